@@ -1,0 +1,75 @@
+// The display, the numbered picture archive, drawing and the bitmap fonts.
+#pragma once
+#include <cstdint>
+#include "platform/surface.h"
+
+constexpr int32_t PictureTableRows = 2430;
+constexpr int32_t LastPictureNumber = 2428;
+constexpr uint32_t ArchiveReadBufferSize = 0x2000000;
+
+// --- display ---------------------------------------------------------------
+struct DisplayStateRecord {
+  plat::Surface WorkSurface;          // 320x240, everything is drawn here
+  plat::Rect ScreenRect{0, 0, 320, 240};
+  plat::Rect DisplayRect{0, 0, 640, 480};
+  int32_t PresentFlipEnabled = 0;
+  int32_t released = 0;
+  int32_t initialised = 0;
+};
+extern DisplayStateRecord DisplayState;
+
+int32_t InitDisplay();
+int32_t PresentFrame();
+int32_t RestoreSurfaces();
+void ShutdownDisplay();
+void SuspendPresentFlip();
+void ResumePresentFlip();
+int32_t DisplayResultOk(uint32_t resultCode);
+
+// --- picture archive -------------------------------------------------------
+struct PictureEntry {
+  int32_t loaded = 0;
+  plat::Rect rect;
+  plat::Surface* surface = nullptr;
+  uint32_t keyColour = 0;
+  uint32_t keyFlag = 0;
+};
+
+// Opens entry.dat and Pict.dat below the data root. False when either is
+// missing, unreadable or malformed (the caller reports it).
+bool OpenPictureArchive();
+void ClosePictureArchive();
+bool PictureArchiveOpen();
+int32_t PictureCount();
+int32_t LoadPictureRange(int16_t first, int16_t last);
+int32_t LoadPicture(int16_t n);
+void FreePicture(int16_t n);
+void FreePictureRange(int16_t first, int16_t last);
+bool IsPictureLoaded(int16_t n);
+const PictureEntry* Picture(int16_t n);   // nullptr outside the table
+uint32_t MatchSurfaceColor(const plat::Surface& surface, uint32_t colour);
+void SetSurfaceColorKey(plat::Surface& surface, uint32_t colour);
+
+// --- drawing ---------------------------------------------------------------
+int32_t DrawPicture(int16_t n, int16_t x, int16_t y);
+int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y);
+void TilePicture(int16_t n);
+void ClearScreen();
+void ClearScreenGray();
+void CreateScene(const plat::Rect& rect);
+int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
+void CaptureScene();
+void RestoreBackground();
+void BlitScene(const plat::Rect& source, const plat::Rect& destination);
+void ReleaseScene();
+bool SceneExists();
+
+// --- text ------------------------------------------------------------------
+void DrawSystemText(int32_t x, int32_t y, const char* text);
+void DrawText8(int32_t x, int32_t y, const char* text);
+void DrawText8Centered(int32_t x, int32_t y, const char* text);
+void DrawText16(int32_t x, int32_t y, const char* text);
+void DrawTextAlt8(int32_t x, int32_t y, const char* text);
+void DrawTextAlt8Centered(int32_t x, int32_t y, const char* text);
+void DrawCreditLine();
+void FormatNumber(int32_t value, char* buffer);

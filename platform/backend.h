@@ -1,0 +1,20 @@
+// Start-up and shut-down of the platform layer. The backend is chosen once.
+#pragma once
+#include <string>
+
+namespace plat {
+
+enum class Backend { Sdl, Headless };
+
+struct StartOptions {
+  Backend backend = Backend::Sdl;
+  std::string scriptFile;   // headless scripted input (empty: none)
+};
+
+// Brings up the chosen backend's event source and clock. Returns false on failure.
+bool Start(const StartOptions& options);
+Backend CurrentBackend();
+bool IsHeadless();
+void Stop();
+
+}  // namespace plat

@@ -1,0 +1,30 @@
+// The window (SDL) or the frame store (headless) that shows the 320x240 work
+// surface at 640x480 (each pixel doubled) or 320x240.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/surface.h"
+
+namespace plat {
+
+// Opens the window at the display size (640x480 or 320x240). Windowed by
+// default, resizable with integer scaling and black borders; Alt+Enter and
+// F11 toggle desktop full screen.
+bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string& caption);
+void CloseDisplay();
+int32_t DisplayWidth();
+int32_t DisplayHeight();
+
+// Shows the work surface scaled to the display size. Counts presented frames.
+void Present(const Surface& work);
+uint32_t PresentedFrames();
+
+// What the player sees right now at the display's size, with any menu or box
+// drawn over it, as 8-bit RGB triples row by row.
+void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height);
+bool WritePng(const std::string& path, const std::vector<uint8_t>& rgb, int32_t width, int32_t height);
+
+void ShowCursor(bool visible);
+
+}  // namespace plat

@@ -1,0 +1,36 @@
+// The game's own message queue and the keyboard and pointer state.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+enum class MessageType : int32_t {
+  Close = 1,        // the window is being closed
+  Activate,         // a = 1 when the window became active
+  KeyUp,            // a = virtual-key code released
+  Char,             // a = character typed (byte)
+  LeftClick,        // a, b = position on the 320x240 screen
+  MenuCommand,      // a = command identifier
+  MusicFinished,    // a = notification code, b = device id
+  Quit,             // the process is asked to end
+};
+
+struct Message {
+  MessageType type = MessageType::Close;
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
+// Gathers pending backend events (window events, keys, scripted input) into
+// the queue, then removes the oldest message. False when none is waiting.
+bool PollMessage(Message& out);
+// True when a message is waiting, without removing it.
+bool MessageWaiting();
+void PostMessage(const Message& message);
+
+// Fills 256 bytes indexed by virtual-key code; bit 0x80 set means held.
+void GetKeyboardState(uint8_t state[256]);
+// Pointer position on the 320x240 screen.
+void GetPointer(int32_t& x, int32_t& y);
+
+}  // namespace plat
