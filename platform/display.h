@@ -25,6 +25,11 @@ uint32_t PresentedFrames();
 void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height);
 bool WritePng(const std::string& path, const std::vector<uint8_t>& rgb, int32_t width, int32_t height);
 
+// The last presented frame at the display's size (the frozen frame under a
+// menu or a box), and showing a display-sized surface as it is (menus, boxes).
+void GetPresentedDisplay(Surface& out);
+void PresentDisplaySurface(const Surface& displaySized);
+
 void ShowCursor(bool visible);
 
 }  // namespace plat

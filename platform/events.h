@@ -32,5 +32,7 @@ void PostMessage(const Message& message);
 void GetKeyboardState(uint8_t state[256]);
 // Pointer position on the 320x240 screen.
 void GetPointer(int32_t& x, int32_t& y);
+// Pointer position on the display (640x480 or 320x240), and the left button.
+void GetPointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld);
 
 }  // namespace plat
