@@ -16,3 +16,5 @@ void StopMusic();
 bool IsMusicPlaying();
 // The music-finished notice from the window procedure.
 void OnMusicNotify(int32_t code, int32_t device);
+// Harness: one line per effect or music request ("<frame> effect <n>").
+void SetSoundLogFile(const char* path);

@@ -13,3 +13,4 @@ void PlayMusic(int16_t, int16_t) {}
 void StopMusic() {}
 bool IsMusicPlaying() { return false; }
 void OnMusicNotify(int32_t, int32_t) {}
+void SetSoundLogFile(const char*) {}

@@ -5,7 +5,12 @@ function(tidepop_warnings target)
   endif()
 endfunction()
 
-if(TIDEPOP_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
-endif()
+# The sanitizers go on the game library (and so on everything that links it);
+# content generators that do not link it run at full speed.
+function(tidepop_sanitize target)
+  if(TIDEPOP_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()

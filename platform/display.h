@@ -19,6 +19,8 @@ int32_t DisplayHeight();
 // Shows the work surface scaled to the display size. Counts presented frames.
 void Present(const Surface& work);
 uint32_t PresentedFrames();
+// Called after every Present (the harness writes its trace and shots here).
+void SetPresentObserver(void (*observer)());
 
 // What the player sees right now at the display's size, with any menu or box
 // drawn over it, as 8-bit RGB triples row by row.
