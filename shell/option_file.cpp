@@ -16,8 +16,12 @@ bool ReadOptionFile(const std::string& path, GameConfigRecord& out) {
   unsigned char bytes[OptionFileSize];
   const size_t got = std::fread(bytes, 1, sizeof bytes, file);
   std::fclose(file);
-  if (got < sizeof bytes) return false;
-  std::memcpy(&out, bytes, sizeof bytes);
+  return ParseOptionBytes(bytes, got, out);
+}
+
+bool ParseOptionBytes(const unsigned char* data, size_t size, GameConfigRecord& out) {
+  if (size < static_cast<size_t>(OptionFileSize)) return false;
+  std::memcpy(&out, data, OptionFileSize);
   SanitizeConfig(out);
   return true;
 }
