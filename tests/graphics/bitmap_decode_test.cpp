@@ -90,8 +90,8 @@ TEST_P(DamagedBitmaps, StayUndecoded) {
 INSTANTIATE_TEST_SUITE_P(
     All, DamagedBitmaps,
     testing::Values(
-        Damage{"cut inside the bits", [](auto& b) { b.resize(b.size() - 1); }},
-        Damage{"cut inside the header", [](auto& b) { b.resize(30); }},
+        Damage{"cut inside the bits", [](auto& b) { b.pop_back(); }},
+        Damage{"cut inside the header", [](auto& b) { b.erase(b.begin() + 30, b.end()); }},
         Damage{"empty", [](auto& b) { b.clear(); }},
         Damage{"bits offset past the end", [](auto& b) { Put32(b, 10, 0xFFFFFFF0); }},
         Damage{"header size past the end", [](auto& b) { Put32(b, 14, 0x7FFFFFFF); }},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecodeBitmap, BitFieldsWithoutRoomForTheMasksAreDamaged) {
   auto block = gfx::EncodeBitmap(gfx::BitmapImage{1, 1, {0}}, BitmapFormat::Rgb565);
-  block.resize(14 + 40 + 8);
+  block.erase(block.begin() + 14 + 40 + 8, block.end());
   Put32(block, 10, 14 + 40);  // bits offset inside, so only the masks are missing
   plat::Surface out;
   EXPECT_FALSE(gfx::DecodeBitmap(block.data(), block.size(), 1, 1, out));
