@@ -24,10 +24,16 @@ void FireFrom(uint8_t state[256]) {
 class Intro : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!plat::IsHeadless()) ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+    if (!plat::IsHeadless()) {
+      ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+    }
     ShellState.DataRoot = TIDEPOP_BINARY_DIR;
-    if (!PictureArchiveOpen()) ASSERT_TRUE(OpenPictureArchive());
-    if (!DisplayState.initialised) ASSERT_TRUE(InitDisplay());
+    if (!PictureArchiveOpen()) {
+      ASSERT_TRUE(OpenPictureArchive());
+    }
+    if (!DisplayState.initialised) {
+      ASSERT_TRUE(InitDisplay());
+    }
   }
   void SetUp() override {
     ResetShellState();
