@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/test_pack.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,11 +40,13 @@ class HeadlessRun : public ::testing::Test {
     dir_ = fs::path(TIDEPOP_BINARY_DIR) / "test-home" / (std::string("run.") + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    testpack::WritePack(dir_ / "pack");
   }
   // Runs tidepop headless with its own home; returns the exit code.
   int Run(const std::string& name, const std::string& options) const {
     const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
-                                (dir_ / ("home-" + name)).string() + " " + options + " >" +
+                                (dir_ / ("home-" + name)).string() + " --data " + (dir_ / "pack").string() +
+                                " " + options + " >" +
                                 (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
     const int status = std::system(command.c_str());
     return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
@@ -99,10 +103,7 @@ TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
             0);
   EXPECT_LT(ReadTrace(Path("close.trace")).size(), 60u);
   std::error_code error;
-  EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error) +
-                fs::file_size(dir_ / "home-close" / ".local/share/tidepop/tidesave.dat", error) * 0,
-            212u)
-      << ReadText(Path("close.err"));
+  EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error), 212u) << ReadText(Path("close.err"));
 }
 
 TEST_F(HeadlessRun, TickLimitEndsTheRunWhileNothingIsPresented) {

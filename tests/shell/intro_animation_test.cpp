@@ -8,6 +8,7 @@
 #include "shell/game_config.h"
 #include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "tests/shell/test_pack.h"
 
 namespace {
 
@@ -21,13 +22,16 @@ void FireFrom(uint8_t state[256]) {
   if (FireFromFrame != 0 && plat::PresentedFrames() - FirstFrame >= FireFromFrame) state[Space] = 0x80;
 }
 
+std::string PackDir() { return std::string(TIDEPOP_BINARY_DIR) + "/test-home/intro-pack"; }
+
 class Intro : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!plat::IsHeadless()) {
       ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
     }
-    ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+    testpack::WritePack(PackDir());
+    ShellState.DataRoot = PackDir();
     if (!PictureArchiveOpen()) {
       ASSERT_TRUE(OpenPictureArchive());
     }
@@ -37,7 +41,7 @@ class Intro : public ::testing::Test {
   }
   void SetUp() override {
     ResetShellState();
-    ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+    ShellState.DataRoot = PackDir();
     ResetConfig();
     SetFrameServiceHooks({FireFrom, PauseGame});
   }
