@@ -14,8 +14,6 @@ void ResetFrameServiceHooks();
 // Called with every tick value FrameTicks hands out (the harness ends runs
 // and takes tick-timed shots here). nullptr: nobody watches.
 void SetTickWatcher(void (*watcher)(uint32_t ticks));
-// The tick value FrameTicks handed out last, read without moving the clock.
-uint32_t LastFrameTicks();
 
 // Messages are ignored from here on, so that the exit's own message pumps
 // cannot start a second exit.
