@@ -16,7 +16,7 @@ constexpr int32_t KeyEnter = 13;
 constexpr int32_t KeyPause = 19;
 constexpr int32_t KeyEscape = 27;
 
-const FrameServiceHooks DefaultHooks{plat::GetKeyboardState, PauseGame};
+const FrameServiceHooks DefaultHooks{plat::GetKeyboardState, PauseGame, WindowProc};
 FrameServiceHooks Hooks = DefaultHooks;
 void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
@@ -27,7 +27,7 @@ int32_t Dispatch(const plat::Message& message) {
   const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
   if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit) ExitGame();
-  return WindowProc(message);
+  return Hooks.windowProc(message);
 }
 
 int32_t DispatchOne() {

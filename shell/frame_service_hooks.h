@@ -2,10 +2,12 @@
 // drive it from tables of key states without a keyboard or a modal pause.
 #pragma once
 #include <cstdint>
+#include "platform/events.h"
 
 struct FrameServiceHooks {
   void (*readKeyboard)(uint8_t state[256]);
   void (*pauseGame)();
+  int32_t (*windowProc)(const plat::Message& message);
 };
 
 void SetFrameServiceHooks(const FrameServiceHooks& hooks);

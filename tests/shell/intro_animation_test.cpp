@@ -43,7 +43,7 @@ class Intro : public ::testing::Test {
     ResetShellState();
     ShellState.DataRoot = PackDir();
     ResetConfig();
-    SetFrameServiceHooks({FireFrom, PauseGame});
+    SetFrameServiceHooks({FireFrom, PauseGame, WindowProc});
   }
   void TearDown() override { ResetFrameServiceHooks(); }
 };
