@@ -137,6 +137,24 @@ TEST_F(HeadlessRun, MissingPackIsNamed) {
   EXPECT_NE(err.find(Path("empty").string()), std::string::npos) << err;
 }
 
+// Two passes of the main loop: a lobby start that fails is tried once only,
+// and only the exact word is a lobby start.
+TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
+  const std::pair<const char*, int> cases[] = {{"lobby", 1}, {"Lobby", 0}, {"lobby x", 0}};
+  int run = 0;
+  for (const auto& [line, messages] : cases) {
+    const std::string name = "lobby" + std::to_string(run++);
+    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), 0);
+    const std::string err = ReadText(Path(name + ".err"));
+    int found = 0;
+    for (size_t at = err.find("Abort Network Play Initialize"); at != std::string::npos;
+         at = err.find("Abort Network Play Initialize", at + 1)) {
+      ++found;
+    }
+    EXPECT_EQ(found, messages) << line << ": " << err;
+  }
+}
+
 TEST_F(HeadlessRun, BadOptionIsRefused) {
   EXPECT_EQ(Run("bad", "--frames x"), 2);
   EXPECT_EQ(Run("help", "--help"), 0);
