@@ -103,11 +103,10 @@ Canvas DrawLoadingScreen() {
 
 Canvas DrawIcon() {
   Canvas c(64, 64, KeyColour);
-  Ball(c, 32, 32, 29, 0x2878E0);
-  Ring(c, 32, 32, 29, 2, 0x0A2050, 0x081838);
-  Ball(c, 44, 44, 9, 0xF0C020);
-  const LetterStyle oStyle{0xFFFFFF, 0xB0E0FF, 0x081838, 1, 0x000000, 0, false};
-  DrawLettering(c, 17 - 1, 14 - 1, GlyphMask(Glyph('O'), 4, 1), oStyle);
+  // Three bubbles of the game's colours, the big one in front.
+  Ball(c, 46, 17, 13, 0xE03030);
+  Ball(c, 17, 46, 12, 0xF0C020);
+  Ball(c, 34, 34, 24, 0x2878E0);
   return c;
 }
 
