@@ -31,7 +31,7 @@ class Drawing : public testing::Test {
     keyed.keyColour = gfxtest::Magenta;
     TestPicture unkeyed = keyed;
     unkeyed.keyFlag = 0;  // key colour field set, flag clear: opaque
-    archive_->Write({{1, Ruler(32, 8)}, {2, Ruler(31, 31)}, {3, Solid(48, 48, Blue)}, {4, keyed},
+    archive_->Write({{1, Ruler(32, 8)}, {2, Ruler(31, 31)}, {3, Solid(48, 48, Blue)}, {7, Ruler(48, 48)}, {4, keyed},
                      {5, unkeyed}, {6, Solid(320, 240, Green)}});
     ASSERT_TRUE(OpenPictureArchive());
     LoadPictureRange(0, 2428);
@@ -57,11 +57,15 @@ TEST_F(Drawing, CentredTruncatesHalfTheSize) {
 
 TEST_F(Drawing, TileCoversTheScreenWithSevenColumnsAndFiveRows) {
   ClearScreenGray();
-  TilePicture(3);
-  for (int y = 0; y < 240; y += 17) {
-    for (int x = 0; x < 320; x += 13) ASSERT_EQ(At(x, y), Pixel(Blue)) << x << "," << y;
+  TilePicture(7);
+  // Every screen pixel shows the tile pixel at its position modulo 48: tiles
+  // start at x 0, 48, .. 288 (the seventh clipped at 320) and y 0 .. 192.
+  for (int y = 0; y < 240; y += 7) {
+    for (int x = 0; x < 320; x += 5) {
+      ASSERT_EQ(At(x, y), Pixel(static_cast<uint32_t>((y % 48) << 16 | (x % 48) * 8))) << x << "," << y;
+    }
   }
-  EXPECT_EQ(At(319, 239), Pixel(Blue));
+  EXPECT_EQ(At(319, 239), Pixel(47 << 16 | 31 * 8));
 }
 
 TEST_F(Drawing, KeyedPictureLeavesTheBackgroundWhereItHasTheKey) {
