@@ -15,7 +15,7 @@ TEST(DisplayResultOk, NamesEveryCodeAndAcceptsOnlySuccess) {
   EXPECT_EQ(DisplayResultOk(0), 1);
 }
 
-class Display : public testing::Test {
+class GraphicsDisplay : public testing::Test {
  protected:
   void SetUp() override {
     ResetGraphicsState();
@@ -24,7 +24,7 @@ class Display : public testing::Test {
   void TearDown() override { ResetGraphicsState(); }
 };
 
-TEST_F(Display, OpensAtTheConfiguredSizeWithAWorkSurface) {
+TEST_F(GraphicsDisplay, OpensAtTheConfiguredSizeWithAWorkSurface) {
   for (auto [full, w, h] : {std::tuple{1, 640, 480}, {0, 320, 240}}) {
     GameConfig.fullResolution = full;
     ASSERT_EQ(InitDisplay(), 1);
@@ -37,7 +37,7 @@ TEST_F(Display, OpensAtTheConfiguredSizeWithAWorkSurface) {
   }
 }
 
-TEST_F(Display, SuspendedPresentationShowsNothingNew) {
+TEST_F(GraphicsDisplay, SuspendedPresentationShowsNothingNew) {
   GameConfig.fullResolution = 0;
   ASSERT_EQ(InitDisplay(), 1);
   const uint32_t before = plat::PresentedFrames();
@@ -51,7 +51,7 @@ TEST_F(Display, SuspendedPresentationShowsNothingNew) {
   EXPECT_EQ(plat::PresentedFrames(), before + 2);
 }
 
-TEST_F(Display, ShutdownActsOnceAndLeavesDrawingHarmless) {
+TEST_F(GraphicsDisplay, ShutdownActsOnceAndLeavesDrawingHarmless) {
   GameConfig.fullResolution = 0;
   ASSERT_EQ(InitDisplay(), 1);
   CreateScene(DisplayState.ScreenRect);
