@@ -37,7 +37,9 @@ bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
   }
   if (!DecodeMapImage(bytes, got, MapImage)) {
     MapImage = EmptyMap(defaultLayout);
-    ReportMissingOnce(std::string(folder) + name);
+    std::string path = std::string(folder) + name;
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    ReportMissingOnce(path.substr(path.front() == '/' ? 1 : 0));
     return false;
   }
   if (MapImage.Layout < 0 || MapImage.Layout > 2) MapImage.Layout = defaultLayout;

@@ -137,6 +137,7 @@ struct Compiler {
   bool Row(int line, const std::string& text) {
     const int row = fieldRow++;
     if (row >= PlayingRows) return Fail(line, "row " + std::to_string(row) + " is below the playing rows 0..10");
+    if (text.find_first_not_of(' ') == text.size() - 1 && text.back() == '.') return true;  // an empty row
     const size_t indent = static_cast<size_t>(row % 2);
     for (size_t i = 0; i < indent; ++i)
       if (i >= text.size() || text[i] != ' ') return Fail(line, "shifted row " + std::to_string(row) + " must start with one space");
