@@ -49,12 +49,18 @@ void CaptureStage() {
   CaptureScene();
 }
 
-void StartVsLoad(const char* folder, int32_t number, bool mapPieces) {
+// The part both two-field loaders share: the fields, the background and the
+// two launcher bases.
+void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool markers) {
   ResetPlayfield();
   ClearGrids();
   if (mapPieces) LoadPictureRange(MapPieceFirst, MapPieceLast);
   ReadStageMap(folder, number, 2);
   CopyMapWords();
+  BuildVsFields(markers);
+  DrawStageBackground();
+  DrawPicture(LauncherBase, 24, 184);
+  DrawPicture(LauncherBase, 168, 184);
 }
 }  // namespace
 
@@ -94,11 +100,7 @@ void LoadPuzzleMap(int32_t number) {
 
 void LoadVsMap() {
   const bool pieces = ShellState.CourseChoice == 3 && ShellState.RuleSet == 2;
-  StartVsLoad("\\VS\\", VsMapNumber(), pieces);
-  BuildVsFields(true);
-  DrawStageBackground();
-  DrawPicture(LauncherBase, 24, 184);
-  DrawPicture(LauncherBase, 168, 184);
+  LoadTwoFieldMap("\\VS\\", VsMapNumber(), pieces, true);
   DrawText8(152, 8, "VS");
   const int32_t slots = MatchPointTarget < MaxMarks ? MatchPointTarget : MaxMarks;
   for (int32_t i = 0; i < slots; ++i) {
@@ -118,11 +120,7 @@ void LoadVsMap() {
 
 void LoadVsCpuMap() {
   const bool pieces = ShellState.RuleSet == 2 && ShellState.CourseChoice == 3;
-  StartVsLoad("\\COM\\", VsCpuMapNumber(), pieces);
-  BuildVsFields(false);
-  DrawStageBackground();
-  DrawPicture(LauncherBase, 24, 184);
-  DrawPicture(LauncherBase, 168, 184);
+  LoadTwoFieldMap("\\COM\\", VsCpuMapNumber(), pieces, false);
   DrawStageNumber();
   CaptureStage();
 }

@@ -1,4 +1,6 @@
 // Grid geometry, neighbours, random sources and the sprite table.
+#include <utility>
+
 #include "rules_fixture.h"
 
 namespace {
@@ -7,6 +9,17 @@ struct CellCase {
 };
 
 class PlayfieldModel : public RulesTest {};
+
+// Runs a cell conversion on the case's side and returns its result pair.
+template <typename Convert>
+std::pair<int16_t, int16_t> Converted(const CellCase& c, Convert convert) {
+  FieldLayout = c.layout;
+  CurrentPlayer = c.side;
+  PlayerState[c.side].CeilingDrop = c.drop;
+  int16_t a = c.a, b = c.b;
+  convert(a, b);
+  return {a, b};
+}
 
 TEST_F(PlayfieldModel, PixelToCellTruncatesTowardZero) {
   const CellCase cases[] = {
@@ -19,13 +32,8 @@ TEST_F(PlayfieldModel, PixelToCellTruncatesTowardZero) {
       {2, 1, 0, 176, 32, 0, 0},
   };
   for (const CellCase& c : cases) {
-    FieldLayout = c.layout;
-    CurrentPlayer = c.side;
-    PlayerState[c.side].CeilingDrop = c.drop;
-    int16_t x = c.a, y = c.b;
-    PixelToCell(x, y);
-    EXPECT_EQ(x, c.expectA) << "layout " << c.layout << " at " << c.a << "," << c.b;
-    EXPECT_EQ(y, c.expectB) << "layout " << c.layout << " at " << c.a << "," << c.b;
+    EXPECT_EQ(Converted(c, PixelToCell), std::make_pair(c.expectA, c.expectB))
+        << "layout " << c.layout << " at " << c.a << "," << c.b;
   }
 }
 
@@ -38,13 +46,8 @@ TEST_F(PlayfieldModel, CellToPixelFollowsLayoutShiftAndCeiling) {
       {2, 0, 0, 7, 2, 144, 60},
   };
   for (const CellCase& c : cases) {
-    FieldLayout = c.layout;
-    CurrentPlayer = c.side;
-    PlayerState[c.side].CeilingDrop = c.drop;
-    int16_t x = c.a, y = c.b;
-    CellToPixel(x, y);
-    EXPECT_EQ(x, c.expectA) << "layout " << c.layout << " cell " << c.a << "," << c.b;
-    EXPECT_EQ(y, c.expectB) << "layout " << c.layout << " cell " << c.a << "," << c.b;
+    EXPECT_EQ(Converted(c, CellToPixel), std::make_pair(c.expectA, c.expectB))
+        << "layout " << c.layout << " cell " << c.a << "," << c.b;
   }
 }
 
