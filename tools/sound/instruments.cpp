@@ -11,7 +11,12 @@ void RenderNote(const Instrument& ins, double note, double hold, float velocity,
   if (out.size() < start + count) out.resize(start + count, 0.0f);
   const int unison = ins.unison < 1 ? 1 : ins.unison;
   std::vector<Oscillator> oscillators(static_cast<size_t>(unison));
-  for (int u = 0; u < unison; ++u) oscillators[static_cast<size_t>(u)].Reset(0.37 * u);
+  std::vector<double> spread(static_cast<size_t>(unison), 1.0);
+  for (int u = 0; u < unison; ++u) {
+    oscillators[static_cast<size_t>(u)].Reset(0.37 * u);
+    const double cents = unison > 1 ? ins.detune * (static_cast<double>(u) / (unison - 1) - 0.5) : 0.0;
+    spread[static_cast<size_t>(u)] = std::exp2(cents / 1200.0);
+  }
   Oscillator modulator;
   double carrierPhase = 0.0;
   Biquad filter;
@@ -25,7 +30,7 @@ void RenderNote(const Instrument& ins, double note, double hold, float velocity,
       const double depth = ins.vibrato * std::fmin(1.0, (t - ins.vibratoDelay) / 0.2);
       pitch += depth * std::sin(2.0 * Pi * ins.vibratoRate * t);
     }
-    const double hz = baseHz * std::pow(2.0, (pitch - note) / 12.0);
+    const double hz = pitch == note ? baseHz : baseHz * std::exp2((pitch - note) / 12.0);
     float value = 0.0f;
     if (ins.fmIndex > 0.0f) {
       const double index = ins.fmIndex * std::exp(-t / ins.fmDecay);
@@ -35,9 +40,8 @@ void RenderNote(const Instrument& ins, double note, double hold, float velocity,
       carrierPhase -= std::floor(carrierPhase);
     } else {
       for (int u = 0; u < unison; ++u) {
-        const double cents = unison > 1 ? ins.detune * (static_cast<double>(u) / (unison - 1) - 0.5) : 0.0;
-        value += oscillators[static_cast<size_t>(u)].Next(ins.wave, hz * std::pow(2.0, cents / 1200.0),
-                                                          sampleRate, ins.duty);
+        value += oscillators[static_cast<size_t>(u)].Next(ins.wave, hz * spread[static_cast<size_t>(u)], sampleRate,
+                                                          ins.duty);
       }
       value /= std::sqrt(static_cast<float>(unison));
     }

@@ -128,8 +128,12 @@ void MixScore(const Score& score, uint32_t rate, Mixdown& out) {
       right[i - body] += right[i];
     }
   } else {
+    // The ringing ends where it falls 60 dB under the loudest moment.
+    float loudest = 0.0f;
+    for (size_t i = 0; i < total; ++i) loudest = std::fmax(loudest, std::fmax(std::fabs(left[i]), std::fabs(right[i])));
+    const float floor = loudest * 1e-3f;
     keep = total;
-    while (keep > body && std::fabs(left[keep - 1]) < 1e-4f && std::fabs(right[keep - 1]) < 1e-4f) --keep;
+    while (keep > body && std::fabs(left[keep - 1]) < floor && std::fabs(right[keep - 1]) < floor) --keep;
   }
   left.resize(keep);
   right.resize(keep);
