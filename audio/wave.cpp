@@ -17,10 +17,15 @@ constexpr uint32_t MinimumFormatSize = 14;
 
 bool ParseWave(const uint8_t* image, uint32_t imageSize, const uint8_t** format,
                uint32_t* formatSize, const uint8_t** data, uint32_t* dataSize) {
-  if (format) *format = nullptr;
-  if (formatSize) *formatSize = 0;
-  if (data) *data = nullptr;
-  if (dataSize) *dataSize = 0;
+  // A refused image leaves every output cleared, whatever was found before.
+  auto fail = [&] {
+    if (format) *format = nullptr;
+    if (formatSize) *formatSize = 0;
+    if (data) *data = nullptr;
+    if (dataSize) *dataSize = 0;
+    return false;
+  };
+  fail();
   if (image == nullptr || imageSize < 12) return false;
   if (std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) return false;
 
@@ -35,10 +40,10 @@ bool ParseWave(const uint8_t* image, uint32_t imageSize, const uint8_t** format,
   while (chunk + 8 <= end) {
     const uint8_t* header = image + chunk;
     const uint64_t length = Le32(header + 4);
-    if (chunk + 8 + length > imageSize) return false;
+    if (chunk + 8 + length > imageSize) return fail();
     const uint8_t* body = header + 8;
     if (std::memcmp(header, "fmt ", 4) == 0 && wantFormat && !haveFormat) {
-      if (length < MinimumFormatSize) return false;
+      if (length < MinimumFormatSize) return fail();
       if (format) *format = body;
       if (formatSize) *formatSize = static_cast<uint32_t>(length);
       haveFormat = true;
@@ -51,11 +56,7 @@ bool ParseWave(const uint8_t* image, uint32_t imageSize, const uint8_t** format,
     }
     chunk += 8 + length + (length & 1);
   }
-  if (format) *format = nullptr;
-  if (formatSize) *formatSize = 0;
-  if (data) *data = nullptr;
-  if (dataSize) *dataSize = 0;
-  return false;
+  return fail();
 }
 
 plat::WaveFormat ReadWaveFormat(const uint8_t* format, uint32_t formatSize) {

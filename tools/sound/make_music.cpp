@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   char line[512];
   std::snprintf(line, sizeof line,
-                "track %02d length %.3f rms %.1f peak %.1f loop %s %.3f bars %d tempo %.0f signature %016llx "
+                "track %02d length %.3f rms %.1f peak %.1f loop %s loopstart 0.000 loopend %.3f bars %d tempo %.0f signature %016llx "
                 "title %s\n",
                 track, seconds, Decibels(rms), Decibels(peak), score.loop ? "yes" : "no",
                 score.loop ? score.length : 0.0, score.bars, score.tempo,

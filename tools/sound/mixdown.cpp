@@ -142,12 +142,12 @@ void MixScore(const Score& score, uint32_t rate, Mixdown& out) {
   for (size_t i = 0; i < keep; ++i) sum += left[i] * left[i] + right[i] * right[i];
   const float rms = keep ? static_cast<float>(std::sqrt(sum / (2.0 * keep))) : 0.0f;
   const float scale = rms > 0.0f ? TargetRms / rms : 1.0f;
-  // A soft knee above 0.7 keeps the peaks under full scale.
+  // A soft knee above 0.6 keeps the peaks 1 dB under full scale, with room for the encoder.
   auto limit = [](float x) {
     const float a = std::fabs(x);
-    if (a <= 0.7f) return x;
-    const float over = (a - 0.7f) / 0.28f;
-    return std::copysign(0.7f + 0.28f * std::tanh(over), x);
+    if (a <= 0.6f) return x;
+    const float over = (a - 0.6f) / 0.3f;
+    return std::copysign(0.6f + 0.3f * std::tanh(over), x);
   };
   for (size_t i = 0; i < keep; ++i) {
     left[i] = limit(left[i] * scale);
