@@ -117,7 +117,7 @@ TEST_F(InputTest, StickMarksAddToTheKeyboard) {
   KeySnapshot[P1Left] = 0x80;
   KeySnapshot[65] = 0x81;
   ReadJoysticks();
-  EXPECT_EQ(MarkedKeys(), (std::vector<int>{65, P1Left, P1Right}));
+  EXPECT_EQ(MarkedKeys(), (std::vector<int>{P1Left, P1Right, 65}));
   EXPECT_EQ(KeySnapshot[65], 0x81);
 }
 
