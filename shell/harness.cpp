@@ -27,9 +27,12 @@ void CloseRecords() {
   R.trace = R.state = nullptr;
 }
 
+// No orderly exit: nothing is shut down and no destructor runs, only every
+// record written so far reaches its file.
 [[noreturn]] void EndRun() {
   CloseRecords();
-  std::exit(0);
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void TakeShot(const std::string& file) {
