@@ -182,6 +182,7 @@ class SdlBackend final : public BackendImpl {
   // even as a held key.
   void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode s = key.keysym.scancode;
+    if (static_cast<size_t>(s) >= suppressed_.size()) return;
     const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
     if (toggle) {
       suppressed_[static_cast<size_t>(s)] = true;

@@ -13,7 +13,7 @@ namespace {
 int observed = 0;
 void CountPresent() { ++observed; }
 
-class Display : public testing::Test {
+class PlatDisplay : public testing::Test {
  protected:
   void SetUp() override {
     plat::StartOptions options;
@@ -31,7 +31,7 @@ class Display : public testing::Test {
   plat::Surface work_{320, 240};
 };
 
-TEST_F(Display, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
+TEST_F(PlatDisplay, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
   ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
   plat::Present(work_);
   plat::Surface shown;
@@ -45,7 +45,7 @@ TEST_F(Display, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(Display, At320x240TheCopyIsOneToOne) {
+TEST_F(PlatDisplay, At320x240TheCopyIsOneToOne) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::Present(work_);
   plat::Surface shown;
@@ -53,7 +53,7 @@ TEST_F(Display, At320x240TheCopyIsOneToOne) {
   EXPECT_EQ(shown.pixels, work_.pixels);
 }
 
-TEST_F(Display, OnlyTheTwoDisplaySizesOpen) {
+TEST_F(PlatDisplay, OnlyTheTwoDisplaySizesOpen) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(plat::OpenDisplay(800, 600, "Orbtide"));
   EXPECT_FALSE(plat::OpenDisplay(0, 0, "Orbtide"));
@@ -61,7 +61,7 @@ TEST_F(Display, OnlyTheTwoDisplaySizesOpen) {
   EXPECT_EQ(plat::DisplayWidth(), 0);
 }
 
-TEST_F(Display, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
+TEST_F(PlatDisplay, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::SetPresentObserver(CountPresent);
   plat::Present(work_);
@@ -88,7 +88,7 @@ TEST_F(Display, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
   EXPECT_EQ(frozen.pixels, work_.pixels);
 }
 
-TEST_F(Display, AnOddlySizedSurfaceIsShownSafely) {
+TEST_F(PlatDisplay, AnOddlySizedSurfaceIsShownSafely) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::Present(plat::Surface(7, 3));
   plat::Present(plat::Surface());
@@ -101,7 +101,7 @@ TEST_F(Display, AnOddlySizedSurfaceIsShownSafely) {
   EXPECT_EQ(h, 240);
 }
 
-TEST_F(Display, WritePngWritesAReadablePictureAndRefusesShortData) {
+TEST_F(PlatDisplay, WritePngWritesAReadablePictureAndRefusesShortData) {
   const auto path = (plat_test::FreshTestDir() / "shot.png").string();
   std::vector<uint8_t> rgb(4 * 2 * 3, 200);
   ASSERT_TRUE(plat::WritePng(path, rgb, 4, 2));
