@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/backend.h"
+#include "platform/png_read.h"
 #include "tests/platform/test_dir.h"
 
 namespace {
@@ -112,6 +113,24 @@ TEST_F(PlatDisplay, WritePngWritesAReadablePictureAndRefusesShortData) {
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   EXPECT_FALSE(plat::WritePng(path, rgb, 4, 3));
   EXPECT_FALSE(plat::WritePng(path, rgb, 0, 2));
+}
+
+TEST_F(PlatDisplay, PngReadsBackAsRgbaAndRefusesWhatItCannotUse) {
+  const auto dir = plat_test::FreshTestDir();
+  const std::vector<uint8_t> rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
+  ASSERT_TRUE(plat::WritePng((dir / "small.png").string(), rgb, 2, 2));
+  std::vector<uint8_t> rgba;
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(plat::ReadPngRgba((dir / "small.png").string(), 64, rgba, w, h));
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(rgba, (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}));
+
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "small.png").string(), 1, rgba, w, h));  // larger than allowed
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "missing.png").string(), 64, rgba, w, h));
+  std::ofstream(dir / "cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "cut.png").string(), 64, rgba, w, h));
+  EXPECT_EQ(w, 2);
 }
 
 }  // namespace
