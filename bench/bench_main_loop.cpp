@@ -2,25 +2,35 @@
 // drawn, presented and waited out exactly as the main loop runs it.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "shell/game_config.h"
 #include "shell/shell_state.h"
+#include "tests/shell/test_pack.h"
 
 namespace {
 
 bool StartHeadless() {
   if (!plat::IsHeadless() && !plat::Start({plat::Backend::Headless, ""})) return false;
-  ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+  // The game's own pack when it has been built, else the shell tests' small one.
+  std::string root = TIDEPOP_BINARY_DIR;
+  if (!std::filesystem::exists(root + "/entry.dat")) {
+    root += "/bench-pack";
+    testpack::WritePack(root);
+  }
+  ShellState.DataRoot = root;
   ResetConfig();
   return (PictureArchiveOpen() || OpenPictureArchive()) && (DisplayState.initialised || InitDisplay());
 }
 
 void IntroFrames(benchmark::State& state) {
   if (!StartHeadless()) {
-    state.SkipWithError("headless start-up failed (is the data pack built?)");
+    state.SkipWithError("headless start-up failed");
     return;
   }
   const uint32_t first = plat::PresentedFrames();

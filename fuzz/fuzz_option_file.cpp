@@ -6,6 +6,7 @@
 
 #include "shell/game_config.h"
 #include "shell/option_file.h"
+#include "shell/shell_state.h"
 
 namespace {
 void Require(bool condition) {

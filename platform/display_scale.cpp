@@ -12,6 +12,11 @@ void ScaleToFit(Surface& dst, const Surface& src) {
     std::fill(dst.pixels.begin(), dst.pixels.end(), uint16_t{0});
     return;
   }
+  if (src.width == dst.width && src.height == dst.height) {
+    std::copy(src.pixels.begin(), src.pixels.begin() + static_cast<std::ptrdiff_t>(dst.pixels.size()),
+              dst.pixels.begin());
+    return;
+  }
   std::vector<int32_t> column(static_cast<size_t>(dst.width));
   for (int32_t x = 0; x < dst.width; ++x) {
     column[static_cast<size_t>(x)] = static_cast<int32_t>(static_cast<int64_t>(x) * src.width / dst.width);

@@ -1,6 +1,7 @@
 // No window and no devices: time is virtual, frames stay in memory and input
 // comes from the script, applied when its frame count or clock tick is due.
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/backend_impl.h"
@@ -21,9 +22,12 @@ class HeadlessBackend final : public BackendImpl {
   }
 
   // Every read moves time on by a millisecond, so every busy wait ends.
-  uint32_t ClockMs() override { return nowMs_++; }
+  // Atomic because the network thread may read the clock too.
+  uint32_t ClockMs() override { return nowMs_.fetch_add(1); }
   void AdvanceClockTo(uint32_t ms) override {
-    if (ms > nowMs_) nowMs_ = ms;
+    uint32_t now = nowMs_.load();
+    while (ms > now && !nowMs_.compare_exchange_weak(now, ms)) {
+    }
   }
 
   bool OpenWindow(int32_t, int32_t, const std::string&) override { return true; }
@@ -90,7 +94,7 @@ class HeadlessBackend final : public BackendImpl {
     }
   }
 
-  uint32_t nowMs_ = 0;
+  std::atomic<uint32_t> nowMs_{0};
   std::vector<ScriptEvent> byFrame_, byTick_;
   size_t nextFrame_ = 0, nextTick_ = 0;
   std::array<uint8_t, 256> held_{};

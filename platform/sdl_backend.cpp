@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 
 #include "platform/backend_impl.h"
@@ -44,11 +45,11 @@ class SdlBackend final : public BackendImpl {
   // processor, so the game's busy waits cost almost nothing.
   uint32_t ClockMs() override {
     uint64_t now = SDL_GetTicks64() - startMs_;
-    if (now == lastReadMs_) {
+    if (lastReadMs_.exchange(now) == now) {
       SDL_Delay(1);
       now = SDL_GetTicks64() - startMs_;
+      lastReadMs_.store(now);
     }
-    lastReadMs_ = now;
     return static_cast<uint32_t>(now);
   }
   void AdvanceClockTo(uint32_t) override {}
@@ -204,7 +205,7 @@ class SdlBackend final : public BackendImpl {
   }
 
   uint64_t startMs_;
-  uint64_t lastReadMs_ = UINT64_MAX;
+  std::atomic<uint64_t> lastReadMs_{UINT64_MAX};  // the network thread reads the clock too
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -16,10 +16,9 @@ constexpr int32_t KeyEnter = 13;
 constexpr int32_t KeyPause = 19;
 constexpr int32_t KeyEscape = 27;
 
-const FrameServiceHooks DefaultHooks{plat::GetKeyboardState, PauseGame};
+const FrameServiceHooks DefaultHooks{plat::GetKeyboardState, PauseGame, WindowProc};
 FrameServiceHooks Hooks = DefaultHooks;
 void (*TickWatcher)(uint32_t) = nullptr;
-uint32_t LastTicks = 0;
 bool ShuttingDown = false;
 
 // A quit request ends the game the same way as closing the window, so the
@@ -28,7 +27,7 @@ int32_t Dispatch(const plat::Message& message) {
   const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
   if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit) ExitGame();
-  return WindowProc(message);
+  return Hooks.windowProc(message);
 }
 
 int32_t DispatchOne() {
@@ -84,13 +83,12 @@ void ScanKeys() {
 void SetFrameServiceHooks(const FrameServiceHooks& hooks) { Hooks = hooks; }
 void ResetFrameServiceHooks() { Hooks = DefaultHooks; }
 void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
-uint32_t LastFrameTicks() { return LastTicks; }
 void BeginShutdownDispatch() { ShuttingDown = true; }
 
 uint32_t FrameTicks() {
-  LastTicks = plat::ClockMs() >> 4;
-  if (TickWatcher) TickWatcher(LastTicks);
-  return LastTicks;
+  const uint32_t ticks = plat::ClockMs() >> 4;
+  if (TickWatcher) TickWatcher(ticks);
+  return ticks;
 }
 
 void WaitTicks(uint32_t n) {

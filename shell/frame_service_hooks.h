@@ -2,10 +2,12 @@
 // drive it from tables of key states without a keyboard or a modal pause.
 #pragma once
 #include <cstdint>
+#include "platform/events.h"
 
 struct FrameServiceHooks {
   void (*readKeyboard)(uint8_t state[256]);
   void (*pauseGame)();
+  int32_t (*windowProc)(const plat::Message& message);
 };
 
 void SetFrameServiceHooks(const FrameServiceHooks& hooks);
@@ -14,8 +16,6 @@ void ResetFrameServiceHooks();
 // Called with every tick value FrameTicks hands out (the harness ends runs
 // and takes tick-timed shots here). nullptr: nobody watches.
 void SetTickWatcher(void (*watcher)(uint32_t ticks));
-// The tick value FrameTicks handed out last, read without moving the clock.
-uint32_t LastFrameTicks();
 
 // Messages are ignored from here on, so that the exit's own message pumps
 // cannot start a second exit.

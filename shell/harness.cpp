@@ -41,7 +41,9 @@ void TakeShot(const std::string& file) {
 
 void OnPresent() {
   const uint32_t frame = plat::PresentedFrames();
-  const uint32_t tick = LastFrameTicks();
+  // Read on every present, traced or not, so the records never change the
+  // run they record.
+  const uint32_t tick = FrameTicks();
   if (R.trace) std::fputs(TraceLine(frame, tick).c_str(), R.trace);
   if (R.state) std::fputs(StateBlock(frame, tick).c_str(), R.state);
   for (const HarnessShot& shot : R.options.shots) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/shell/test_pack.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,11 +40,13 @@ class HeadlessRun : public ::testing::Test {
     dir_ = fs::path(TIDEPOP_BINARY_DIR) / "test-home" / (std::string("run.") + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    testpack::WritePack(dir_ / "pack");
   }
   // Runs tidepop headless with its own home; returns the exit code.
   int Run(const std::string& name, const std::string& options) const {
     const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
-                                (dir_ / ("home-" + name)).string() + " " + options + " >" +
+                                (dir_ / ("home-" + name)).string() + " --data " + (dir_ / "pack").string() +
+                                " " + options + " >" +
                                 (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
     const int status = std::system(command.c_str());
     return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
@@ -99,10 +103,7 @@ TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
             0);
   EXPECT_LT(ReadTrace(Path("close.trace")).size(), 60u);
   std::error_code error;
-  EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error) +
-                fs::file_size(dir_ / "home-close" / ".local/share/tidepop/tidesave.dat", error) * 0,
-            212u)
-      << ReadText(Path("close.err"));
+  EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error), 212u) << ReadText(Path("close.err"));
 }
 
 TEST_F(HeadlessRun, TickLimitEndsTheRunWhileNothingIsPresented) {
@@ -134,6 +135,24 @@ TEST_F(HeadlessRun, MissingPackIsNamed) {
   const std::string err = ReadText(Path("nodata.err"));
   EXPECT_NE(err.find("entry.dat"), std::string::npos) << err;
   EXPECT_NE(err.find(Path("empty").string()), std::string::npos) << err;
+}
+
+// Two passes of the main loop: a lobby start that fails is tried once only,
+// and only the exact word is a lobby start.
+TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
+  const std::pair<const char*, int> cases[] = {{"lobby", 1}, {"Lobby", 0}, {"lobby x", 0}};
+  int run = 0;
+  for (const auto& [line, messages] : cases) {
+    const std::string name = "lobby" + std::to_string(run++);
+    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), 0);
+    const std::string err = ReadText(Path(name + ".err"));
+    int found = 0;
+    for (size_t at = err.find("Abort Network Play Initialize"); at != std::string::npos;
+         at = err.find("Abort Network Play Initialize", at + 1)) {
+      ++found;
+    }
+    EXPECT_EQ(found, messages) << line << ": " << err;
+  }
 }
 
 TEST_F(HeadlessRun, BadOptionIsRefused) {

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,8 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::regex kForbidden(
-    R"(^\s*#\s*include\s*[<"]\s*(SDL[^>"]*|unistd\.h|sys/[^>"]*|fcntl\.h|dirent\.h|pthread\.h|netinet/[^>"]*|arpa/[^>"]*|netdb\.h|poll\.h|termios\.h|dlfcn\.h|pwd\.h|signal\.h)\s*[>"])");
+// The header named by an #include line, or "" for any other line.
+std::string IncludedHeader(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || (line[i] != '<' && line[i] != '"')) return "";
+  const size_t end = line.find(line[i] == '<' ? '>' : '"', i + 1);
+  return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
+bool Forbidden(const std::string& header) {
+  static const std::set<std::string> exact{"unistd.h", "fcntl.h",   "dirent.h", "pthread.h", "netdb.h",
+                                           "poll.h",   "termios.h", "dlfcn.h",  "pwd.h",     "signal.h"};
+  for (const char* prefix : {"SDL", "sys/", "netinet/", "arpa/"}) {
+    if (header.rfind(prefix, 0) == 0) return true;
+  }
+  return exact.count(header) > 0;
+}
 
 bool IsSource(const fs::path& p) {
   static const std::set<std::string> extensions{".cpp", ".cc", ".cxx", ".c", ".h", ".hpp", ".hh", ".inc"};
@@ -41,7 +58,9 @@ std::vector<std::string> Offences(const fs::path& root) {
     std::ifstream in(it->path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      if (std::regex_search(line, kForbidden)) found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
+      if (Forbidden(IncludedHeader(line))) {
+        found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
+      }
     }
   }
   return found;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/events.h"
 #include "rules/player_state.h"
 #include "shell/frame_service_hooks.h"
 #include "shell/game_config.h"
@@ -21,6 +22,16 @@ void FakeKeyboard(uint8_t state[256]) {
   for (int i = 0; i < 256; ++i) state[i] = 0;
   for (const int key : Held) state[key] = 0x80;
 }
+// A click counts as player 1's fire, as the window procedure has it.
+int32_t FakeWindowProc(const plat::Message& message) {
+  ShellState.AnyInput = 0;
+  if (message.type == plat::MessageType::LeftClick) {
+    ShellState.AnyInput = 1;
+    ShellState.MenuEvent = 1;
+    PlayerState[0].Command = 1;
+  }
+  return 0;
+}
 void FakePause() {
   ++PauseCalls;
   ShellState.MenuEvent = PauseMenuEvent;
@@ -37,7 +48,7 @@ class FrameService : public ::testing::Test {
     Held.clear();
     PauseCalls = 0;
     PauseMenuEvent = 0;
-    SetFrameServiceHooks({FakeKeyboard, FakePause});
+    SetFrameServiceHooks({FakeKeyboard, FakePause, FakeWindowProc});
   }
   void TearDown() override { ResetFrameServiceHooks(); }
   static int32_t Call(std::initializer_list<int> keys, int32_t scanKeys = 1) {
@@ -128,6 +139,21 @@ TEST_F(FrameService, PlainUnpauseGoesOnToTheKeys) {
   EXPECT_EQ(Call({Escape, Right}), 1);
   EXPECT_EQ(PauseCalls, 1);
   EXPECT_EQ(ShellState.MenuEvent, 3);
+}
+
+TEST_F(FrameService, ClickCountsAsInputButAsFireOnlyWithoutScan) {
+  struct Case {
+    int32_t scanKeys;
+    int16_t menuEvent, command0;
+  };
+  for (const Case c : {Case{0, 1, 1}, Case{1, 0, 0}}) {
+    SetUp();
+    plat::PostMessage({plat::MessageType::LeftClick, 10, 10});
+    EXPECT_EQ(ServiceFrame(c.scanKeys), 1) << c.scanKeys;
+    EXPECT_EQ(ShellState.MenuEvent, c.menuEvent) << c.scanKeys;
+    EXPECT_EQ(PlayerState[0].Command, c.command0) << c.scanKeys;
+    EXPECT_EQ(ServiceFrame(c.scanKeys), 0) << "the click is gone";
+  }
 }
 
 TEST_F(FrameService, KeyCodesOutsideTheTableAreNeverHeld) {

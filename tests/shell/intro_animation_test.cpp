@@ -8,6 +8,7 @@
 #include "shell/game_config.h"
 #include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "tests/shell/test_pack.h"
 
 namespace {
 
@@ -21,19 +22,28 @@ void FireFrom(uint8_t state[256]) {
   if (FireFromFrame != 0 && plat::PresentedFrames() - FirstFrame >= FireFromFrame) state[Space] = 0x80;
 }
 
+std::string PackDir() { return std::string(TIDEPOP_BINARY_DIR) + "/test-home/intro-pack"; }
+
 class Intro : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!plat::IsHeadless()) ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
-    ShellState.DataRoot = TIDEPOP_BINARY_DIR;
-    if (!PictureArchiveOpen()) ASSERT_TRUE(OpenPictureArchive());
-    if (!DisplayState.initialised) ASSERT_TRUE(InitDisplay());
+    if (!plat::IsHeadless()) {
+      ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+    }
+    testpack::WritePack(PackDir());
+    ShellState.DataRoot = PackDir();
+    if (!PictureArchiveOpen()) {
+      ASSERT_TRUE(OpenPictureArchive());
+    }
+    if (!DisplayState.initialised) {
+      ASSERT_TRUE(InitDisplay());
+    }
   }
   void SetUp() override {
     ResetShellState();
-    ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+    ShellState.DataRoot = PackDir();
     ResetConfig();
-    SetFrameServiceHooks({FireFrom, PauseGame});
+    SetFrameServiceHooks({FireFrom, PauseGame, WindowProc});
   }
   void TearDown() override { ResetFrameServiceHooks(); }
 };
