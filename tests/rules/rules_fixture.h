@@ -10,6 +10,7 @@
 
 #include "rules/player_state.h"
 #include "rules/rules_internal.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 
 inline std::string TestMapRoot() { return std::string(TIDEPOP_BINARY_DIR) + "/test_maps"; }
@@ -23,6 +24,7 @@ class RulesTest : public ::testing::Test {
     ShellState.RuleSet = 1;
     ShellState.CourseChoice = 2;
     ShellState.DataRoot = TestMapRoot();
+    GameConfig.soundOn = 0;  // the requests are logged here; nothing needs to sound
     SetRulesSoundLogging(true);
   }
   void TearDown() override { SetRulesSoundLogging(false); }
