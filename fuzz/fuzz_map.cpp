@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // network peer could send it.
       if (size > 0 && (data[size - 1] & 1) != 0) {
         for (int i = 0; i < RandomTableSize; ++i)
-          RandomState.Table[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+          RandomTable[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
       }
       BuildVsFields(false);
     } else {

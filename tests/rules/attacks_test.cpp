@@ -150,11 +150,11 @@ TEST_F(Attacks, BurstAndDropOnOneSideRisesAsGarbageOnTheOther) {
 
 namespace {
 TEST_F(Attacks, HostileTableNeverPicksAColumnOutsideTheField) {
-  for (int16_t& v : RandomState.Table) v = -32768;  // a peer can send any value
+  for (int16_t& v : RandomTable) v = -32768;  // a peer can send any value
   PlayerState[0].IncomingAttack = 3;
   ReceiveGarbage();
   EXPECT_EQ(PlayerState[0].IncomingAttack, 3);
-  for (int16_t& v : RandomState.Table) v = 32767;
+  for (int16_t& v : RandomTable) v = 32767;
   ReceiveGarbage();
   EXPECT_EQ(PlayerState[0].IncomingAttack, 2);
   EXPECT_NE(PlayerState[0].RisingGarbage[6].Kind, 0);
