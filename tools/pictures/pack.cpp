@@ -102,7 +102,7 @@ bool WritePictureList(const std::string& path) {
          "| pictures | size | key | drawn as | what |\n"
          "|---|---|---|---|---|\n";
   for (const PictureRange& r : PictureTable()) {
-    const char* drawn = r.art == Art::Card ? "card" : r.art == Art::Gap ? "gap" : "art";
+    const char* drawn = r.art == Art::Card ? "card" : (r.art == Art::Gap ? "gap" : "art");
     out << "| " << r.first;
     if (r.last != r.first) out << "–" << r.last;
     out << " | " << r.width << "×" << r.height << " | " << (r.keyed ? "keyed" : "opaque") << " | " << drawn

@@ -16,6 +16,10 @@ enum class Art {
   Font8,        // 124..166
   Countdown,    // 167..176
   FontAlt8,     // 178..235
+  BubbleIdle, BubbleBurst, BubbleLanding, BubbleFragment, BubbleGarbage,
+  FireBubble, HeavyBlock, Star, Pop, Block, GreyBubble,
+  AttackBubble, BubbleAppear, ArrivalBurst, RisingBubble,
+  GuideDot, GearLeft, GearRight, LauncherArrow, GoSign,
 };
 
 struct PictureRange {

@@ -50,14 +50,13 @@ const PictureRange Fixed[] = {
     {178, 235, 8, 8, K, Art::FontAlt8, "second 8-pixel font, codes 33-90"},
     {236, 246, 320, 240, O, Art::Card, "encounter backgrounds (ground line at y 224)"},
     {247, 262, 1, 1, O, Art::Gap, "free (never loaded)"},
-    {263, 263, 16, 16, K, Art::Card, "fire bubble", 0xE05010},
-    {264, 266, 16, 16, K, Art::Card, "fire bubble blink", 0xE05010},
+    {263, 266, 16, 16, K, Art::FireBubble, "fire bubble and its blink frames"},
     {267, 269, 1, 1, K, Art::Gap, "never drawn"},
-    {270, 270, 16, 16, K, Art::Card, "heavy block", 0x707070},
-    {271, 275, 16, 16, K, Art::Card, "star, 5-frame cycle", 0xF0D020},
-    {276, 277, 24, 24, K, Art::Card, "pop", 0xF0F0F0},
-    {278, 278, 16, 16, K, Art::Card, "block", 0x906030},
-    {279, 279, 16, 16, K, Art::Card, "grey bubble", 0x909090},
+    {270, 270, 16, 16, K, Art::HeavyBlock, "heavy block"},
+    {271, 275, 16, 16, K, Art::Star, "star, 5-frame cycle"},
+    {276, 277, 24, 24, K, Art::Pop, "pop"},
+    {278, 278, 16, 16, K, Art::Block, "block"},
+    {279, 279, 16, 16, K, Art::GreyBubble, "grey bubble"},
     // 280..447: one-player bubbles, expanded below
     {448, 448, 240, 160, O, Art::Card, "puzzle ending: treasure"},
     {449, 449, 240, 120, O, Art::Card, "puzzle ending: wedding"},
@@ -71,7 +70,7 @@ const PictureRange Fixed[] = {
     {695, 695, 16, 12, K, Art::Card, "empty round-win slot"},
     {696, 702, 16, 12, K, Art::Card, "round-win marker, blinking"},
     {703, 706, 1, 1, K, Art::Gap, "loaded with the versus overlay, never drawn"},
-    {707, 710, 16, 16, K, Art::Card, "attack bubble in flight"},
+    {707, 710, 16, 16, K, Art::AttackBubble, "attack bubble in flight"},
     {711, 711, 8, 8, K, Art::Card, "garbage gauge mark, one bubble"},
     {712, 712, 12, 12, K, Art::Card, "garbage gauge mark, seven bubbles"},
     {713, 713, 96, 24, K, Art::Card, "match banner: PLAYER"},
@@ -79,14 +78,14 @@ const PictureRange Fixed[] = {
     {715, 716, 24, 24, K, Art::Card, "match banner side number 1, 2"},
     {717, 717, 32, 8, K, Art::Card, "centre pedestal (two-player maps)"},
     {718, 718, 64, 16, K, Art::Card, "match-wins counter plate"},
-    {719, 723, 16, 16, K, Art::Card, "bubble appearing"},
+    {719, 723, 16, 16, K, Art::BubbleAppear, "bubble appearing"},
     {724, 727, 32, 32, K, Art::Card, "win letters"},
     {728, 731, 32, 32, K, Art::Card, "lose letters"},
-    {732, 737, 24, 24, K, Art::Card, "attack-arrival burst"},
+    {732, 737, 24, 24, K, Art::ArrivalBurst, "attack-arrival burst"},
     {738, 738, 320, 240, O, Art::Card, "VS ending closing picture"},
     {739, 744, 1, 1, O, Art::Gap, "free (never loaded)"},
     {745, 745, 320, 160, K, Art::Card, "VS ending foreground strip"},
-    {746, 753, 16, 16, K, Art::Card, "VS ending rising bubbles"},
+    {746, 753, 16, 16, K, Art::RisingBubble, "VS ending rising bubbles"},
     {754, 755, 64, 48, K, Art::Card, "hard course extra, blinking"},
     {756, 756, 320, 560, O, Art::Card, "VS ending tall picture"},
     {757, 757, 320, 240, O, Art::Card, "VS short-course result background"},
@@ -94,14 +93,13 @@ const PictureRange Fixed[] = {
     {759, 759, 320, 240, O, Art::Card, "puzzle course-complete background"},
     {760, 760, 48, 32, K, Art::Card, "battle ship launcher body"},
     {761, 791, 48, 48, K, Art::Card, "battle ship cannon, 31 directions"},
-    {792, 797, 128, 64, K, Art::Card, "GO, 6 frames"},
+    {792, 797, 128, 64, K, Art::GoSign, "GO, 6 frames"},
     {798, 798, 128, 56, K, Art::Card, "launcher base panel"},
     {799, 805, 16, 16, K, Art::Card, "auto-fire countdown, left side"},
     {806, 812, 16, 16, K, Art::Card, "auto-fire countdown, right side"},
-    {813, 820, 6, 6, K, Art::Card, "aiming-guide dots, colours 1-8"},
-    {821, 829, 32, 32, K, Art::Card, "launcher gear, left side, 9 steps"},
+    {821, 829, 32, 32, K, Art::GearLeft, "launcher gear, left side, 9 steps"},
     {830, 831, 24, 24, K, Art::Card, "launcher parts, left side"},
-    {832, 840, 32, 32, K, Art::Card, "launcher gear, right side, 9 steps"},
+    {832, 840, 32, 32, K, Art::GearRight, "launcher gear, right side, 9 steps"},
     {841, 842, 24, 24, K, Art::Card, "launcher parts, right side"},
     {843, 843, 128, 31, K, Art::Card, "lowered ceiling, narrow field: bottom piece"},
     {844, 844, 128, 14, K, Art::Card, "lowered ceiling, narrow field: slice"},
@@ -125,7 +123,7 @@ const PictureRange Fixed[] = {
     {922, 923, 128, 104, K, Art::Card, "route path segments, left and right"},
     {924, 924, 872, 492, O, Art::Card, "puzzle route map"},
     {925, 925, 832, 520, O, Art::Card, "VS CPU world map"},
-    {926, 987, 64, 64, K, Art::Card, "launcher arrow, 62 directions"},
+    {926, 987, 64, 64, K, Art::LauncherArrow, "launcher arrow, 62 directions (957 straight up)"},
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
     {989, 1016, 32, 40, K, Art::Card, "mascot idle animation"},
     // 1017..1740: character poses, expanded below
@@ -215,17 +213,17 @@ void AddBubbleSets(std::vector<PictureRange>& out, int32_t base, int32_t per, bo
     const int32_t b = base + per * k;
     const uint32_t tint = BubbleColours[k];
     if (twoField) {
-      out.push_back({b, b + 7, 16, 16, K, Art::Card, "two-field bubble idle", tint});
-      out.push_back({b + 8, b + 14, 24, 24, K, Art::Card, "two-field bubble burst", tint});
-      out.push_back({b + 15, b + 15, 16, 16, K, Art::Card, "rising garbage bubble", tint});
+      out.push_back({b, b + 7, 16, 16, K, Art::BubbleIdle, "two-field bubble idle", tint});
+      out.push_back({b + 8, b + 14, 24, 24, K, Art::BubbleBurst, "two-field bubble burst", tint});
+      out.push_back({b + 15, b + 15, 16, 16, K, Art::BubbleGarbage, "rising garbage bubble", tint});
       out.push_back({b + 16, b + 18, 1, 1, K, Art::Gap, "never drawn"});
-      out.push_back({b + 19, b + 22, 8, 8, K, Art::Card, "two-field bubble fragment", tint});
+      out.push_back({b + 19, b + 22, 8, 8, K, Art::BubbleFragment, "two-field bubble fragment", tint});
       out.push_back({b + 23, b + 26, 1, 1, K, Art::Gap, "never drawn"});
     } else {
-      out.push_back({b, b + 3, 16, 16, K, Art::Card, "bubble idle blink", tint});
-      out.push_back({b + 4, b + 10, 24, 24, K, Art::Card, "bubble burst", tint});
-      out.push_back({b + 11, b + 16, 16, 16, K, Art::Card, "bubble landing", tint});
-      out.push_back({b + 17, b + 20, 8, 8, K, Art::Card, "bubble fragment", tint});
+      out.push_back({b, b + 3, 16, 16, K, Art::BubbleIdle, "bubble idle blink", tint});
+      out.push_back({b + 4, b + 10, 24, 24, K, Art::BubbleBurst, "bubble burst", tint});
+      out.push_back({b + 11, b + 16, 16, 16, K, Art::BubbleLanding, "bubble landing", tint});
+      out.push_back({b + 17, b + 20, 8, 8, K, Art::BubbleFragment, "bubble fragment", tint});
     }
   }
 }
@@ -258,6 +256,10 @@ std::vector<PictureRange> Build() {
   std::vector<PictureRange> out(std::begin(Fixed), std::end(Fixed));
   AddBubbleSets(out, 280, 21, false);
   AddBubbleSets(out, 479, 27, true);
+  for (int32_t k = 0; k < 8; ++k) {
+    out.push_back({813 + k, 813 + k, 6, 6, K, Art::GuideDot, "aiming-guide dot (colour 7 also for other shots)",
+                   BubbleColours[k]});
+  }
   out.push_back({1017, 1740, 48, 64, K, Art::Card, "character poses"});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const SizedRange& s : Resized) {
