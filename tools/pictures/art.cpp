@@ -24,6 +24,11 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::GearRight: return DrawGear(frame, true);
     case Art::LauncherArrow: return DrawLauncherArrow(frame);
     case Art::GoSign: return DrawGoSign(frame);
+    case Art::Label: return DrawLabel(r, frame);
+    case Art::TitleLogo: return DrawTitleLogo(r);
+    case Art::ChoiceArrow: return DrawChoiceArrow(frame);
+    case Art::IntroBackground: return DrawIntroBackground();
+    case Art::Tile: return DrawTile(n);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

@@ -29,6 +29,11 @@ Canvas DrawGuideDot(uint32_t tint);
 Canvas DrawLauncherArrow(int32_t angle);
 Canvas DrawGear(int32_t step, bool rightSide);
 Canvas DrawGoSign(int32_t frame);
+Canvas DrawLabel(const PictureRange& range, int32_t frame);
+Canvas DrawTitleLogo(const PictureRange& range);
+Canvas DrawChoiceArrow(int32_t direction);
+Canvas DrawIntroBackground();
+Canvas DrawTile(int32_t n);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

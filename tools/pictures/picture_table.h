@@ -20,6 +20,11 @@ enum class Art {
   FireBubble, HeavyBlock, Star, Pop, Block, GreyBubble,
   AttackBubble, BubbleAppear, ArrivalBurst, RisingBubble,
   GuideDot, GearLeft, GearRight, LauncherArrow, GoSign,
+  Label,            // lettering: text, frames separated by '|', lines by '\n'
+  TitleLogo,        // 2404: a Label with bubbles around it
+  ChoiceArrow,      // 74..77
+  IntroBackground,  // 1
+  Tile,             // the 32x32 background tiles
 };
 
 struct PictureRange {
@@ -28,7 +33,8 @@ struct PictureRange {
   bool keyed;
   Art art;
   const char* what;
-  uint32_t tint = 0;  // card colour; 0 picks one from the number
+  uint32_t tint = 0;  // card or lettering colour; 0 picks one
+  const char* text = nullptr;  // what a Label shows
 };
 
 // In number order, covering 0..2428 exactly once.
