@@ -26,6 +26,10 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::GoSign: return DrawGoSign(frame);
     case Art::Label: return DrawLabel(r, frame);
     case Art::TitleLogo: return DrawTitleLogo(r);
+    case Art::Frame: return DrawFrame(r);
+    case Art::Panel: return DrawPanel(r);
+    case Art::WinMarker: return DrawWinMarker(n - 695);
+    case Art::GaugeMark: return DrawGaugeMark(r);
     case Art::ChoiceArrow: return DrawChoiceArrow(frame);
     case Art::IntroBackground: return DrawIntroBackground();
     case Art::Tile: return DrawTile(n);

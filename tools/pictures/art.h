@@ -32,6 +32,10 @@ Canvas DrawGoSign(int32_t frame);
 Canvas DrawLabel(const PictureRange& range, int32_t frame);
 Canvas DrawTitleLogo(const PictureRange& range);
 Canvas DrawChoiceArrow(int32_t direction);
+Canvas DrawFrame(const PictureRange& range);
+Canvas DrawPanel(const PictureRange& range);
+Canvas DrawWinMarker(int32_t frame);
+Canvas DrawGaugeMark(const PictureRange& range);
 Canvas DrawIntroBackground();
 Canvas DrawTile(int32_t n);
 // The 64x64 icon for desktop menus; the key colour is see-through.

@@ -26,7 +26,7 @@ pictures::Canvas FontPreview(int32_t first, int32_t last, int32_t cell, int32_t 
 
 bool WritePreviews(const std::string& dir) {
   bool ok = true;
-  for (int32_t n : {0, 1, 12, 6, 7, 2404, 2418, 2406, 2410}) {
+  for (int32_t n : {0, 1, 12, 6, 7, 50, 51, 52, 53, 798, 2344, 2404, 2418, 2406, 2410}) {
     ok = pictures::WritePng(dir + "/picture_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
   ok = pictures::WritePng(dir + "/font16.png", FontPreview(81, 123, 16, 11), false) && ok;
@@ -36,7 +36,8 @@ bool WritePreviews(const std::string& dir) {
   const int32_t sheets[][4] = {{263, 279, 24, 9},  {280, 447, 24, 21}, {479, 694, 24, 27},
                                {707, 753, 24, 12}, {792, 797, 128, 3}, {813, 842, 32, 10},
                                {926, 987, 64, 11}, {713, 731, 160, 4},
-                               {2413, 2428, 224, 4}, {799, 812, 16, 7}};
+                               {2413, 2428, 224, 4}, {799, 812, 16, 7},
+                               {695, 718, 64, 8}, {843, 848, 272, 1}};
   for (const auto& s : sheets) {
     ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
                             false) && ok;

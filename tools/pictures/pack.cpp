@@ -38,6 +38,11 @@ bool WriteArchive(const std::string& dir) {
   for (int32_t n = 0; n < IndexRows - 1; ++n) {
     const PictureRange& r = RangeOf(n);
     Canvas canvas = DrawPictureArt(n);
+    if (canvas.width != r.width || canvas.height != r.height) {
+      std::fprintf(stderr, "picture %d drawn at %dx%d, its row says %dx%d\n", n, canvas.width, canvas.height,
+                   r.width, r.height);
+      return false;
+    }
     if (r.keyed) KeepOffTheKey(canvas);
     const auto block = gfx::EncodeBitmap(gfx::BitmapImage{canvas.width, canvas.height, canvas.pixels},
                                          gfx::BitmapFormat::Rgb565);

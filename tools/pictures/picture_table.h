@@ -23,6 +23,10 @@ enum class Art {
   Label,            // lettering: text, frames separated by '|', lines by '\n'
   TitleLogo,        // 2404: a Label with bubbles around it
   ChoiceArrow,      // 74..77
+  Frame,            // a border with a see-through middle
+  Panel,            // a raised plate
+  WinMarker,        // 695..702
+  GaugeMark,        // 711, 712
   IntroBackground,  // 1
   Tile,             // the 32x32 background tiles
 };
