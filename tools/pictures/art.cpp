@@ -33,6 +33,8 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::ChoiceArrow: return DrawChoiceArrow(frame);
     case Art::IntroBackground: return DrawIntroBackground();
     case Art::Tile: return DrawTile(n);
+    case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
+    case Art::IntroFrame: return DrawIntroFrame(frame);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

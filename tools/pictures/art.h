@@ -38,6 +38,8 @@ Canvas DrawWinMarker(int32_t frame);
 Canvas DrawGaugeMark(const PictureRange& range);
 Canvas DrawIntroBackground();
 Canvas DrawTile(int32_t n);
+Canvas DrawTitleTile(int32_t phase, int32_t tile);
+Canvas DrawIntroFrame(int32_t frame);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

@@ -56,6 +56,43 @@ Canvas DrawIntroBackground() {
   return c;
 }
 
+// The title background: 4 phases of 29 tiles of 64x60, the later phases
+// darker (the title fades through them); tile 0 of a phase is the plain one,
+// the others carry bubbles in different places.
+Canvas DrawTitleTile(int32_t phase, int32_t tile) {
+  Canvas c(64, 60, 0);
+  const int32_t fade = phase * 64;
+  for (int32_t y = 0; y < 60; ++y) {
+    for (int32_t x = 0; x < 64; ++x) {
+      const int32_t band = (x / 8 + y / 10) % 2;
+      c.Set(x, y, Mix(band == 0 ? 0x183C80 : 0x1C4690, 0x000000, fade));
+    }
+  }
+  if (tile > 0) {
+    Scatter s{static_cast<uint32_t>(tile) * 2654435761u};
+    static constexpr uint32_t colours[6] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0xF07820};
+    for (int32_t k = 0; k < 2 + tile % 3; ++k) {
+      const int32_t r = 4 + s.Next(6), x = r + 1 + s.Next(62 - 2 * r), y = r + 1 + s.Next(58 - 2 * r);
+      ShadedBall(c, x, y, r, r, Mix(colours[(tile + k) % 6], 0x000000, fade));
+    }
+  }
+  return c;
+}
+
+// The intro's 16-frame loop over the scrolling scenery: five bubbles hopping
+// in a wave.
+Canvas DrawIntroFrame(int32_t frame) {
+  Canvas c(208, 80, KeyColour);
+  static constexpr uint32_t colours[5] = {0xE02828, 0xE0C020, 0x28B040, 0x2868E0, 0xA040D0};
+  for (int32_t k = 0; k < 5; ++k) {
+    double lift = Sine(22.5 * frame + 36.0 * k);
+    lift = lift < 0 ? -lift : lift;
+    const double squash = lift < 0.15 ? 2.0 : 0.0;  // flattened when touching down
+    ShadedBall(c, 24 + 40 * k, 64 - lift * 44 + squash / 2, 13 + squash, 13 - squash, colours[k]);
+  }
+  return c;
+}
+
 // The 32x32 background tiles, each repeating seamlessly.
 Canvas DrawTile(int32_t n) {
   Canvas c(32, 32, 0);

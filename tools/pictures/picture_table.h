@@ -29,6 +29,8 @@ enum class Art {
   GaugeMark,        // 711, 712
   IntroBackground,  // 1
   Tile,             // the 32x32 background tiles
+  TitleTile,        // 2125..2240
+  IntroFrame,       // 14..29
 };
 
 struct PictureRange {

@@ -10,6 +10,15 @@ namespace pictures {
 double Sine(double degrees);
 double Cosine(double degrees);
 
+// Deterministic positions for scattered decorations.
+struct Scatter {
+  uint32_t state;
+  int32_t Next(int32_t n) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int32_t>((state >> 16) % static_cast<uint32_t>(n));
+  }
+};
+
 // A ball lit from the top left, centred at (cx, cy) in pixel units (pixel
 // centres are at .5), with radii rx, ry. glint moves the highlight along the
 // upper left (0 = usual place).
