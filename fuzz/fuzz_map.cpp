@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "rules/player_state.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetRulesState();
     ShellState.GameMode = static_cast<int16_t>(versus);
     ShellState.AttractActive = 0;
+    GameConfig.soundOn = 0;
     DecodeMapImage(bytes, sizeof bytes, MapImage);
     if (MapImage.Layout < 0 || MapImage.Layout > 2) MapImage.Layout = versus != 0 ? 2 : 0;
     ResetPlayfield();

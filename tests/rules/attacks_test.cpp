@@ -22,7 +22,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
       {4, 2, 0},  // the half completes a second bubble
       {3, 0, 0},  // three or fewer send nothing and keep the half as it is
       {6, 4, 1},  // m = 9
-      {5, 3, 1},  // m = 6 is even: the half is dropped... and set again by m % 2 = 0?
+      {5, 3, 0},  // m = 6 is even: the pending half is dropped
   };
   int before = 0;
   for (const auto& step : steps) {
@@ -30,8 +30,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
     const int now = AttackSprites();
     EXPECT_EQ(now - before, step.sent) << "count " << step.count;
     before = now;
-    if (step.count == 5) EXPECT_EQ(PlayerState[0].AttackHalf, 0);
-    else EXPECT_EQ(PlayerState[0].AttackHalf, step.half) << "count " << step.count;
+    EXPECT_EQ(PlayerState[0].AttackHalf, step.half) << "count " << step.count;
   }
 }
 
@@ -46,7 +45,9 @@ TEST_F(Attacks, AttackBubblesArriveOnePerFrameAndCountThen) {
   }
   EXPECT_EQ(arrivals, (std::vector<int>{9, 10, 11, 12, 13, 14}));
   for (const Sprite& s : SpriteTable)
-    if (s.Behaviour == 17 && s.Kind != 0) EXPECT_NEAR(s.X, 176, 16);  // the truncated speed falls a little short
+    if (s.Behaviour == 17 && s.Kind != 0) {
+      EXPECT_NEAR(s.X, 176, 16);  // the truncated speed falls a little short
+    }
 }
 
 TEST_F(Attacks, HandicapScalesOnlyArrivalsOfOneFrame) {

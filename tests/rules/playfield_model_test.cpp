@@ -71,7 +71,9 @@ TEST_F(PlayfieldModel, NeighboursAtTheEdges) {
 
 TEST_F(PlayfieldModel, RuntimeGeneratorStartsFromSeedOne) {
   const int16_t expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
-  for (int16_t value : expected) EXPECT_EQ(RuntimeRand(), value);
+  for (int16_t value : expected) {
+    EXPECT_EQ(RuntimeRand(), value);
+  }
 }
 
 TEST_F(PlayfieldModel, RandomRangeStaysInsideItsBounds) {
@@ -133,7 +135,9 @@ TEST_F(PlayfieldModel, OccupiedAreaOverlapIsTwelvePixels) {
   const struct { int16_t x, y; bool overlaps; } cases[] = {
       {112, 112, true}, {88, 88, true}, {113, 100, false}, {100, 87, false}, {112, 113, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(area.Overlaps(c.x, c.y), c.overlaps) << c.x << "," << c.y;
+  for (const auto& c : cases) {
+    EXPECT_EQ(area.Overlaps(c.x, c.y), c.overlaps) << c.x << "," << c.y;
+  }
   area.ShiftDown(28);
   EXPECT_TRUE(area.Overlaps(100, 114));
   EXPECT_FALSE(area.Overlaps(100, 100 - 1));

@@ -90,7 +90,9 @@ TEST_F(StageMap, VersusSidesGetTheSameRandomColours) {
   EXPECT_EQ(CurrentPlayer, 1);
   EXPECT_EQ(Bubbles(0), 25);
   for (int c = 0; c < 8; ++c)
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(PlayerState[0].Grid[c][r], PlayerState[1].Grid[c][r]) << c << "," << r;
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(PlayerState[0].Grid[c][r], PlayerState[1].Grid[c][r]) << c << "," << r;
+    }
   EXPECT_EQ(PlayerState[0].TableCursorUp, PlayerState[1].TableCursorUp);
   const Sprite& s = SpriteTable[PlayerState[1].GridSprite[2][0]];
   EXPECT_EQ(s.Behaviour, 13);
