@@ -2,7 +2,6 @@
 #include "platform/sound.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "platform/backend.h"
 #include "platform/sound_layer.h"
@@ -10,7 +9,9 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<SoundLayer> layer;
+// Deliberately never destroyed at exit: effects still loaded then release
+// their voices into it, whatever order the statics go in.
+SoundLayer* layer = nullptr;
 bool silentNoticeGiven = false;
 
 }  // namespace
@@ -19,17 +20,20 @@ bool OpenSoundOutput() {
   if (layer) return true;
   if (!IsHeadless()) {
     const char* error = "";
-    layer.reset(OpenSdlSoundLayer(error));
+    layer = OpenSdlSoundLayer(error);
     if (!layer && !silentNoticeGiven) {
       silentNoticeGiven = true;
       std::fprintf(stderr, "tidepop: no audio device (%s); running without sound\n", error);
     }
   }
-  if (!layer) layer.reset(OpenTimedSoundLayer());
+  if (!layer) layer = OpenTimedSoundLayer();
   return layer != nullptr;
 }
 
-void CloseSoundOutput() { layer.reset(); }
+void CloseSoundOutput() {
+  delete layer;
+  layer = nullptr;
+}
 
 bool SoundOutputAudible() { return layer && layer->Audible(); }
 
