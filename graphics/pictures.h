@@ -1,6 +1,7 @@
 // The display, the numbered picture archive, drawing and the bitmap fonts.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "platform/surface.h"
 
 constexpr int32_t PictureTableRows = 2430;
@@ -38,6 +39,9 @@ struct PictureEntry {
 // Opens entry.dat and Pict.dat below the data root. False when either is
 // missing, unreadable or malformed (the caller reports it).
 bool OpenPictureArchive();
+// The full path of the file that made the last OpenPictureArchive fail
+// (empty after a successful open), for the message shown to the player.
+std::string PictureArchiveFailedFile();
 void ClosePictureArchive();
 bool PictureArchiveOpen();
 int32_t PictureCount();
@@ -72,4 +76,9 @@ void DrawText16(int32_t x, int32_t y, const char* text);
 void DrawTextAlt8(int32_t x, int32_t y, const char* text);
 void DrawTextAlt8Centered(int32_t x, int32_t y, const char* text);
 void DrawCreditLine();
+// buffer needs room for 12 characters ("-2147483648" and the terminator).
 void FormatNumber(int32_t value, char* buffer);
+
+// Puts the display record, the picture table and the scene back to their
+// start-up state (tests).
+void ResetGraphicsState();

@@ -57,6 +57,7 @@ void FillRect(Surface& dst, const Rect& rect, uint16_t pixel) {
   const int32_t t = std::max({rect.top, dst.clip.top, 0});
   const int32_t r = std::min({rect.right, dst.clip.right, dst.width});
   const int32_t b = std::min({rect.bottom, dst.clip.bottom, dst.height});
+  if (l >= r) return;
   for (int32_t y = t; y < b; ++y) std::fill(dst.Row(y) + l, dst.Row(y) + r, pixel);
 }
 

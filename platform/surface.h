@@ -1,6 +1,7 @@
 // 16-bit RGB565 surfaces and the blits the game draws with. Pure memory: the
 // same code serves the SDL and the headless backend.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

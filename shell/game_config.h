@@ -74,6 +74,8 @@ void ApplyKeySets();
 void LoadKeyBindings(int player);
 void ReadRegistryOption(const char* name, uint32_t& value);
 void WriteRegistryOption(const char* name, uint32_t value);
+// The settings an installation writes; LoadConfig calls it when none exist.
+void WriteInstallerSettings();
 
 // Credits a session starts with: creditsOption * 3 - 3, at least 1.
 int16_t CreditsForOption(int16_t creditsOption);

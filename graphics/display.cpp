@@ -1,0 +1,61 @@
+// The display: the 320x240 work surface and its presentation.
+#include "graphics/display_result_names.h"
+#include "graphics/pictures.h"
+#include "graphics/scene.h"
+#include "platform/display.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+
+DisplayStateRecord DisplayState;
+
+int32_t InitDisplay() {
+  DisplayState.PresentFlipEnabled = 1;
+  const bool full = GameConfig.fullResolution == 1;
+  if (!plat::OpenDisplay(full ? 640 : 320, full ? 480 : 240, "Orbtide")) return 0;
+  DisplayState.WorkSurface = plat::Surface(320, 240);
+  DisplayState.initialised = 1;
+  DisplayState.released = 0;
+  return RestoreSurfaces() == 0 ? 1 : 0;
+}
+
+int32_t PresentFrame() {
+  // While presentation is suspended the player keeps seeing the pause's
+  // picture, so there is nothing to do.
+  if (DisplayState.initialised == 0 || DisplayState.released != 0) return 0;
+  if (DisplayState.PresentFlipEnabled == 0) return 0;
+  plat::Present(DisplayState.WorkSurface);
+  return 0;
+}
+
+// Every surface is plain memory and keeps its pixels when the display is
+// lost, so each restore in the order primary, back buffer, work surface,
+// scene, pictures 0..2428 succeeds; the next frame repaints the work surface.
+int32_t RestoreSurfaces() { return 0; }
+
+void ShutdownDisplay() {
+  if (DisplayState.released != 0) return;
+  DisplayState.released = 1;
+  DisplayState.WorkSurface = plat::Surface();
+  ReleaseScene();
+  if (DisplayState.initialised != 0) plat::CloseDisplay();
+  DisplayState.initialised = 0;
+}
+
+void SuspendPresentFlip() { DisplayState.PresentFlipEnabled = 0; }
+void ResumePresentFlip() { DisplayState.PresentFlipEnabled = 1; }
+
+int32_t DisplayResultOk(uint32_t resultCode) {
+  if (resultCode == 0) return 1;
+  const char* name = gfx::OtherDisplayResultName;
+  for (const auto& entry : gfx::DisplayResultNames) {
+    if (entry.code == resultCode) name = entry.name;
+  }
+  DebugTrace(name);
+  return 0;
+}
+
+void ResetGraphicsState() {
+  ClosePictureArchive();
+  ReleaseScene();
+  DisplayState = DisplayStateRecord();
+}

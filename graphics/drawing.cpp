@@ -1,0 +1,40 @@
+// Pictures onto the work surface.
+#include "graphics/pictures.h"
+
+namespace {
+// GDI's black and grey stock brushes on the 16-bit surface.
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Gray = 0x808080;
+}  // namespace
+
+int32_t DrawPicture(int16_t n, int16_t x, int16_t y) {
+  const PictureEntry* picture = Picture(n);
+  if (picture == nullptr || picture->loaded == 0) return 0;
+  const plat::Rect& r = picture->rect;
+  const plat::Rect to{r.left + x, r.top + y, r.right + x, r.bottom + y};
+  plat::Blit(DisplayState.WorkSurface, to, *picture->surface, r, picture->keyFlag != 0);
+  return 0;
+}
+
+int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y) {
+  const PictureEntry* picture = Picture(n);
+  if (picture == nullptr || picture->loaded == 0) return 0;
+  return DrawPicture(n, static_cast<int16_t>(x - picture->rect.Width() / 2),
+                     static_cast<int16_t>(y - picture->rect.Height() / 2));
+}
+
+void TilePicture(int16_t n) {
+  const PictureEntry* picture = Picture(n);
+  if (picture == nullptr || picture->loaded == 0) return;
+  const int32_t w = picture->rect.Width(), h = picture->rect.Height();
+  if (w <= 0 || h <= 0) return;
+  for (int32_t y = 0; y < 240; y += h) {
+    for (int32_t x = 0; x < 320; x += w) DrawPicture(n, static_cast<int16_t>(x), static_cast<int16_t>(y));
+  }
+}
+
+void ClearScreen() { plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Black)); }
+
+void ClearScreenGray() {
+  plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Gray));
+}

@@ -1,0 +1,49 @@
+// What each backend provides behind the public platform headers. Internal to
+// platform/: the public functions forward to the backend chosen by Start.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/script.h"
+#include "platform/surface.h"
+
+namespace plat::detail {
+
+class BackendImpl {
+ public:
+  virtual ~BackendImpl() = default;
+  virtual uint32_t ClockMs() = 0;
+  virtual void AdvanceClockTo(uint32_t ms) = 0;
+  virtual bool OpenWindow(int32_t width, int32_t height, const std::string& caption) = 0;
+  virtual void CloseWindow() = 0;
+  // Puts a display-sized surface on the screen.
+  virtual void Show(const Surface& displaySized) = 0;
+  // Turns pending window events or due script lines into messages and state.
+  virtual void GatherEvents() = 0;
+  virtual void FillKeyboard(uint8_t state[256]) = 0;
+  virtual void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) = 0;
+  virtual void ShowCursor(bool visible) = 0;
+};
+
+// The backend in force; before Start (and after Stop) an inert headless one,
+// so that code under test can use the platform without starting it.
+BackendImpl& Active();
+
+std::unique_ptr<BackendImpl> MakeHeadless(std::vector<ScriptEvent> script);
+// Null when SDL cannot start (the reason is on standard error).
+std::unique_ptr<BackendImpl> MakeSdl();
+
+// Empties the message queue (Stop).
+void ClearMessages();
+
+// Display state kept by display.cpp, reset by Stop.
+void ResetDisplay();
+// Conversions between the 320x240 screen and the display (640x480 or 320x240).
+int32_t ScreenToDisplay(int32_t v);
+int32_t DisplayToScreen(int32_t v);
+// Redraws what is currently shown (after a resize or an expose).
+const Surface& ShownDisplay();
+
+}  // namespace plat::detail

@@ -1,0 +1,98 @@
+// The display buffers both backends share: the last presented frame at the
+// display's size, and what is on the screen now (that frame, or a menu or box
+// drawn over it).
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/backend_impl.h"
+#include "platform/display_scale.h"
+
+namespace plat {
+namespace {
+
+struct DisplayState {
+  int32_t width = 0;
+  int32_t height = 0;
+  Surface presented;
+  Surface shown;
+  uint32_t frames = 0;
+};
+
+DisplayState display;
+void (*presentObserver)() = nullptr;
+
+bool IsDisplaySize(int32_t w, int32_t h) { return (w == 640 && h == 480) || (w == 320 && h == 240); }
+
+}  // namespace
+
+namespace detail {
+
+void ResetDisplay() { display = DisplayState{}; }
+
+int32_t ScreenToDisplay(int32_t v) { return display.width > 0 ? v * display.width / 320 : v; }
+int32_t DisplayToScreen(int32_t v) { return display.width > 0 ? v * 320 / display.width : v; }
+
+const Surface& ShownDisplay() { return display.shown; }
+
+}  // namespace detail
+
+bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string& caption) {
+  if (!IsDisplaySize(displayWidth, displayHeight)) {
+    std::fprintf(stderr, "display size %dx%d is not 640x480 or 320x240\n", displayWidth, displayHeight);
+    return false;
+  }
+  if (!detail::Active().OpenWindow(displayWidth, displayHeight, caption)) return false;
+  display.width = displayWidth;
+  display.height = displayHeight;
+  display.presented = Surface(displayWidth, displayHeight);
+  display.shown = Surface(displayWidth, displayHeight);
+  return true;
+}
+
+void CloseDisplay() {
+  detail::Active().CloseWindow();
+  const uint32_t frames = display.frames;
+  display = DisplayState{};
+  display.frames = frames;
+}
+
+int32_t DisplayWidth() { return display.width; }
+int32_t DisplayHeight() { return display.height; }
+
+void Present(const Surface& work) {
+  if (display.width > 0) {
+    ScaleToFit(display.presented, work);
+    display.shown.pixels = display.presented.pixels;
+    detail::Active().Show(display.shown);
+  }
+  ++display.frames;
+  if (presentObserver) presentObserver();
+}
+
+uint32_t PresentedFrames() { return display.frames; }
+void SetPresentObserver(void (*observer)()) { presentObserver = observer; }
+
+void GetPresentedDisplay(Surface& out) { out = display.presented; }
+
+void PresentDisplaySurface(const Surface& displaySized) {
+  if (display.width <= 0) return;
+  std::fill(display.shown.pixels.begin(), display.shown.pixels.end(), uint16_t{0});
+  const Rect whole{0, 0, displaySized.width, displaySized.height};
+  Blit(display.shown, whole, displaySized, whole, false);
+  detail::Active().Show(display.shown);
+}
+
+void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) {
+  width = display.shown.width;
+  height = display.shown.height;
+  rgb.resize(display.shown.pixels.size() * 3);
+  for (size_t i = 0; i < display.shown.pixels.size(); ++i) {
+    Expand565(display.shown.pixels[i], rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+  }
+}
+
+void ShowCursor(bool visible) { detail::Active().ShowCursor(visible); }
+
+}  // namespace plat

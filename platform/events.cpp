@@ -1,0 +1,67 @@
+// The message queue. The audio thread posts the music-finished notice, so the
+// queue is guarded; keyboard and pointer are read on the main thread only.
+#include "platform/events.h"
+
+#include <deque>
+#include <mutex>
+
+#include "platform/backend_impl.h"
+#include "platform/music.h"
+
+namespace plat {
+namespace {
+
+std::mutex queueMutex;
+std::deque<Message> queue;
+
+}  // namespace
+
+namespace detail {
+
+void ClearMessages() {
+  const std::lock_guard<std::mutex> lock(queueMutex);
+  queue.clear();
+}
+
+}  // namespace detail
+
+void PostMessage(const Message& message) {
+  const std::lock_guard<std::mutex> lock(queueMutex);
+  queue.push_back(message);
+}
+
+bool PollMessage(Message& out) {
+  detail::Active().GatherEvents();
+  ServiceMusic();
+  const std::lock_guard<std::mutex> lock(queueMutex);
+  if (queue.empty()) return false;
+  out = queue.front();
+  queue.pop_front();
+  return true;
+}
+
+bool MessageWaiting() {
+  detail::Active().GatherEvents();
+  ServiceMusic();
+  const std::lock_guard<std::mutex> lock(queueMutex);
+  return !queue.empty();
+}
+
+void GetKeyboardState(uint8_t state[256]) {
+  detail::Active().GatherEvents();
+  detail::Active().FillKeyboard(state);
+}
+
+void GetPointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) {
+  detail::Active().GatherEvents();
+  detail::Active().PointerOnDisplay(x, y, leftHeld);
+}
+
+void GetPointer(int32_t& x, int32_t& y) {
+  bool leftHeld = false;
+  GetPointerOnDisplay(x, y, leftHeld);
+  x = detail::DisplayToScreen(x);
+  y = detail::DisplayToScreen(y);
+}
+
+}  // namespace plat

@@ -1,0 +1,123 @@
+#include "platform/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace plat {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A comment starts at '#' at the start of the line or after blank space, so
+// that "type a#b" can still type a '#'.
+std::string_view StripComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
+  }
+  return line;
+}
+
+// Takes the next blank-separated word off the front of s.
+std::string_view NextWord(std::string_view& s) {
+  s = Trim(s);
+  size_t end = 0;
+  while (end < s.size() && !IsSpace(s[end])) ++end;
+  std::string_view word = s.substr(0, end);
+  s.remove_prefix(end);
+  s = Trim(s);
+  return word;
+}
+
+template <typename T>
+bool ParseNumber(std::string_view word, T& value) {
+  if (word.empty()) return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+bool Fail(ScriptError& error, int32_t line, std::string what) {
+  error.line = line;
+  error.what = std::move(what);
+  return false;
+}
+
+bool ParseTime(std::string_view word, ScriptEvent& event) {
+  event.atTick = !word.empty() && word.front() == '@';
+  if (event.atTick) word.remove_prefix(1);
+  if (!ParseNumber(word, event.time)) return false;
+  // A tick is 16 ms: larger tick times could never be reached by the clock.
+  return !event.atTick || event.time <= std::numeric_limits<uint32_t>::max() / 16;
+}
+
+bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& event, std::string& what) {
+  if (verb == "down" || verb == "up") {
+    event.action = verb == "down" ? ScriptAction::Down : ScriptAction::Up;
+    const std::string_view name = NextWord(rest);
+    if (name.empty()) { what = "missing key name"; return false; }
+    if (!LookUpKeyName(name, event.key, event.sideKey)) { what = "unknown key '" + std::string(name) + "'"; return false; }
+  } else if (verb == "click" || verb == "move") {
+    event.action = verb == "click" ? ScriptAction::Click : ScriptAction::Move;
+    if (!ParseNumber(NextWord(rest), event.x) || !ParseNumber(NextWord(rest), event.y)) {
+      what = "expected x y";
+      return false;
+    }
+    if (event.x < 0 || event.x >= 320 || event.y < 0 || event.y >= 240) {
+      what = "position outside the 320x240 screen";
+      return false;
+    }
+  } else if (verb == "menu") {
+    event.action = ScriptAction::Menu;
+    if (!ParseNumber(NextWord(rest), event.id) || event.id < 0 || event.id > 0xFFFF) {
+      what = "expected a menu command number (0 to 65535)";
+      return false;
+    }
+  } else if (verb == "type") {
+    event.action = ScriptAction::Type;
+    event.text = std::string(rest);
+    rest = {};
+    if (event.text.empty()) { what = "nothing to type"; return false; }
+  } else if (verb == "close") {
+    event.action = ScriptAction::Close;
+  } else {
+    what = verb.empty() ? "missing action" : "unknown action '" + std::string(verb) + "'";
+    return false;
+  }
+  if (!rest.empty()) { what = "unexpected '" + std::string(rest) + "'"; return false; }
+  return true;
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, ScriptError& error) {
+  events.clear();
+  int32_t lineNumber = 0;
+  while (!text.empty()) {
+    const size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    ++lineNumber;
+    line = Trim(StripComment(line));
+    if (line.empty()) continue;
+    ScriptEvent event;
+    event.line = lineNumber;
+    if (!ParseTime(NextWord(line), event)) return Fail(error, lineNumber, "bad time (expected N or @T)");
+    const std::string_view verb = NextWord(line);
+    std::string what;
+    if (!ParseAction(verb, line, event, what)) return Fail(error, lineNumber, what);
+    events.push_back(std::move(event));
+  }
+  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) {
+    if (a.atTick != b.atTick) return !a.atTick;
+    return a.time < b.time;
+  });
+  return true;
+}
+
+}  // namespace plat

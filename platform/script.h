@@ -1,0 +1,39 @@
+// The headless harness's scripted input: one event per line,
+// "<time> down|up <key>", "click x y", "move x y", "menu id", "type text",
+// "close". A time is a frame count N or a clock tick @T (16 ms each).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class ScriptAction { Down, Up, Click, Move, Menu, Type, Close };
+
+struct ScriptEvent {
+  bool atTick = false;   // time is a clock tick (@T), else a presented-frame count
+  uint32_t time = 0;
+  ScriptAction action = ScriptAction::Close;
+  int32_t key = 0;       // virtual key (down, up)
+  int32_t sideKey = 0;   // the left-hand variant set with it (shift, ctrl, alt), or 0
+  int32_t x = 0, y = 0;  // click, move
+  int32_t id = 0;        // menu
+  std::string text;      // type
+  int32_t line = 0;      // 1-based line in the file
+};
+
+struct ScriptError {
+  int32_t line = 0;
+  std::string what;
+};
+
+// Parses a whole script. On success the events come back ordered by time
+// within each kind of time (a stable sort, so equal times keep file order).
+bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, ScriptError& error);
+
+// Virtual key for a script key name ("space", "kp4", "f10", "a" ...), with the
+// left-hand variant for shift, ctrl and alt. False for an unknown name.
+bool LookUpKeyName(std::string_view name, int32_t& key, int32_t& sideKey);
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+// The attract cycle as a table: which step follows which, by MenuEvent.
+#pragma once
+#include <cstdint>
+
+enum class AttractStep : uint8_t {
+  TitleA, IntroA, DemoPuzzle,                    // cycle A
+  TitleB, Ranking, IntroB, DemoVsCpu, Scene,     // cycle B
+  Start,                                         // a game was asked for
+  Top,                                           // the cycle ran out: logo again
+};
+constexpr int AttractStepCount = 8;
+
+struct AttractRow {
+  void (*run)();
+  AttractStep onFire;    // MenuEvent 1
+  AttractStep onOther;   // anything but 1 and 6
+};
+extern const AttractRow AttractTable[AttractStepCount];
+
+// MenuEvent 6 always starts a game; 1 starts one after a title and goes back
+// to the cycle's own title after any other step.
+AttractStep NextAttractStep(AttractStep step, int16_t menuEvent);
+
+// Runs the cycle from the first title until a game is asked for (Start) or
+// the cycle ends (Top). runStep runs one step; the default runs the table's.
+using AttractRunner = void (*)(AttractStep step);
+void RunTableStep(AttractStep step);
+AttractStep RunAttractCycle(AttractRunner runStep = RunTableStep);

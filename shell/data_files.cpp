@@ -1,0 +1,36 @@
+#include "shell/data_files.h"
+
+#include <cstdio>
+
+#include "platform/paths.h"
+#include "shell/shell_state.h"
+
+namespace {
+std::string WithoutTrailingSeparator(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+}  // namespace
+
+bool DataFileReadable(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+std::string ChooseDataRoot(const std::string& overrideDir) {
+  if (!overrideDir.empty()) return WithoutTrailingSeparator(overrideDir);
+  const std::string root = WithoutTrailingSeparator(plat::ExecutableDir());
+  const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
+  if (!DataFileReadable(root + "/entry.dat") && DataFileReadable(installed + "/entry.dat")) return installed;
+  return root;
+}
+
+std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
+  std::string path = ShellState.DataRoot + folder + name;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return std::fopen(path.c_str(), "rb");
+}

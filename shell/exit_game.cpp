@@ -1,0 +1,27 @@
+#include <cstdlib>
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "input/input.h"
+#include "network/network.h"
+#include "platform/display.h"
+#include "shell/frame_service_hooks.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+
+void ExitGame() {
+  // A close or quit still queued must not start the exit a second time
+  // from inside the pumps below.
+  BeginShutdownDispatch();
+  StopMusic();
+  PumpMessages();
+  ClosePictureArchive();
+  ShutdownDisplay();
+  ShutdownSound();
+  ShutdownInput();
+  CloseNetworkSession();
+  PumpMessages();
+  plat::ShowCursor(true);
+  SaveConfig();
+  std::exit(0);
+}

@@ -1,0 +1,32 @@
+#include "shell/game_start.h"
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "shell/game_config.h"
+#include "shell/selection.h"
+#include "shell/shell_state.h"
+
+const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {
+  const int16_t set = ruleSet == 1 ? 1 : 2;
+  const int16_t pick = choice >= 1 && choice <= 3 ? choice : 2;
+  for (const GameStartRoute& route : GameStartRoutes) {
+    if (route.ruleSet == set && route.choice == pick) return route;
+  }
+  return GameStartRoutes[4];
+}
+
+void StartGame() {
+  ShellStateRecord& s = ShellState;
+  s.Credits = static_cast<int16_t>(s.Credits - 1);
+  s.RuleSet = GameConfig.ruleSet;
+  PlaySoundEffect(12);
+  const int16_t choice = GameSelectScreen();
+  const GameStartRoute& route = FindGameStartRoute(s.RuleSet, choice);
+  if (route.takesCourse) s.CourseChoice = CourseSelectScreen(route.choice);
+  ReleaseScene();
+  FreePictureRange(30, 78);
+  s.GameMode = route.gameMode;
+  route.modeLoop();
+  s.StartKeyActive = 0;
+  s.PauseAllowed = 0;
+}

@@ -1,0 +1,111 @@
+#include "shell/harness.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "graphics/pictures.h"
+#include "platform/display.h"
+#include "rules/player_state.h"
+#include "shell/frame_service_hooks.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+struct Recorder {
+  std::FILE* trace = nullptr;
+  std::FILE* state = nullptr;
+  HarnessOptions options;
+  std::vector<bool> tickShotTaken;
+};
+Recorder R;
+
+void CloseRecords() {
+  if (R.trace) std::fclose(R.trace);
+  if (R.state) std::fclose(R.state);
+  R.trace = R.state = nullptr;
+}
+
+[[noreturn]] void EndRun() {
+  CloseRecords();
+  std::exit(0);
+}
+
+void TakeShot(const std::string& file) {
+  std::vector<uint8_t> rgb;
+  int32_t width = 0, height = 0;
+  plat::CaptureDisplay(rgb, width, height);
+  if (!plat::WritePng(file, rgb, width, height)) std::fprintf(stderr, "tidepop: cannot write %s\n", file.c_str());
+}
+
+void OnPresent() {
+  const uint32_t frame = plat::PresentedFrames();
+  // Read on every present, traced or not, so the records never change the
+  // run they record.
+  const uint32_t tick = FrameTicks();
+  if (R.trace) std::fputs(TraceLine(frame, tick).c_str(), R.trace);
+  if (R.state) std::fputs(StateBlock(frame, tick).c_str(), R.state);
+  for (const HarnessShot& shot : R.options.shots) {
+    if (!shot.atTick && shot.when == frame) TakeShot(shot.file);
+  }
+  if (R.options.hasFrameLimit && frame >= R.options.frameLimit) EndRun();
+}
+
+void OnTicks(uint32_t ticks) {
+  const std::vector<HarnessShot>& shots = R.options.shots;
+  for (size_t i = 0; i < shots.size(); ++i) {
+    if (shots[i].atTick && !R.tickShotTaken[i] && ticks >= shots[i].when) {
+      R.tickShotTaken[i] = true;
+      TakeShot(shots[i].file);
+    }
+  }
+  if (R.options.hasTickLimit && ticks >= R.options.tickLimit) EndRun();
+}
+
+std::FILE* OpenRecord(const std::string& path) {
+  if (path.empty()) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) std::fprintf(stderr, "tidepop: cannot create %s\n", path.c_str());
+  return file;
+}
+
+}  // namespace
+
+uint64_t HashWorkSurface() {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
+    for (const uint8_t byte : {static_cast<uint8_t>(pixel & 0xFF), static_cast<uint8_t>(pixel >> 8)}) {
+      hash ^= byte;
+      hash *= 0x100000001b3ull;
+    }
+  }
+  return hash;
+}
+
+std::string TraceLine(uint32_t frame, uint32_t tick) {
+  char line[128];
+  std::snprintf(line, sizeof line, "%" PRIu32 " %" PRIu32 " %016" PRIx64 " %016" PRIx64 " %s\n", frame, tick,
+                HashWorkSurface(), HashGameState(), ShellState.ScreenName);
+  return line;
+}
+
+// Field layout and round number are written as 0 until the modes keep them.
+std::string StateBlock(uint32_t frame, uint32_t tick) {
+  char line[160];
+  std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
+                ShellState.ScreenName, static_cast<int>(ShellState.GameMode), 0, 0);
+  return line + DescribeSidesForState();
+}
+
+bool StartHarness(const HarnessOptions& options) {
+  R.options = options;
+  R.tickShotTaken.assign(options.shots.size(), false);
+  R.trace = OpenRecord(options.traceFile);
+  R.state = OpenRecord(options.stateFile);
+  if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
+  std::atexit(CloseRecords);
+  plat::SetPresentObserver(OnPresent);
+  SetTickWatcher(OnTicks);
+  return true;
+}

@@ -1,0 +1,15 @@
+// The harness's records of a run: trace, state file, shots and run limits.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "shell/harness_options.h"
+
+// Opens the files and hooks the presents and the clock. False (with a
+// message on standard error) when a file cannot be created.
+bool StartHarness(const HarnessOptions& options);
+
+// FNV-1a 64 over the work surface's pixels, low byte first.
+uint64_t HashWorkSurface();
+// The trace line and the state block of the frame just presented.
+std::string TraceLine(uint32_t frame, uint32_t tick);
+std::string StateBlock(uint32_t frame, uint32_t tick);

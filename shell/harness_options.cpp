@@ -1,0 +1,110 @@
+#include "shell/harness_options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+bool ParseCount(const std::string& text, uint32_t& out) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseShot(const std::string& text, HarnessShot& shot) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+  std::string when = text.substr(0, colon);
+  shot.atTick = !when.empty() && when[0] == '@';
+  if (shot.atTick) when.erase(0, 1);
+  shot.file = text.substr(colon + 1);
+  return ParseCount(when, shot.when);
+}
+
+// Options that take a value, and where the value goes.
+struct ValueOption {
+  const char* name;
+  std::string HarnessOptions::*target;
+};
+constexpr ValueOption FileOptions[] = {
+    {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
+    {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
+    {"--home", &HarnessOptions::homeDir},         {"--data", &HarnessOptions::dataDir},
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine parsed;
+  HarnessOptions& o = parsed.options;
+  std::vector<std::string> rest;
+  auto fail = [&parsed](const std::string& message) {
+    parsed.action = CommandLineAction::Error;
+    parsed.error = message;
+    return parsed;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      rest.push_back(arg);
+      continue;
+    }
+    if (arg == "--help" || arg == "--version") {
+      parsed.action = arg == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
+      return parsed;
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return fail(arg + " needs a value");
+    const std::string& value = args[++i];
+    bool known = false;
+    for (const ValueOption& option : FileOptions) {
+      if (arg != option.name) continue;
+      if (value.empty()) return fail(arg + " needs a value");
+      o.*option.target = value;
+      known = true;
+    }
+    if (known) continue;
+    if (arg == "--frames") {
+      if (!ParseCount(value, o.frameLimit)) return fail("--frames needs a number, not '" + value + "'");
+      o.hasFrameLimit = true;
+    } else if (arg == "--ticks") {
+      if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not '" + value + "'");
+      o.hasTickLimit = true;
+    } else if (arg == "--shot") {
+      HarnessShot shot;
+      if (!ParseShot(value, shot)) return fail("--shot needs N:FILE.png or @T:FILE.png, not '" + value + "'");
+      o.shots.push_back(shot);
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (i) parsed.gameCommandLine += ' ';
+    parsed.gameCommandLine += rest[i];
+  }
+  return parsed;
+}
+
+const char* HarnessUsage() {
+  return "Usage: tidepop [options] [lobby]\n"
+         "\n"
+         "  --headless          no window and no sound device; virtual clock\n"
+         "  --frames N          end the run after N presented frames\n"
+         "  --ticks T           end the run when the clock reaches T ticks (16 ms each)\n"
+         "  --script FILE       scripted input\n"
+         "  --shot N:FILE.png   write the display as PNG when frame N is presented;\n"
+         "                      @T:FILE.png at clock tick T instead (repeatable)\n"
+         "  --trace FILE        one line per presented frame:\n"
+         "                      <frame> <tick> <frame hash> <state hash> <screen>\n"
+         "  --state FILE        the playfield in text, per presented frame\n"
+         "  --sound-log FILE    one line per effect or music request\n"
+         "  --home DIR          where the option file and the settings live\n"
+         "  --data DIR          where the data pack is (default: the executable's folder)\n"
+         "  --help, --version\n"
+         "\n"
+         "The command line \"lobby\" starts a network game from a lobby.\n";
+}

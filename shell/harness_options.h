@@ -1,0 +1,38 @@
+// The command line: harness options first, the rest is the game's own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HarnessShot {
+  bool atTick = false;   // @T: at a clock tick instead of a presented frame
+  uint32_t when = 0;
+  std::string file;
+};
+
+struct HarnessOptions {
+  bool headless = false;
+  bool hasFrameLimit = false;
+  uint32_t frameLimit = 0;
+  bool hasTickLimit = false;
+  uint32_t tickLimit = 0;
+  std::string scriptFile;
+  std::vector<HarnessShot> shots;
+  std::string traceFile;
+  std::string stateFile;
+  std::string soundLogFile;
+  std::string homeDir;
+  std::string dataDir;
+};
+
+enum class CommandLineAction { Run, Help, Version, Error };
+
+struct ParsedCommandLine {
+  CommandLineAction action = CommandLineAction::Run;
+  HarnessOptions options;
+  std::string gameCommandLine;   // what is left, words joined by one space
+  std::string error;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* HarnessUsage();

@@ -1,0 +1,46 @@
+#include "shell/launch.h"
+
+#include <cstdio>
+
+#include "audio/audio.h"
+#include "platform/backend.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "shell/data_files.h"
+#include "shell/harness.h"
+#include "shell/harness_options.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+int RunFromCommandLine(const std::vector<std::string>& args) {
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  switch (parsed.action) {
+    case CommandLineAction::Help:
+      std::fputs(HarnessUsage(), stdout);
+      return 0;
+    case CommandLineAction::Version:
+      std::printf("tidepop %s\n", TIDEPOP_VERSION);
+      return 0;
+    case CommandLineAction::Error:
+      std::fprintf(stderr, "tidepop: %s\n%s", parsed.error.c_str(), HarnessUsage());
+      return 2;
+    case CommandLineAction::Run:
+      break;
+  }
+  const HarnessOptions& options = parsed.options;
+  if (!options.homeDir.empty()) plat::SetHomeOverride(options.homeDir);
+  plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
+  ShellState.DataRoot = ChooseDataRoot(options.dataDir);
+
+  plat::StartOptions start;
+  start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;
+  start.scriptFile = options.scriptFile;
+  if (!plat::Start(start)) {
+    std::fprintf(stderr, "tidepop: the %s backend cannot start\n", options.headless ? "headless" : "SDL");
+    return 1;
+  }
+  if (!options.soundLogFile.empty()) SetSoundLogFile(options.soundLogFile.c_str());
+  if (!StartHarness(options)) return 1;
+  WinMain(parsed.gameCommandLine);
+  return 1;
+}

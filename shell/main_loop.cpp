@@ -1,0 +1,73 @@
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "network/network.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "shell/attract_cycle.h"
+#include "shell/game_config.h"
+#include "shell/game_start.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+constexpr int16_t LogoPicture = 0;
+constexpr int16_t LogoEffect = 59;
+constexpr uint32_t LogoTicks = 100;
+
+void ShowLogo() {
+  SetScreenName("logo");
+  ClearScreenGray();
+  LoadPicture(LogoPicture);
+  DrawPicture(LogoPicture, 0, 0);
+  FreePicture(LogoPicture);
+  DrawCreditLine();
+  PresentFrame();
+  PlaySoundEffect(LogoEffect);
+  // Deliberately deaf: the logo cannot be skipped.
+  const uint32_t shown = FrameTicks();
+  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) {
+  }
+}
+
+}  // namespace
+
+void BeginMainLoopPass() {
+  ShellStateRecord& s = ShellState;
+  s.StartKeyActive = 0;
+  s.PauseAllowed = 0;
+  s.Credits = CreditsForOption(GameConfig.creditsOption);
+  s.GameMode = 0;
+  s.GameStartEnabled = 1;
+  s.ReturnToDemoEnabled = 0;
+  s.AttractActive = 1;
+  UpdateMenuItems();
+  ShowLogo();
+}
+
+bool TryLobbyStart() {
+  ShellStateRecord& s = ShellState;
+  if (!s.LobbyLaunch) return false;
+  s.LobbyLaunch = 0;
+  if (InitNetworkPlay() != 0) {
+    NetworkVsMode();
+    return true;
+  }
+  SuppressImeWindow();
+  plat::ShowCursor(true);
+  plat::MessageBox("Abort Network Play Initialize", "Orbtide");
+  plat::ShowCursor(false);
+  SuppressImeWindow();
+  RestoreSurfaces();
+  RestoreBackground();
+  return false;
+}
+
+void MainLoop() {
+  for (;;) {
+    BeginMainLoopPass();
+    if (TryLobbyStart()) continue;
+    if (RunAttractCycle() == AttractStep::Start) StartGame();
+  }
+}

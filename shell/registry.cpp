@@ -1,0 +1,48 @@
+// The settings file standing in for the registry.
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "shell/config_tables.h"
+#include "shell/game_config.h"
+
+namespace {
+constexpr const char* Caption = "Orbtide";
+}
+
+// A value that cannot be read leaves value as it was: the caller's fallback.
+void ReadRegistryOption(const char* name, uint32_t& value) {
+  if (!plat::SettingsFileExists()) {
+    plat::MessageBox("resistry open error", Caption);
+    return;
+  }
+  uint32_t read = 0;
+  if (!plat::ReadSetting(EarlierEditionKey, name, read)) {
+    plat::MessageBox("resistry read error", Caption);
+    return;
+  }
+  value = read;
+}
+
+void WriteRegistryOption(const char* name, uint32_t value) {
+  const bool existed = plat::SettingsFileExists();
+  if (plat::WriteSetting(OwnEditionKey, name, value)) return;
+  plat::MessageBox(existed ? "registry write error" : "registry write error.", Caption);
+}
+
+// What an installation writes before the first start: the switches and both
+// players' key codes of the presets they start with.
+void WriteInstallerSettings() {
+  for (const SettingDefault& setting : InstallerSwitchDefaults) {
+    plat::WriteSetting(EarlierEditionKey, setting.name, setting.value);
+  }
+  for (int player = 0; player < 2; ++player) {
+    const KeyBinding& keys = KeySetPresets[DefaultGameConfig.keyBinding[player].keySet];
+    const std::string digit = std::to_string(player + 1);
+    plat::WriteSetting(EarlierEditionKey, "OPT_FIRE" + digit, static_cast<uint32_t>(keys.fireKey));
+    plat::WriteSetting(EarlierEditionKey, "OPT_LEFT" + digit, static_cast<uint32_t>(keys.leftKey));
+    plat::WriteSetting(EarlierEditionKey, "OPT_RIGHT" + digit, static_cast<uint32_t>(keys.rightKey));
+    plat::WriteSetting(EarlierEditionKey, "OPT_UP" + digit, static_cast<uint32_t>(keys.upKey));
+    plat::WriteSetting(EarlierEditionKey, "OPT_DOWN" + digit, static_cast<uint32_t>(keys.downKey));
+  }
+}

@@ -1,0 +1,63 @@
+#include "shell/startup.h"
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "input/input.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "shell/data_files.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr const char* Caption = "Orbtide";
+
+// The picture archive is the one part of the pack without which nothing can
+// be shown, so its absence is reported by name rather than as a blank window.
+bool ArchiveFilesReadable() {
+  for (const char* name : {"entry.dat", "Pict.dat"}) {
+    if (!DataFileReadable(ShellState.DataRoot + "/" + name)) {
+      plat::MessageBox(std::string("Cannot read ") + name + " in " + ShellState.DataRoot + ".", Caption);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int CreateMainWindow() {
+  SuppressImeWindow();
+  if (!ArchiveFilesReadable()) return 0;
+  if (!OpenPictureArchive()) {
+    plat::MessageBox("entry.dat or Pict.dat in " + ShellState.DataRoot + " is damaged.", Caption);
+    return 0;
+  }
+  return 1;
+}
+
+bool IsLobbyCommandLine(const std::string& commandLine) { return commandLine == "lobby"; }
+
+int WinMain(const std::string& commandLine) {
+  // The display set-up needs fullResolution, so the options come first.
+  LoadConfig();
+  ShellState.LobbyLaunch = IsLobbyCommandLine(commandLine) ? 1 : 0;
+  if (!CreateMainWindow()) return 0;
+  if (!InitSound()) {
+    plat::MessageBox("DirectX 5 init fail.", Caption);
+    return 0;
+  }
+  if (!InitDisplay()) {
+    plat::MessageBox("DirectX init fail.", Caption);
+    return 0;
+  }
+  if (!InitInput()) {
+    plat::MessageBox("DirectX Init fail.", Caption);
+    return 0;
+  }
+  LoadConfig();
+  plat::ShowCursor(false);
+  InitGame();
+  MainLoop();
+}

@@ -1,0 +1,164 @@
+// Runs the built game headless, as a player of the harness would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/shell/test_pack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TraceLine {
+  uint32_t frame = 0, tick = 0;
+  std::string frameHash, stateHash, screen;
+};
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<TraceLine> ReadTrace(const fs::path& path) {
+  std::vector<TraceLine> lines;
+  std::istringstream in(ReadText(path));
+  TraceLine line;
+  while (in >> line.frame >> line.tick >> line.frameHash >> line.stateHash >> line.screen) lines.push_back(line);
+  return lines;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(TIDEPOP_BINARY_DIR) / "test-home" / (std::string("run.") + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    testpack::WritePack(dir_ / "pack");
+  }
+  // Runs tidepop headless with its own home; returns the exit code.
+  int Run(const std::string& name, const std::string& options) const {
+    const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
+                                (dir_ / ("home-" + name)).string() + " --data " + (dir_ / "pack").string() +
+                                " " + options + " >" +
+                                (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
+    const int status = std::system(command.c_str());
+    return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
+  }
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+  void WriteScript(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  fs::path dir_;
+};
+
+// Frame of the first line after `from` that shows the same picture as line `of`.
+uint32_t NextSamePicture(const std::vector<TraceLine>& trace, size_t of, size_t from) {
+  for (size_t i = from; i < trace.size(); ++i) {
+    if (trace[i].frameHash == trace[of].frameHash) return trace[i].frame;
+  }
+  return 0;
+}
+
+TEST_F(HeadlessRun, SameArgumentsSameRecordsAndTheScriptShows) {
+  WriteScript("fire.txt", "30 down space\n32 up space\n");
+  const std::string script = "--frames 150 --script " + Path("fire.txt").string();
+  ASSERT_EQ(Run("a", script + " --trace " + Path("a.trace").string() + " --state " + Path("a.state").string()), 0);
+  ASSERT_EQ(Run("b", script + " --trace " + Path("b.trace").string() + " --state " + Path("b.state").string()), 0);
+  ASSERT_EQ(Run("plain", "--frames 150 --trace " + Path("plain.trace").string()), 0);
+
+  const std::vector<TraceLine> a = ReadTrace(Path("a.trace"));
+  ASSERT_EQ(a.size(), 150u);
+  EXPECT_EQ(ReadText(Path("a.trace")), ReadText(Path("b.trace")));
+  EXPECT_EQ(ReadText(Path("a.state")), ReadText(Path("b.state")));
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].frame, i + 1);
+  for (size_t i = 1; i < a.size(); ++i) ASSERT_GE(a[i].tick, a[i - 1].tick);
+
+  // The logo, then the intro; fire during the intro starts it again soon
+  // after frame 30, where the untouched run shows it again only in cycle B.
+  size_t intro = 0;
+  while (intro < a.size() && a[intro].screen != "intro") ++intro;
+  ASSERT_LT(intro, a.size());
+  EXPECT_EQ(a[intro - 1].screen, "logo");
+  const std::vector<TraceLine> plain = ReadTrace(Path("plain.trace"));
+  const uint32_t replayed = NextSamePicture(a, intro, intro + 1);
+  const uint32_t untouched = NextSamePicture(plain, intro, intro + 1);
+  EXPECT_GT(replayed, 30u);
+  EXPECT_LT(replayed, 36u);
+  EXPECT_EQ(untouched, a[intro].frame + 64);
+
+  const std::string state = ReadText(Path("a.state"));
+  EXPECT_NE(state.find("frame 1 "), std::string::npos);
+  EXPECT_NE(state.find(" intro mode 0 layout 0 round 0\n"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
+  WriteScript("close.txt", "40 close\n");
+  ASSERT_EQ(Run("close", "--frames 400 --trace " + Path("close.trace").string() + " --script " +
+                              Path("close.txt").string()),
+            0);
+  EXPECT_LT(ReadTrace(Path("close.trace")).size(), 60u);
+  std::error_code error;
+  EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error), 212u) << ReadText(Path("close.err"));
+}
+
+TEST_F(HeadlessRun, TickLimitEndsTheRunWhileNothingIsPresented) {
+  // The logo's wait presents nothing for 100 ticks.
+  ASSERT_EQ(Run("ticks", "--ticks 60 --trace " + Path("ticks.trace").string() + " --shot @50:" +
+                              Path("tick50.png").string()),
+            0);
+  const std::vector<TraceLine> trace = ReadTrace(Path("ticks.trace"));
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().screen, "logo");
+  EXPECT_TRUE(fs::exists(Path("tick50.png")));
+}
+
+TEST_F(HeadlessRun, ShotIsTheDisplayAtItsSize) {
+  ASSERT_EQ(Run("shot", "--frames 3 --shot 3:" + Path("logo.png").string()), 0);
+  const std::string png = ReadText(Path("logo.png"));
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&png](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 640u);
+  EXPECT_EQ(be32(20), 480u);
+}
+
+TEST_F(HeadlessRun, MissingPackIsNamed) {
+  EXPECT_NE(Run("nodata", "--frames 5 --data " + Path("empty").string()), 0);
+  const std::string err = ReadText(Path("nodata.err"));
+  EXPECT_NE(err.find("entry.dat"), std::string::npos) << err;
+  EXPECT_NE(err.find(Path("empty").string()), std::string::npos) << err;
+}
+
+// Two passes of the main loop: a lobby start that fails is tried once only,
+// and only the exact word is a lobby start.
+TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
+  const std::pair<const char*, int> cases[] = {{"lobby", 1}, {"Lobby", 0}, {"lobby x", 0}};
+  int run = 0;
+  for (const auto& [line, messages] : cases) {
+    const std::string name = "lobby" + std::to_string(run++);
+    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), 0);
+    const std::string err = ReadText(Path(name + ".err"));
+    int found = 0;
+    for (size_t at = err.find("Abort Network Play Initialize"); at != std::string::npos;
+         at = err.find("Abort Network Play Initialize", at + 1)) {
+      ++found;
+    }
+    EXPECT_EQ(found, messages) << line << ": " << err;
+  }
+}
+
+TEST_F(HeadlessRun, BadOptionIsRefused) {
+  EXPECT_EQ(Run("bad", "--frames x"), 2);
+  EXPECT_EQ(Run("help", "--help"), 0);
+  EXPECT_NE(ReadText(Path("help.out")).find("--shot"), std::string::npos);
+}
+
+}  // namespace

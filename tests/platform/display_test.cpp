@@ -1,0 +1,117 @@
+#include "platform/display.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/backend.h"
+#include "tests/platform/test_dir.h"
+
+namespace {
+
+int observed = 0;
+void CountPresent() { ++observed; }
+
+class Display : public testing::Test {
+ protected:
+  void SetUp() override {
+    plat::StartOptions options;
+    options.backend = plat::Backend::Headless;
+    ASSERT_TRUE(plat::Start(options));
+    for (int32_t y = 0; y < work_.height; ++y) {
+      for (int32_t x = 0; x < work_.width; ++x) work_.Row(y)[x] = static_cast<uint16_t>(x * 241 + y * 17);
+    }
+    observed = 0;
+  }
+  void TearDown() override {
+    plat::SetPresentObserver(nullptr);
+    plat::Stop();
+  }
+  plat::Surface work_{320, 240};
+};
+
+TEST_F(Display, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
+  ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
+  plat::Present(work_);
+  plat::Surface shown;
+  plat::GetPresentedDisplay(shown);
+  ASSERT_EQ(shown.width, 640);
+  ASSERT_EQ(shown.height, 480);
+  int32_t mismatches = 0;
+  for (int32_t y = 0; y < 480; ++y) {
+    for (int32_t x = 0; x < 640; ++x) mismatches += shown.Row(y)[x] != work_.Row(y / 2)[x / 2];
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(Display, At320x240TheCopyIsOneToOne) {
+  ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
+  plat::Present(work_);
+  plat::Surface shown;
+  plat::GetPresentedDisplay(shown);
+  EXPECT_EQ(shown.pixels, work_.pixels);
+}
+
+TEST_F(Display, OnlyTheTwoDisplaySizesOpen) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(plat::OpenDisplay(800, 600, "Orbtide"));
+  EXPECT_FALSE(plat::OpenDisplay(0, 0, "Orbtide"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(plat::DisplayWidth(), 0);
+}
+
+TEST_F(Display, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
+  ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
+  plat::SetPresentObserver(CountPresent);
+  plat::Present(work_);
+  EXPECT_EQ(plat::PresentedFrames(), 1u);
+  EXPECT_EQ(observed, 1);
+
+  plat::Surface menu(320, 240);
+  std::fill(menu.pixels.begin(), menu.pixels.end(), plat::ColorTo565(0x0000FF));
+  plat::PresentDisplaySurface(menu);
+  EXPECT_EQ(plat::PresentedFrames(), 1u);
+  EXPECT_EQ(observed, 1);
+
+  std::vector<uint8_t> rgb;
+  int32_t w = 0, h = 0;
+  plat::CaptureDisplay(rgb, w, h);
+  ASSERT_EQ(rgb.size(), static_cast<size_t>(320 * 240 * 3));
+  EXPECT_EQ(rgb[0], 255);
+  EXPECT_EQ(rgb[1], 0);
+  EXPECT_EQ(rgb[2], 0);
+
+  // The frozen frame under the menu is still the presented one.
+  plat::Surface frozen;
+  plat::GetPresentedDisplay(frozen);
+  EXPECT_EQ(frozen.pixels, work_.pixels);
+}
+
+TEST_F(Display, AnOddlySizedSurfaceIsShownSafely) {
+  ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
+  plat::Present(plat::Surface(7, 3));
+  plat::Present(plat::Surface());
+  plat::PresentDisplaySurface(plat::Surface(1000, 1));
+  plat::PresentDisplaySurface(plat::Surface());
+  std::vector<uint8_t> rgb;
+  int32_t w = 0, h = 0;
+  plat::CaptureDisplay(rgb, w, h);
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 240);
+}
+
+TEST_F(Display, WritePngWritesAReadablePictureAndRefusesShortData) {
+  const auto path = (plat_test::FreshTestDir() / "shot.png").string();
+  std::vector<uint8_t> rgb(4 * 2 * 3, 200);
+  ASSERT_TRUE(plat::WritePng(path, rgb, 4, 2));
+  std::ifstream in(path, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_FALSE(plat::WritePng(path, rgb, 4, 3));
+  EXPECT_FALSE(plat::WritePng(path, rgb, 0, 2));
+}
+
+}  // namespace

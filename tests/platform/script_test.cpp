@@ -1,0 +1,107 @@
+#include "platform/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using plat::ScriptAction;
+using plat::ScriptError;
+using plat::ScriptEvent;
+
+ScriptEvent ParseOne(const std::string& line) {
+  std::vector<ScriptEvent> events;
+  ScriptError error;
+  EXPECT_TRUE(plat::ParseScript(line, events, error)) << line << ": " << error.what;
+  EXPECT_EQ(events.size(), 1u) << line;
+  return events.empty() ? ScriptEvent{} : events.front();
+}
+
+TEST(ScriptParse, ReadsEachKindOfLine) {
+  struct Case {
+    const char* line;
+    bool atTick;
+    uint32_t time;
+    ScriptAction action;
+    int32_t key, sideKey, x, y, id;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"0 down space", false, 0, ScriptAction::Down, 32, 0, 0, 0, 0, ""},
+      {"12 up left", false, 12, ScriptAction::Up, 37, 0, 0, 0, 0, ""},
+      {"@30 down kp4", true, 30, ScriptAction::Down, 100, 0, 0, 0, 0, ""},
+      {"  7\tdown   ALT  ", false, 7, ScriptAction::Down, 18, 164, 0, 0, 0, ""},
+      {"3 down ctrl # hold it", false, 3, ScriptAction::Down, 17, 162, 0, 0, 0, ""},
+      {"5 click 319 239", false, 5, ScriptAction::Click, 0, 0, 319, 239, 0, ""},
+      {"@268435455 move 0 0", true, 268435455, ScriptAction::Move, 0, 0, 0, 0, 0, ""},
+      {"9 menu 40001", false, 9, ScriptAction::Menu, 0, 0, 0, 0, 40001, ""},
+      {"9 type lnsvt1", false, 9, ScriptAction::Type, 0, 0, 0, 0, 0, "lnsvt1"},
+      {"9 type two words # comment", false, 9, ScriptAction::Type, 0, 0, 0, 0, 0, "two words"},
+      {"9 type a#b", false, 9, ScriptAction::Type, 0, 0, 0, 0, 0, "a#b"},
+      {"4294967295 close\r", false, 4294967295u, ScriptAction::Close, 0, 0, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ScriptEvent e = ParseOne(c.line);
+    EXPECT_EQ(e.atTick, c.atTick) << c.line;
+    EXPECT_EQ(e.time, c.time) << c.line;
+    EXPECT_EQ(e.action, c.action) << c.line;
+    EXPECT_EQ(e.key, c.key) << c.line;
+    EXPECT_EQ(e.sideKey, c.sideKey) << c.line;
+    EXPECT_EQ(e.x, c.x) << c.line;
+    EXPECT_EQ(e.y, c.y) << c.line;
+    EXPECT_EQ(e.id, c.id) << c.line;
+    EXPECT_EQ(e.text, c.text) << c.line;
+  }
+}
+
+TEST(ScriptParse, RejectsMalformedLinesNamingTheLine) {
+  const char* bad[] = {
+      "down space",          // no time
+      "@ down space",        // tick without a number
+      "-1 down space",       // negative time
+      "1x down space",       // trailing garbage in the time
+      "4294967296 close",    // frame count past 32 bits
+      "@268435456 close",    // tick whose milliseconds pass 32 bits
+      "5",                   // no action
+      "5 jump",              // unknown action
+      "5 down",              // no key
+      "5 down spacebar",     // unknown key
+      "5 down kp10",         // unknown key
+      "5 down a b",          // extra word
+      "5 click 10",          // missing y
+      "5 click 320 0",       // off the screen
+      "5 click 0 -1",        // off the screen
+      "5 move x y",          // not numbers
+      "5 menu",              // no id
+      "5 menu 70000",        // not a command identifier
+      "5 type",              // nothing to type
+      "5 type   # only a comment",
+      "5 close now",         // extra word
+  };
+  for (const char* line : bad) {
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    const std::string text = std::string("# header\n\n1 down up\n") + line + "\n9 close\n";
+    EXPECT_FALSE(plat::ParseScript(text, events, error)) << line;
+    EXPECT_EQ(error.line, 4) << line;
+    EXPECT_FALSE(error.what.empty()) << line;
+  }
+}
+
+TEST(ScriptParse, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
+  std::vector<ScriptEvent> events;
+  ScriptError error;
+  ASSERT_TRUE(plat::ParseScript("5 down a\n@2 down b\n1 down c\n5 down d\n@1 down e\n1 down f\n", events, error));
+  std::string keys;
+  for (const ScriptEvent& e : events) keys += static_cast<char>(e.key);
+  EXPECT_EQ(keys, "CFADEB");
+}
+
+TEST(ScriptParse, EmptyAndCommentOnlyScriptsHaveNoEvents) {
+  std::vector<ScriptEvent> events;
+  ScriptError error;
+  EXPECT_TRUE(plat::ParseScript("", events, error));
+  EXPECT_TRUE(plat::ParseScript("# nothing\n   \n\t# still nothing", events, error));
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
