@@ -77,6 +77,7 @@ void ForgetStick(int32_t index) {
   if (index <= 2) {
     for (int32_t& held : t.buttonHeld[index - 1]) held = 0;
     t.pauseButtonHeld[index - 1] = 0;
+    t.pauseButtonEndedPause[index - 1] = 0;
   }
 }
 
@@ -153,6 +154,8 @@ bool AcquireCurrentDevice() {
 }
 
 void ClearJoyPauseMemory() {
-  InputDeviceTable.pauseButtonHeld[0] = 0;
-  InputDeviceTable.pauseButtonHeld[1] = 0;
+  for (int32_t stick = 0; stick < 2; ++stick) {
+    InputDeviceTable.pauseButtonHeld[stick] = 0;
+    InputDeviceTable.pauseButtonEndedPause[stick] = 0;
+  }
 }
