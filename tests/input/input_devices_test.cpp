@@ -219,6 +219,15 @@ TEST_F(InputTest, SelectingTheKeyboardLetsTheStickGo) {
   EXPECT_EQ(MarkedKeys(), std::vector<int>{P1Fire});
 }
 
+TEST_F(InputTest, ReadingBeforeTheSetUpTakesNothingIn) {
+  ASSERT_TRUE(fake.Start());
+  fake.Set(fake.Plug(), {-1000, 0, {1}});
+  ReadOnce();
+  EXPECT_EQ(InputDeviceTable.deviceCount, 0);
+  EXPECT_EQ(fake.OpenCount(), 0u);
+  EXPECT_TRUE(MarkedKeys().empty());
+}
+
 TEST_F(InputTest, ShutdownLetsEverythingGo) {
   fake.Plug();
   const plat::JoystickId stick2 = fake.Plug();
