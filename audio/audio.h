@@ -18,3 +18,22 @@ bool IsMusicPlaying();
 void OnMusicNotify(int32_t code, int32_t device);
 // Harness: one line per effect or music request ("<frame> effect <n>").
 void SetSoundLogFile(const char* path);
+
+// Opens the track and plays it; 1 when it started. The pause resumes the
+// music with it (StartMusic(MusicState.lastMusic, MusicState.lastLoop)).
+int32_t StartMusic(int16_t musicNumber, int16_t loop);
+
+struct MusicStateRecord {
+  int32_t deviceId = 0;      // the open track player; 0 = none
+  int32_t musicStarted = 0;  // set by every StartMusic, cleared by StopMusic
+  int16_t lastMusic = 0;
+  int32_t lastLoop = 0;      // 1 = replay at the end when the options ask for it
+};
+extern MusicStateRecord MusicState;
+
+constexpr int MusicNumberCount = 21;
+extern const int16_t MusicTrackTable[MusicNumberCount];
+
+// Puts the effect table, lastEffect and MusicState back to their start-up
+// state (tests).
+void ResetAudioState();

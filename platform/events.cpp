@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/backend_impl.h"
+#include "platform/music.h"
 
 namespace plat {
 namespace {
@@ -31,6 +32,7 @@ void PostMessage(const Message& message) {
 
 bool PollMessage(Message& out) {
   detail::Active().GatherEvents();
+  ServiceMusic();
   const std::lock_guard<std::mutex> lock(queueMutex);
   if (queue.empty()) return false;
   out = queue.front();
@@ -40,6 +42,7 @@ bool PollMessage(Message& out) {
 
 bool MessageWaiting() {
   detail::Active().GatherEvents();
+  ServiceMusic();
   const std::lock_guard<std::mutex> lock(queueMutex);
   return !queue.empty();
 }

@@ -1,0 +1,33 @@
+#include "audio/sound_log.h"
+
+#include <cstdio>
+
+#include "audio/audio.h"
+#include "audio/audio_lock.h"
+#include "platform/display.h"
+
+namespace {
+std::FILE* logFile = nullptr;
+}
+
+std::recursive_mutex& AudioLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+void SetSoundLogFile(const char* path) {
+  std::lock_guard<std::recursive_mutex> guard(AudioLock());
+  if (logFile) std::fclose(logFile);
+  logFile = nullptr;
+  if (path && *path) {
+    logFile = std::fopen(path, "w");
+    if (!logFile) std::fprintf(stderr, "tidepop: cannot write the sound log %s\n", path);
+  }
+}
+
+void LogSoundRequest(const char* kind, int32_t number) {
+  std::lock_guard<std::recursive_mutex> guard(AudioLock());
+  if (!logFile) return;
+  std::fprintf(logFile, "%u %s %d\n", static_cast<unsigned>(plat::PresentedFrames()), kind, number);
+  std::fflush(logFile);
+}

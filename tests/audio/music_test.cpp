@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include "audio/audio.h"
+#include "audio/track_files.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/music.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+#include "wave_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Music : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+    ResetAudioState();
+    ASSERT_TRUE(InitSound());
+    GameConfig.musicOn = 1;
+    Registry.cdRepeat = 1;
+    root_ = fs::path(TIDEPOP_BINARY_DIR) / "audio_test_roots" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "music");
+    ShellState.DataRoot = root_.string();
+  }
+  void TearDown() override {
+    ResetAudioState();
+    plat::Stop();
+    fs::remove_all(root_);
+  }
+  // A silent WAVE file standing for a track, ms long.
+  void Track(int track, uint32_t ms, const char* extension = ".wav") {
+    const auto image = audio_test::WaveBuilder().Format(1, 8000, 8).Data(8 * ms).Image();
+    char name[32];
+    std::snprintf(name, sizeof name, "track%02d", track);
+    std::ofstream(root_ / "music" / (name + std::string(extension)), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  }
+  fs::path root_;
+};
+
+TEST_F(Music, MusicOffRecordsTheRequestOnly) {
+  Track(9, 1000);
+  GameConfig.musicOn = 0;
+  PlayMusic(5, 1);
+  EXPECT_EQ(MusicState.lastMusic, 5);
+  EXPECT_EQ(MusicState.lastLoop, 1);
+  EXPECT_EQ(MusicState.musicStarted, 1);
+  EXPECT_EQ(MusicState.deviceId, 0);
+  EXPECT_FALSE(IsMusicPlaying());
+}
+
+// Only the tracks named exist, so a number plays exactly when its table entry
+// names one of them.
+TEST_F(Music, NumbersPlayTheirTableTrack) {
+  struct Case {
+    int track;
+    int16_t music;
+    bool plays;
+  };
+  const Case cases[] = {{13, 10, true}, {13, 13, true}, {13, 11, false}, {21, 20, true},
+                        {21, 19, false}, {8, 19, true}, {11, 4, true},   {11, 0, false}};
+  for (const Case& c : cases) {
+    ResetAudioState();
+    fs::remove_all(root_ / "music");
+    fs::create_directories(root_ / "music");
+    Track(c.track, 1000);
+    testing::internal::CaptureStderr();
+    PlayMusic(c.music, 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(MusicState.deviceId != 0, c.plays) << "music " << c.music << " with track " << c.track;
+    EXPECT_EQ(IsMusicPlaying(), c.plays) << "music " << c.music;
+  }
+}
+
+TEST_F(Music, NumbersOutsideTheTablePlayNothing) {
+  Track(2, 1000);
+  for (int16_t m : {-1, 21, 255, 32767}) {
+    PlayMusic(m, 1);
+    EXPECT_EQ(MusicState.lastMusic, m);
+    EXPECT_EQ(MusicState.deviceId, 0);
+    EXPECT_FALSE(IsMusicPlaying());
+  }
+}
+
+TEST_F(Music, PlayersOwnFilesStandInForTheShippedOnes) {
+  Track(4, 500, ".flac");
+  Track(5, 500, ".wav");
+  Track(5, 500, ".ogg");
+  std::string path;
+  ASSERT_TRUE(FindTrackFile(root_.string(), 4, path));
+  EXPECT_EQ(fs::path(path).extension(), ".flac");
+  ASSERT_TRUE(FindTrackFile(root_.string(), 5, path));
+  EXPECT_EQ(fs::path(path).extension(), ".ogg");
+  EXPECT_FALSE(FindTrackFile(root_.string(), 6, path));
+}
+
+TEST_F(Music, NoticeFromAnEarlierDeviceIsIgnored) {
+  Track(9, 1000);
+  PlayMusic(5, 1);
+  const int32_t first = MusicState.deviceId;
+  PlayMusic(5, 1);
+  const int32_t second = MusicState.deviceId;
+  ASSERT_NE(first, second);
+  OnMusicNotify(plat::MusicNotifySuccessful, first);
+  EXPECT_EQ(MusicState.deviceId, second);
+  EXPECT_TRUE(IsMusicPlaying());
+}
+
+TEST_F(Music, EndOfAPieceReplaysOnlyWhenCallerAndOptionAsk) {
+  struct Case {
+    int16_t loop;
+    int32_t cdRepeat;
+    bool replays;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}, Case{0, 0, false}}) {
+    ResetAudioState();
+    Track(10, 1000);
+    Registry.cdRepeat = c.cdRepeat;
+    PlayMusic(6, c.loop);
+    const int32_t device = MusicState.deviceId;
+    ASSERT_NE(device, 0);
+    plat::AdvanceVirtualClockTo(plat::ClockMs() + 1100);
+    EXPECT_FALSE(IsMusicPlaying());
+    OnMusicNotify(plat::MusicNotifySuccessful, device);
+    EXPECT_EQ(MusicState.musicStarted, c.replays ? 1 : 0) << c.loop << c.cdRepeat;
+    EXPECT_EQ(MusicState.deviceId != 0, c.replays) << c.loop << c.cdRepeat;
+    EXPECT_EQ(IsMusicPlaying(), c.replays) << c.loop << c.cdRepeat;
+  }
+}
+
+TEST_F(Music, EndOfAPieceReachesTheMessageQueueOnce) {
+  Track(12, 800);
+  PlayMusic(9, 0);
+  const int32_t device = MusicState.deviceId;
+  plat::AdvanceVirtualClockTo(plat::ClockMs() + 900);
+  plat::Message message;
+  int notices = 0;
+  while (plat::PollMessage(message)) {
+    if (message.type != plat::MessageType::MusicFinished) continue;
+    ++notices;
+    EXPECT_EQ(message.b, device);
+  }
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(Music, MissingTrackIsReportedOncePerTrack) {
+  auto count = [](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = text.find("CD Open Error"); at != std::string::npos; at = text.find("CD Open Error", at + 1)) ++n;
+    return n;
+  };
+  testing::internal::CaptureStderr();
+  PlayMusic(5, 1);
+  PlayMusic(5, 1);
+  const std::string once = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count(once), 1u);
+  EXPECT_NE(once.find("music/track09.ogg"), std::string::npos);
+  testing::internal::CaptureStderr();
+  PlayMusic(6, 1);
+  EXPECT_EQ(count(testing::internal::GetCapturedStderr()), 1u);
+  EXPECT_FALSE(IsMusicPlaying());
+}
+
+TEST_F(Music, StopClosesThePlayer) {
+  Track(9, 1000);
+  PlayMusic(5, 1);
+  ASSERT_TRUE(IsMusicPlaying());
+  StopMusic();
+  EXPECT_EQ(MusicState.musicStarted, 0);
+  EXPECT_EQ(MusicState.deviceId, 0);
+  EXPECT_FALSE(IsMusicPlaying());
+}
+
+TEST_F(Music, SoundLogHasOneLinePerRequest) {
+  Track(9, 1000);
+  const fs::path log = root_ / "sound.log";
+  SetSoundLogFile(log.string().c_str());
+  GameConfig.soundOn = 0;
+  PlaySoundEffect(12);
+  PlayMusic(5, 1);
+  PlaySoundEffectLooping(24);
+  SetSoundLogFile(nullptr);
+  std::ifstream in(log);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "0 effect 12\n0 music 5\n0 effect 24\n");
+}
+
+}  // namespace

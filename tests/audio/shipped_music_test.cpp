@@ -1,0 +1,93 @@
+// The music the build renders: every track the game can ask for exists,
+// plays for the length its screen needs, and no two pieces are the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "audio/audio.h"
+#include "audio/track_files.h"
+
+namespace {
+
+struct Measure {
+  double length = 0, rms = 0, peak = 0;
+  bool loops = false;
+  std::string signature;
+};
+
+Measure Read(int track) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%s/music_measurements/track%02d.txt", TIDEPOP_BINARY_DIR, track);
+  std::ifstream in(name);
+  std::map<std::string, std::string> fields;
+  std::string key, value;
+  while (in >> key >> value) fields[key] = value;
+  Measure m;
+  m.length = std::atof(fields["length"].c_str());
+  m.rms = std::atof(fields["rms"].c_str());
+  m.peak = std::atof(fields["peak"].c_str());
+  m.loops = fields["loop"] == "yes";
+  m.signature = fields["signature"];
+  return m;
+}
+
+const int Tracks[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21};
+
+TEST(ShippedMusic, EveryTrackExistsAndMeasuresAsRendered) {
+  for (int track : Tracks) {
+    std::string path;
+    ASSERT_TRUE(FindTrackFile(TIDEPOP_BINARY_DIR, static_cast<int16_t>(track), path)) << track;
+    const Measure m = Read(track);
+    EXPECT_NEAR(MeasureTrackMs(path) / 1000.0, m.length, 0.05) << track;
+  }
+  for (int16_t music = 0; music < MusicNumberCount; ++music) {
+    std::string path;
+    EXPECT_TRUE(FindTrackFile(TIDEPOP_BINARY_DIR, MusicTrackTable[music], path)) << "music " << music;
+  }
+}
+
+TEST(ShippedMusic, PiecesAreDistinctAndEquallyLoud) {
+  std::set<std::string> signatures;
+  for (int track : Tracks) {
+    const Measure m = Read(track);
+    signatures.insert(m.signature);
+    EXPECT_NEAR(m.rms, -17.7, 1.0) << track;
+    EXPECT_LT(m.peak, -0.5) << track;
+  }
+  EXPECT_EQ(signatures.size(), std::size(Tracks));
+}
+
+// Lengths and looping as the screens use them.
+TEST(ShippedMusic, LengthsSuitTheirScreens) {
+  const struct {
+    int track;
+    bool loops;
+    double minSeconds, maxSeconds;
+  } cases[] = {
+      {11, false, 13.0, 16.5},   // title, about 15.5 s on screen
+      {12, false, 5.0, 10.0},    // the final clear's fanfare
+      {14, true, 11.0, 13.0},    // CONTINUE countdown
+      {15, false, 130.0, 150.0}, // ending and staff roll
+      {21, false, 4.0, 6.5},     // game over scene
+      {9, true, 30.0, 60.0},     // selection
+      {10, true, 15.0, 25.0},    // encounter
+      {13, true, 30.0, 60.0},    // name entry
+      {8, true, 45.0, 75.0},     // waiting
+      {2, true, 40.0, 180.0},    {3, true, 40.0, 180.0}, {4, true, 40.0, 180.0},  {5, true, 40.0, 180.0},
+      {6, true, 40.0, 180.0},    {7, true, 40.0, 180.0}, {16, true, 40.0, 180.0}, {17, true, 40.0, 180.0},
+      {18, true, 40.0, 180.0},
+  };
+  for (const auto& c : cases) {
+    const Measure m = Read(c.track);
+    EXPECT_EQ(m.loops, c.loops) << c.track;
+    EXPECT_GE(m.length, c.minSeconds) << c.track;
+    EXPECT_LE(m.length, c.maxSeconds) << c.track;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "dsp.h"
+
+#include <cmath>
+
+namespace synth {
+namespace {
+
+// Smooths a discontinuity of a phase t in [0, 1) at increment dt.
+double PolyBlep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1.0;
+  }
+  if (t > 1.0 - dt) {
+    t = (t - 1.0) / dt;
+    return t * t + t + t + 1.0;
+  }
+  return 0.0;
+}
+
+}  // namespace
+
+float Oscillator::Next(Wave wave, double freq, double sampleRate, float duty) {
+  const double dt = freq / sampleRate;
+  const double t = phase_;
+  double value = 0.0;
+  switch (wave) {
+    case Wave::Sine:
+      value = std::sin(2.0 * Pi * t);
+      break;
+    case Wave::Triangle:
+      value = t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
+      break;
+    case Wave::Saw:
+      value = 2.0 * t - 1.0 - PolyBlep(t, dt);
+      break;
+    case Wave::Pulse: {
+      value = t < duty ? 1.0 : -1.0;
+      value += PolyBlep(t, dt);
+      double t2 = t - duty;
+      if (t2 < 0.0) t2 += 1.0;
+      value -= PolyBlep(t2, dt);
+      break;
+    }
+    case Wave::Noise:
+      // Sample-and-hold noise at the oscillator's rate: pitched noise.
+      if (t + dt >= 1.0 || dt >= 1.0) held_ = noise_.White();
+      value = held_;
+      break;
+  }
+  phase_ += dt;
+  phase_ -= std::floor(phase_);
+  return static_cast<float>(value);
+}
+
+float Envelope::Level(double t, double hold) const {
+  if (t < 0.0) return 0.0f;
+  auto held = [this](double s) -> double {
+    if (s < attack) return attack > 0.0f ? s / attack : 1.0;
+    s -= attack;
+    if (s < decay) return 1.0 - (1.0 - sustain) * (s / decay);
+    return sustain;
+  };
+  if (t < hold) return static_cast<float>(held(t));
+  const double r = t - hold;
+  if (r >= release) return 0.0f;
+  return static_cast<float>(held(hold) * (1.0 - r / release));
+}
+
+void Biquad::Set(double b0, double b1, double b2, double a0, double a1, double a2) {
+  b0_ = b0 / a0;
+  b1_ = b1 / a0;
+  b2_ = b2 / a0;
+  a1_ = a1 / a0;
+  a2_ = a2 / a0;
+}
+
+void Biquad::LowPass(double freq, double q, double sampleRate) {
+  const double w = 2.0 * Pi * std::fmin(freq, sampleRate * 0.45) / sampleRate;
+  const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  Set((1 - c) / 2, 1 - c, (1 - c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::HighPass(double freq, double q, double sampleRate) {
+  const double w = 2.0 * Pi * std::fmin(freq, sampleRate * 0.45) / sampleRate;
+  const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  Set((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+void Biquad::BandPass(double freq, double q, double sampleRate) {
+  const double w = 2.0 * Pi * std::fmin(freq, sampleRate * 0.45) / sampleRate;
+  const double alpha = std::sin(w) / (2.0 * q), c = std::cos(w);
+  Set(alpha, 0, -alpha, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+float Biquad::Process(float x) {
+  const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+  x2_ = x1_;
+  x1_ = x;
+  y2_ = y1_;
+  y1_ = y;
+  return static_cast<float>(y);
+}
+
+void OnePole::LowPass(double freq, double sampleRate) {
+  a_ = static_cast<float>(1.0 - std::exp(-2.0 * Pi * freq / sampleRate));
+}
+
+double NoteHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+float Peak(const std::vector<float>& samples) {
+  float peak = 0.0f;
+  for (float s : samples) peak = std::fmax(peak, std::fabs(s));
+  return peak;
+}
+
+float Rms(const std::vector<float>& samples) {
+  if (samples.empty()) return 0.0f;
+  double sum = 0.0;
+  for (float s : samples) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+}  // namespace synth
