@@ -10,6 +10,8 @@
 #include "platform/backend_impl.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/paths.h"
+#include "platform/png_read.h"
 #include "platform/sdl_keymap.h"
 
 namespace plat::detail {
@@ -21,6 +23,25 @@ bool IsEnter(SDL_Scancode s) { return s == SDL_SCANCODE_RETURN || s == SDL_SCANC
 
 // Keys that type a control character, as a character message would carry it;
 // printable characters come from text input.
+// The icon the build draws lies next to the executable; an installed game
+// finds it among the desktop's icons.
+void SetWindowIcon(SDL_Window* window) {
+  std::vector<uint8_t> rgba;
+  int32_t w = 0, h = 0;
+  const std::string candidates[] = {ExecutableDir() + "/tidepop.png",
+                                    TIDEPOP_INSTALLED_DATA_DIR "/../icons/hicolor/64x64/apps/tidepop.png"};
+  for (const std::string& path : candidates) {
+    if (!ReadPngRgba(path, 256, rgba, w, h)) continue;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
+    return;
+  }
+}
+
 int32_t ControlCharacter(SDL_Scancode s) {
   switch (s) {
     case SDL_SCANCODE_RETURN:
@@ -70,6 +91,7 @@ class SdlBackend final : public BackendImpl {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, width, height);
+    SetWindowIcon(window_);
     width_ = width;
     height_ = height;
     Redraw();
@@ -182,6 +204,7 @@ class SdlBackend final : public BackendImpl {
   // even as a held key.
   void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode s = key.keysym.scancode;
+    if (static_cast<size_t>(s) >= suppressed_.size()) return;
     const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
     if (toggle) {
       suppressed_[static_cast<size_t>(s)] = true;
