@@ -144,6 +144,9 @@ bool HandleNonClientMessage(const Message& message) {
   }
   if (message.type != MessageType::KeyUp) return false;
   const int32_t key = message.a;
+  // Whether Alt went with another key only matters while Alt is down; its
+  // release may have gone to a modal loop.
+  if (key != KeyAlt && !AltHeld()) state.altCombination = false;
   if (key == KeyAlt) {
     const bool combination = state.altCombination;
     state.altCombination = false;

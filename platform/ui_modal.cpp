@@ -16,9 +16,13 @@ std::bitset<256>& SwallowedReleases() {
   return keys;
 }
 
+void (*modalIdle)() = nullptr;
+
 bool Repeats(int32_t key) { return key == 8 || (key >= 33 && key <= 40) || key == 46; }
 
 }  // namespace
+
+void SetModalIdle(void (*idle)()) { modalIdle = idle; }
 
 void ClickOnDisplay(const Message& click, int32_t& x, int32_t& y) {
   const int32_t width = DisplayWidth() > 0 ? DisplayWidth() : 320;
@@ -47,8 +51,6 @@ bool SwallowKeyRelease(const Message& message) {
 void ResetSwallowedReleases() { SwallowedReleases().reset(); }
 
 ModalPump::ModalPump() {
-  Message message;
-  while (MessageWaiting() && PollMessage(message)) heldBack_.push_back(message);
   GetKeyboardState(keys_);
   bool held = false;
   GetPointerOnDisplay(pointerX_, pointerY_, held);
@@ -89,6 +91,7 @@ void ModalPump::Gather() {
         break;
     }
   }
+  if (modalIdle) modalIdle();
   const uint32_t now = ClockMs();
   uint8_t state[256];
   GetKeyboardState(state);

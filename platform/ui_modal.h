@@ -49,6 +49,11 @@ class ModalPump {
 // is where the click was reported, else the click's screen position scaled up.
 void ClickOnDisplay(const Message& click, int32_t& x, int32_t& y);
 
+// Called on every pass of a modal loop's wait, so that the game's own clock
+// watchers (a harness that ends a run or takes a shot at a tick) keep running
+// while a menu or a box is up. nullptr: none.
+void SetModalIdle(void (*idle)());
+
 // True when the message is the release of a key a modal loop took; the
 // release is then consumed.
 bool SwallowKeyRelease(const Message& message);

@@ -8,6 +8,7 @@
 #include "network/network.h"
 #include "platform/display.h"
 #include "platform/ui_menu_bar.h"
+#include "platform/ui_modal.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
 #include "shell/game_config.h"
@@ -15,6 +16,11 @@
 #include "shell/window_proc.h"
 
 plat::Surface PausePicture;
+
+namespace {
+// The menu's and the boxes' waits read the game's clock too.
+void KeepClockRunning() { FrameTicks(); }
+}  // namespace
 
 void PauseGame() {
   const bool musicWasStarted = MusicState.musicStarted != 0;
@@ -26,6 +32,7 @@ void PauseGame() {
   plat::GetPresentedDisplay(PausePicture);
   SuspendPresentFlip();
   plat::ui::SetBackdrop(&PausePicture);
+  plat::ui::SetModalIdle(KeepClockRunning);
   ShellState.Paused = 1;
 
   plat::ui::AttachMenu(LoadMenuResource(PauseMenuResource));
@@ -43,6 +50,7 @@ void PauseGame() {
   plat::ShowCursor(false);
   plat::ui::DetachMenu();
   plat::ui::SetBackdrop(nullptr);
+  plat::ui::SetModalIdle(nullptr);
   plat::PresentDisplaySurface(PausePicture);
   // The piece starts again from its beginning, under the Music switch as it is now.
   if (musicWasStarted) StartMusic(MusicState.lastMusic, static_cast<int16_t>(MusicState.lastLoop));

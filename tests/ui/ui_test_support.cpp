@@ -85,3 +85,23 @@ void ExpectMatchesGolden(const std::string& text, const std::string& name) {
 }
 
 }  // namespace uitest
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "platform/settings.h"
+
+namespace uitest {
+
+std::string FreshHome() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path home = std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" /
+                                     ("ui." + std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home);
+  plat::SetHomeOverride(home.string());
+  plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
+  return home.string();
+}
+
+}  // namespace uitest

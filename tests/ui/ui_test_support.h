@@ -21,3 +21,9 @@ void WritePngIfAsked(const plat::Surface& surface, const std::string& name);
 void ExpectMatchesGolden(const std::string& text, const std::string& name);
 
 }  // namespace uitest
+
+namespace uitest {
+// An empty home folder for this test: the option file and the settings of one
+// test never meet another's.
+std::string FreshHome();
+}  // namespace uitest
