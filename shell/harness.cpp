@@ -108,7 +108,6 @@ bool StartHarness(const HarnessOptions& options) {
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
   if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
-  std::atexit(CloseRecords);
   plat::SetPresentObserver(OnPresent);
   SetTickWatcher(OnTicks);
   return true;

@@ -101,7 +101,10 @@ TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
   ASSERT_EQ(Run("close", "--frames 400 --trace " + Path("close.trace").string() + " --script " +
                               Path("close.txt").string()),
             0);
-  EXPECT_LT(ReadTrace(Path("close.trace")).size(), 60u);
+  // Every frame up to the close is in the trace, and not one more pass.
+  const size_t frames = ReadTrace(Path("close.trace")).size();
+  EXPECT_GE(frames, 40u);
+  EXPECT_LT(frames, 45u);
   std::error_code error;
   EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error), 212u) << ReadText(Path("close.err"));
 }
