@@ -35,6 +35,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Tile: return DrawTile(n);
     case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
     case Art::IntroFrame: return DrawIntroFrame(frame);
+    case Art::Scenery: return DrawScenery(n == 738 ? 11 : (n == 757 ? 12 : (n == 759 ? 13 : frame)));
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

@@ -40,6 +40,8 @@ Canvas DrawIntroBackground();
 Canvas DrawTile(int32_t n);
 Canvas DrawTitleTile(int32_t phase, int32_t tile);
 Canvas DrawIntroFrame(int32_t frame);
+// Landscape 0..10 for the encounter backgrounds, 11..13 for the result screens.
+Canvas DrawScenery(int32_t index);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

@@ -31,6 +31,7 @@ enum class Art {
   Tile,             // the 32x32 background tiles
   TitleTile,        // 2125..2240
   IntroFrame,       // 14..29
+  Scenery,          // 236..246, 738, 757, 759
 };
 
 struct PictureRange {
