@@ -32,6 +32,8 @@ enum class Art {
   TitleTile,        // 2125..2240
   IntroFrame,       // 14..29
   Scenery,          // 236..246, 738, 757, 759
+  RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
+  Stick, Button, LauncherPart,
 };
 
 struct PictureRange {
