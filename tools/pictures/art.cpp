@@ -45,6 +45,9 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Stick: return DrawStick(frame);
     case Art::Button: return DrawButton(frame == 1);
     case Art::LauncherPart: return DrawLauncherPart(n == 831 || n == 842);
+    case Art::MapPiece: return DrawMapPiece(n);
+    case Art::Explosion: return DrawExplosion(frame);
+    case Art::Cloud: return DrawCloud();
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

@@ -50,6 +50,9 @@ Canvas DrawPathSegment(bool right);
 Canvas DrawStick(int32_t tilt);       // 0 neutral, 1 left, 2 right
 Canvas DrawButton(bool pressed);
 Canvas DrawLauncherPart(bool cup);
+Canvas DrawMapPiece(int32_t n);
+Canvas DrawExplosion(int32_t frame);
+Canvas DrawCloud();
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

@@ -33,7 +33,7 @@ enum class Art {
   IntroFrame,       // 14..29
   Scenery,          // 236..246, 738, 757, 759
   RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
-  Stick, Button, LauncherPart,
+  Stick, Button, LauncherPart, MapPiece, Explosion, Cloud,
 };
 
 struct PictureRange {
