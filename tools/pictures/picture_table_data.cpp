@@ -188,6 +188,21 @@ constexpr int32_t EncounterHoles[][2] = {
     {1780, 1781}, {1783, 1791}, {1803, 1808}, {1809, 1809}, {1829, 1829}, {1842, 1842},
     {1864, 1866}, {1877, 1889}, {1925, 1925},
 };
+// Each character's own numbers inside 1017..1740.
+struct CharacterRange {
+  int32_t first, last;
+  const char* what;
+};
+constexpr CharacterRange Characters[] = {
+    {1017, 1055, "char 0 poses (the player)"}, {1056, 1094, "char 1 poses (player 2)"},
+    {1095, 1129, "char 2 poses"},  {1130, 1176, "char 3 poses"},  {1177, 1213, "char 4 poses"},
+    {1214, 1244, "char 5 poses"},  {1245, 1285, "char 6 poses"},  {1286, 1327, "char 12 poses"},
+    {1328, 1357, "char 8 poses"},  {1358, 1461, "char 9 poses"},  {1462, 1505, "char 10 poses"},
+    {1506, 1557, "char 11 poses"}, {1558, 1590, "char 7 poses"},  {1591, 1612, "char 13 poses"},
+    {1613, 1652, "char 14 pieces (battle ship)"}, {1665, 1725, "char 15 poses and pieces"},
+    {1726, 1740, "char 14 hit pieces"},
+};
+
 // Pictures inside those ranges whose place makes them a different size.
 struct SizedRange {
   int32_t first, last, width, height;
@@ -263,8 +278,11 @@ std::vector<PictureRange> Build() {
     out.push_back({813 + k, 813 + k, 6, 6, K, Art::GuideDot, "aiming-guide dot (colour 7 also for other shots)",
                    BubbleColours[k]});
   }
-  out.push_back({1017, 1740, 48, 64, K, Art::Card, "character poses"});
+  out.push_back({1017, 1740, 48, 64, K, Art::Card, "characters"});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const CharacterRange& ch : Characters) {
+    Carve(out, PictureRange{ch.first, ch.last, 48, 64, K, Art::Card, ch.what});
+  }
   for (const SizedRange& s : Resized) {
     Carve(out, PictureRange{s.first, s.last, s.width, s.height, K, Art::Card, s.what});
   }
