@@ -25,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearGrids();
     if (versus != 0) {
       FillRandomTable();
+      // An odd last byte also takes the shared table from the input, as a
+      // network peer could send it.
+      if (size > 0 && (data[size - 1] & 1) != 0) {
+        for (int i = 0; i < RandomTableSize; ++i)
+          RandomTable[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+      }
       BuildVsFields(false);
     } else {
       BuildPuzzleField();

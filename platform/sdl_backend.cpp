@@ -10,9 +10,8 @@
 #include "platform/backend_impl.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/paths.h"
-#include "platform/png_read.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_window_icon.h"
 
 namespace plat::detail {
 namespace {
@@ -23,25 +22,6 @@ bool IsEnter(SDL_Scancode s) { return s == SDL_SCANCODE_RETURN || s == SDL_SCANC
 
 // Keys that type a control character, as a character message would carry it;
 // printable characters come from text input.
-// The icon the build draws lies next to the executable; an installed game
-// finds it among the desktop's icons.
-void SetWindowIcon(SDL_Window* window) {
-  std::vector<uint8_t> rgba;
-  int32_t w = 0, h = 0;
-  const std::string candidates[] = {ExecutableDir() + "/tidepop.png",
-                                    TIDEPOP_INSTALLED_DATA_DIR "/../icons/hicolor/64x64/apps/tidepop.png"};
-  for (const std::string& path : candidates) {
-    if (!ReadPngRgba(path, 256, rgba, w, h)) continue;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (icon) {
-      SDL_SetWindowIcon(window, icon);
-      SDL_FreeSurface(icon);
-    }
-    return;
-  }
-}
-
 int32_t ControlCharacter(SDL_Scancode s) {
   switch (s) {
     case SDL_SCANCODE_RETURN:

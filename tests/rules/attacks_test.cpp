@@ -120,3 +120,43 @@ TEST_F(Attacks, GarbageColumnsComeFromTheBackwardCursor) {
   EXPECT_LT(side.TableCursorDown, down);
 }
 }  // namespace
+
+namespace {
+TEST_F(Attacks, BurstAndDropOnOneSideRisesAsGarbageOnTheOther) {
+  // Side 0: a colour-1 pair under the ceiling holding two more bubbles; the
+  // shot bursts three and drops two: five gone, three attack bubbles.
+  ResetPlayfield();
+  ClearGrids();
+  BuildField(2, 0, {". 1 1", " . 2", ". 2"}, 1);
+  BuildField(2, 1, {"3 3 3 3 4 4 4 4"}, 1);
+  CurrentPlayer = 0;
+  ASSERT_EQ(Shoot(32, 1, true), 0);
+  EXPECT_EQ(PlayerState[0].Score, 3 + 4);
+  EXPECT_EQ(CountBehaviour(16), 3);
+  for (int frame = 0; frame < 16; ++frame) {
+    StepSpritesHeadless();
+    TransferAttacks(false);
+  }
+  EXPECT_EQ(PlayerState[1].IncomingAttack, 3);
+  CurrentPlayer = 1;
+  Shoot(3, 3, true);  // side 1's next resting shot lets the garbage in
+  int rising = 0;
+  for (const RisingEntry& e : PlayerState[1].RisingGarbage) rising += e.Kind != 0;
+  EXPECT_EQ(rising, 3);
+  EXPECT_EQ(PlayerState[1].IncomingAttack, 0);
+  EXPECT_EQ(PlayerState[1].FieldState, 4);
+}
+}  // namespace
+
+namespace {
+TEST_F(Attacks, HostileTableNeverPicksAColumnOutsideTheField) {
+  for (int16_t& v : RandomTable) v = -32768;  // a peer can send any value
+  PlayerState[0].IncomingAttack = 3;
+  ReceiveGarbage();
+  EXPECT_EQ(PlayerState[0].IncomingAttack, 3);
+  for (int16_t& v : RandomTable) v = 32767;
+  ReceiveGarbage();
+  EXPECT_EQ(PlayerState[0].IncomingAttack, 2);
+  EXPECT_NE(PlayerState[0].RisingGarbage[6].Kind, 0);
+}
+}  // namespace

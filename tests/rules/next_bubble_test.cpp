@@ -67,7 +67,7 @@ TEST_F(NextBubble, VersusDrawsComeFromTheTable) {
 
 TEST_F(NextBubble, HostileTableCannotHangTheDraw) {
   BuildField(2, 0, {"3 3"}, 1);
-  for (int16_t& v : RandomState.Table) v = 0;  // every draw is colour 1, which is not present
+  for (int16_t& v : RandomTable) v = 0;  // every draw is colour 1, which is not present
   EXPECT_EQ(NextBubbleKind(), 3);
 }
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(PlayfieldModel, TableCursorsWrapBothWays) {
   EXPECT_EQ(PlayerState[0].TableCursorUp, 0);
   EXPECT_EQ(PlayerState[1].TableCursorDown, 255);
   CurrentPlayer = 0;
-  const int16_t last = RandomState.Table[255];
+  const int16_t last = RandomTable[255];
   EXPECT_EQ(TableRandomDown(0, 32767), last);
   EXPECT_EQ(PlayerState[0].TableCursorDown, 254);
   PlayerState[0].TableCursorUp = 255;
@@ -106,7 +106,7 @@ TEST_F(PlayfieldModel, TableCursorsWrapBothWays) {
 
 TEST_F(PlayfieldModel, AllowedColourDrawIsBounded) {
   CurrentPlayer = 0;
-  for (int16_t& v : RandomState.Table) v = 0;  // every table draw gives colour 1
+  for (int16_t& v : RandomTable) v = 0;  // every table draw gives colour 1
   MapImage.AllowedColours[4] = 1;               // only colour 5 allowed
   EXPECT_EQ(RandomAllowedColour(), 5);
   for (int32_t& flag : MapImage.AllowedColours) flag = 0;

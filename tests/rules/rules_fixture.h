@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "modes/modes.h"
 #include "rules/player_state.h"
 #include "rules/rules_internal.h"
 #include "shell/game_config.h"
@@ -24,7 +25,8 @@ class RulesTest : public ::testing::Test {
     ShellState.RuleSet = 1;
     ShellState.CourseChoice = 2;
     ShellState.DataRoot = TestMapRoot();
-    GameConfig.soundOn = 0;  // the requests are logged here; nothing needs to sound
+    GameConfig.soundOn = 0;
+    RoundNumber = 0;  // the requests are logged here; nothing needs to sound
     SetRulesSoundLogging(true);
   }
   void TearDown() override { SetRulesSoundLogging(false); }
