@@ -15,7 +15,7 @@ std::string failure;
 }  // namespace
 
 bool OpenMixerDevice(const char*& error) {
-  if (state == DeviceState::Untried || state == DeviceState::Closed) {
+  if (state != DeviceState::Open) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       failure = SDL_GetError();
       state = DeviceState::Failed;
