@@ -33,8 +33,6 @@ bool OpenMixerDevice(const char*& error) {
   return state == DeviceState::Open;
 }
 
-bool MixerDeviceOpen() { return state == DeviceState::Open; }
-
 void CloseMixerDevice() {
   if (state != DeviceState::Open) return;
   Mix_CloseAudio();

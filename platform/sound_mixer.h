@@ -6,7 +6,6 @@ namespace plat {
 // Opens the audio subsystem and the mixer unless they are open already;
 // error names the reason on failure.
 bool OpenMixerDevice(const char*& error);
-bool MixerDeviceOpen();
 void CloseMixerDevice();
 
 }  // namespace plat
