@@ -1,6 +1,7 @@
-// Input devices: keyboard set-up and the joysticks that drive bound keys.
+// Input devices: the system keyboard and the joysticks that drive bound keys.
 #pragma once
 #include <cstdint>
+#include <string>
 
 bool InitInput();
 void ShutdownInput();
@@ -9,3 +10,32 @@ bool AcquireCurrentDevice();
 void ReadJoysticks();
 // Forgets which pause buttons were held (start-up and pause).
 void ClearJoyPauseMemory();
+
+constexpr int32_t MaxInputDevices = 10;
+
+enum class InputDeviceKind : int32_t { None = 0, Keyboard, Joystick };
+
+// One entry of the device table. An entry whose stick was pulled out is None
+// until another stick is plugged in and takes its place.
+struct InputDevice {
+  InputDeviceKind kind = InputDeviceKind::None;
+  int32_t joystick = 0;  // the platform's id of the stick
+  std::string name;
+};
+
+// Index 0 is the system keyboard, 1 to 9 the sticks in the order they were
+// found. Stick 1 drives player 1's keys, stick 2 player 2's.
+struct InputDeviceTableRecord {
+  InputDevice devices[MaxInputDevices];
+  int32_t deviceCount = 0;
+  InputDevice* currentDevice = nullptr;  // the only device ever acquired
+  int32_t joy1Present = 0;
+  int32_t joy2Present = 0;
+  int32_t buttonHeld[2][4] = {};     // per stick, buttons 1 to 4 at its last read
+  int32_t pauseButtonHeld[2] = {};   // per stick, button 9 at its last read during play
+  // Per stick, the held button 9 was pressed to end a pause. It marks no
+  // pause key until it is let go, or the game would pause again at once.
+  int32_t pauseButtonEndedPause[2] = {};
+};
+
+extern InputDeviceTableRecord InputDeviceTable;

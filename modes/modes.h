@@ -22,3 +22,10 @@ struct CharacterEntry {
 extern const CharacterEntry CharacterTable[16];
 void LoadCharacter(int16_t character);
 void UnloadCharacter(int16_t character);
+
+// Round words of the mode loops (the map loaders read RoundNumber and the
+// match point in effect).
+extern int16_t RoundResult;
+extern int32_t RoundOver;
+extern int16_t RoundNumber;
+extern int16_t MatchPointTarget;

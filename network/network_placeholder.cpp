@@ -5,5 +5,6 @@ int32_t InitNetworkPlay() { return 0; }
 void NetworkVsMode() {}
 void ResetNetworkKeyBuffers() {}
 void SendNetworkPaused() {}
+void SendNetworkPauseStep() {}
 void SendNetworkPauseEnded() {}
 void CloseNetworkSession() {}

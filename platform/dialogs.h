@@ -2,11 +2,16 @@
 // and OK, and written to standard error. Headless: standard error only,
 // answered at once.
 #pragma once
+#include <cstdint>
 #include <string>
+#include "platform/ui_dialog.h"
 
 namespace plat {
 
 void MessageBox(const std::string& text, const std::string& caption);
 void Beep();
+
+// The box MessageBox shows: the text wrapped to the display's width, OK below.
+ui::DialogTemplate MessageBoxTemplate(const std::string& text, const std::string& caption, int32_t displayWidth);
 
 }  // namespace plat

@@ -13,7 +13,7 @@ using gfxtest::Solid;
 using gfxtest::TestArchive;
 using gfxtest::TestPicture;
 
-class Archive : public testing::Test {
+class ArchiveLoading : public testing::Test {
  protected:
   void SetUp() override {
     gfxtest::ResetGraphicsWithWorkSurface();
@@ -33,7 +33,7 @@ class Archive : public testing::Test {
   std::unique_ptr<TestArchive> archive_;
 };
 
-TEST_F(Archive, MissingFilesAreNamed) {
+TEST_F(ArchiveLoading, MissingFilesAreNamed) {
   archive_->Write({});
   std::filesystem::remove(archive_->Dir() / "Pict.dat");
   EXPECT_FALSE(OpenPictureArchive());
@@ -46,14 +46,14 @@ TEST_F(Archive, MissingFilesAreNamed) {
   EXPECT_FALSE(IsPictureLoaded(0));
 }
 
-TEST_F(Archive, IndexWithoutAWholeRowIsRefused) {
+TEST_F(ArchiveLoading, IndexWithoutAWholeRowIsRefused) {
   archive_->Write({});
   std::filesystem::resize_file(archive_->Dir() / "entry.dat", 15);
   EXPECT_FALSE(OpenPictureArchive());
   EXPECT_EQ(PictureArchiveFailedFile(), (archive_->Dir() / "entry.dat").string());
 }
 
-TEST_F(Archive, RowsPastTheTableAreIgnored) {
+TEST_F(ArchiveLoading, RowsPastTheTableAreIgnored) {
   Open({{2428, Solid(2, 2, 0xF80000)}}, 2500);
   EXPECT_EQ(PictureCount(), PictureTableRows);
   LoadPictureRange(2420, 32767);
@@ -63,7 +63,7 @@ TEST_F(Archive, RowsPastTheTableAreIgnored) {
   EXPECT_EQ(PictureArchiveFailedFile(), "");
 }
 
-TEST_F(Archive, RangeWithSomeLoadedDecodesOnlyTheOthersInOneRead) {
+TEST_F(ArchiveLoading, RangeWithSomeLoadedDecodesOnlyTheOthersInOneRead) {
   Open();
   LoadPicture(5);
   LoadPicture(7);
@@ -74,7 +74,7 @@ TEST_F(Archive, RangeWithSomeLoadedDecodesOnlyTheOthersInOneRead) {
   EXPECT_EQ(LoadedCount(3, 9), 7);
 }
 
-TEST_F(Archive, RangeInsideALoadedRangeDecodesNothing) {
+TEST_F(ArchiveLoading, RangeInsideALoadedRangeDecodesNothing) {
   Open();
   LoadPictureRange(792, 831);
   gfx::ArchiveStats() = {};
@@ -83,7 +83,7 @@ TEST_F(Archive, RangeInsideALoadedRangeDecodesNothing) {
   EXPECT_EQ(LoadedCount(792, 831), 40);
 }
 
-TEST_F(Archive, BatchOverTheBufferIsSplitAndEachPictureDecodedOnce) {
+TEST_F(ArchiveLoading, BatchOverTheBufferIsSplitAndEachPictureDecodedOnce) {
   TestPicture big = Solid(1, 1, 0x00F800);
   big.padding = 12 * 1024 * 1024;
   Open({{10, big}, {11, big}, {12, big}, {13, big}, {14, Solid(1, 1, 0)}});
@@ -93,7 +93,7 @@ TEST_F(Archive, BatchOverTheBufferIsSplitAndEachPictureDecodedOnce) {
   EXPECT_EQ(LoadedCount(10, 14), 5);
 }
 
-TEST_F(Archive, PictureLargerThanTheBufferStaysUnloaded) {
+TEST_F(ArchiveLoading, PictureLargerThanTheBufferStaysUnloaded) {
   TestPicture huge = Solid(1, 1, 0x00F800);
   huge.padding = ArchiveReadBufferSize;
   Open({{20, huge}});
@@ -104,7 +104,7 @@ TEST_F(Archive, PictureLargerThanTheBufferStaysUnloaded) {
   EXPECT_EQ(DrawPicture(20, 0, 0), 0);
 }
 
-TEST_F(Archive, FreeingNeverLoadedOrOutsideNumbersDoesNothing) {
+TEST_F(ArchiveLoading, FreeingNeverLoadedOrOutsideNumbersDoesNothing) {
   Open();
   LoadPicture(4);
   for (int16_t n : {int16_t{3}, int16_t{-1}, int16_t{2430}, int16_t{32767}}) FreePicture(n);
@@ -123,7 +123,7 @@ struct RowDamage {
 };
 void PrintTo(const RowDamage& d, std::ostream* os) { *os << d.what; }
 
-class DamagedRows : public Archive, public testing::WithParamInterface<RowDamage> {};
+class DamagedRows : public ArchiveLoading, public testing::WithParamInterface<RowDamage> {};
 
 TEST_P(DamagedRows, MakeOnlyThatPictureUnloadable) {
   archive_->Write({{30, Solid(2, 2, 0xF80000)}});
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(All, DamagedRows,
                                          RowDamage{"wider than its bitmap", 30, 4, 2, 3}),
                          gfxtest::CaseName);
 
-TEST_F(Archive, DamagedBitmapStaysUnloadedAndDrawsNothing) {
+TEST_F(ArchiveLoading, DamagedBitmapStaysUnloadedAndDrawsNothing) {
   TestPicture broken = Solid(4, 4, 0xF80000);
   broken.rawBlock = std::vector<uint8_t>(80, 0xEE);
   Open({{40, broken}});
@@ -155,7 +155,7 @@ TEST_F(Archive, DamagedBitmapStaysUnloadedAndDrawsNothing) {
   EXPECT_EQ(DisplayState.WorkSurface.Row(0)[0], 0);
 }
 
-TEST_F(Archive, IndexRowGivesSizeAndKey) {
+TEST_F(ArchiveLoading, IndexRowGivesSizeAndKey) {
   TestPicture keyed = Solid(5, 3, 0xF80000);
   keyed.keyFlag = 1;
   keyed.keyColour = gfxtest::Magenta;
@@ -170,7 +170,7 @@ TEST_F(Archive, IndexRowGivesSizeAndKey) {
   EXPECT_FALSE(Picture(51)->surface->keyEnabled);
 }
 
-TEST_F(Archive, CloseFreesEverything) {
+TEST_F(ArchiveLoading, CloseFreesEverything) {
   Open();
   LoadPictureRange(0, 2428);
   EXPECT_EQ(LoadedCount(0, 2428), 2429);

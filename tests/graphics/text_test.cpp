@@ -14,7 +14,7 @@ namespace {
 uint32_t GlyphColour(int32_t picture) { return static_cast<uint32_t>(0x100000 + picture * 8); }
 uint32_t CellColour(int32_t cell) { return static_cast<uint32_t>(0x200000 + cell * 8); }
 
-class Text : public testing::Test {
+class FontDrawing : public testing::Test {
  protected:
   void SetUp() override {
     gfxtest::ResetGraphicsWithWorkSurface();
@@ -51,7 +51,7 @@ class Text : public testing::Test {
   std::unique_ptr<gfxtest::TestArchive> archive_;
 };
 
-TEST_F(Text, SpaceLeavesAGap) {
+TEST_F(FontDrawing, SpaceLeavesAGap) {
   DrawText8(100, 100, "A B");
   EXPECT_EQ(At(100, 100), Glyph('A' + 76));
   EXPECT_EQ(At(108, 100), 0);
@@ -60,7 +60,7 @@ TEST_F(Text, SpaceLeavesAGap) {
   EXPECT_EQ(At(124, 100), 0);
 }
 
-TEST_F(Text, CentredTextStandsAboveY) {
+TEST_F(FontDrawing, CentredTextStandsAboveY) {
   DrawText8Centered(160, 64, "GOOD");
   EXPECT_EQ(At(144, 56), Glyph('G' + 76));
   EXPECT_EQ(At(143, 56), 0);
@@ -75,7 +75,7 @@ struct RowCase {
 };
 void PrintTo(const RowCase& c, std::ostream* os) { *os << "y " << c.y; }
 
-class TextRows : public Text, public testing::WithParamInterface<RowCase> {};
+class TextRows : public FontDrawing, public testing::WithParamInterface<RowCase> {};
 
 TEST_P(TextRows, OnlyRowsNearTheScreenAreDrawn) {
   const int32_t y = GetParam().y;
@@ -96,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(All, TextRows,
                                          RowCase{239, true}),
                          gfxtest::CaseName);
 
-TEST_F(Text, LargeFontHasNoRowLimit) {
+TEST_F(FontDrawing, LargeFontHasNoRowLimit) {
   DrawText16(0, -30, "0");
   EXPECT_EQ(At(0, 0), Glyph('0' + 33));
 }
 
-TEST_F(Text, LowerCaseAndHighCodesAreSkippedButTakeTheirPlace) {
+TEST_F(FontDrawing, LowerCaseAndHighCodesAreSkippedButTakeTheirPlace) {
   DrawText16(0, 0, "AaZ\xC1");
   EXPECT_EQ(At(0, 0), Glyph('A' + 33));
   EXPECT_EQ(At(16, 0), 0);
@@ -119,7 +119,7 @@ TEST_F(Text, LowerCaseAndHighCodesAreSkippedButTakeTheirPlace) {
   EXPECT_EQ(At(9, 1), 0);
 }
 
-TEST_F(Text, AltCentredGlyphsAreCentredOnTheirPlaces) {
+TEST_F(FontDrawing, AltCentredGlyphsAreCentredOnTheirPlaces) {
   DrawTextAlt8Centered(160, 100, "AB");  // places 160 + 8 - 8 + 8i, 6x40 glyphs centred
   EXPECT_EQ(At(157, 80), Glyph('A' + 145));
   EXPECT_EQ(At(156, 80), 0);
@@ -127,7 +127,7 @@ TEST_F(Text, AltCentredGlyphsAreCentredOnTheirPlaces) {
   EXPECT_EQ(At(165, 80), Glyph('B' + 145));
 }
 
-TEST_F(Text, SystemTextIsAlwaysKeyed) {
+TEST_F(FontDrawing, SystemTextIsAlwaysKeyed) {
   ClearScreenGray();
   DrawSystemText(40, 40, "Hi");
   EXPECT_EQ(At(40, 40), 0x8410);  // the key pixel of the cell
@@ -142,7 +142,7 @@ struct CreditCase {
 };
 void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.text; }
 
-class CreditLine : public Text, public testing::WithParamInterface<CreditCase> {};
+class CreditLine : public FontDrawing, public testing::WithParamInterface<CreditCase> {};
 
 TEST_P(CreditLine, ShowsCreditsOrFreePlay) {
   ShellState.Credits = GetParam().credits;

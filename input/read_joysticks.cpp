@@ -1,0 +1,94 @@
+// Sticks have no controls of their own: each read marks the keys the player
+// has bound, so everything downstream sees keys with their usual priorities.
+#include "input/device_table.h"
+#include "input/input.h"
+#include "platform/joystick.h"
+#include "rules/player_state.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int32_t KeyPause = 19;
+constexpr int32_t KeyEscape = 27;
+constexpr int32_t FireButtons = 4;
+constexpr int32_t PauseButton = 8;  // the ninth
+constexpr int16_t StartCommand = 11;
+
+// Key codes come from the option file and the settings: a code outside the
+// snapshot marks nothing.
+void MarkKey(int32_t key) {
+  if (key >= 0 && key < 256) KeySnapshot[key] |= 0x80;
+}
+
+bool IsDown(const plat::JoystickState& state, int32_t button) { return (state.buttons[button] & 0x80) != 0; }
+
+void MarkStick(int32_t player, const plat::JoystickState& state) {
+  InputDeviceTableRecord& t = InputDeviceTable;
+  ShellStateRecord& s = ShellState;
+  const KeyBinding& keys = GameConfig.keyBinding[player];
+  if (state.lY < 0) MarkKey(keys.upKey);
+  if (state.lY > 0) MarkKey(keys.downKey);
+  if (state.lX < 0) MarkKey(keys.leftKey);
+  if (state.lX > 0) MarkKey(keys.rightKey);
+
+  // At the continue prompt each new press is a start; elsewhere a held
+  // button is fire on every read.
+  for (int32_t b = 0; b < FireButtons; ++b) {
+    int32_t& held = t.buttonHeld[player][b];
+    if (!IsDown(state, b)) {
+      held = 0;
+      continue;
+    }
+    if (!s.StartKeyActive) {
+      MarkKey(keys.fireKey);
+    } else if (!held) {
+      PlayerState[player].Command = StartCommand;
+    }
+    held = 1;
+  }
+
+  // The press that ends a pause marks no pause key while it is held, or
+  // the frame service would start the next pause at once.
+  int32_t& pauseHeld = t.pauseButtonHeld[player];
+  int32_t& endedPause = t.pauseButtonEndedPause[player];
+  if (!IsDown(state, PauseButton)) {
+    pauseHeld = 0;
+    endedPause = 0;
+  } else if (s.PauseAllowed) {
+    if (!pauseHeld) {
+      s.JoyPauseRequest = 1;
+      endedPause = s.Paused ? 1 : 0;
+    }
+    if (!endedPause) {
+      MarkKey(KeyPause);
+      MarkKey(KeyEscape);
+    }
+    pauseHeld = 1;
+  } else {
+    MarkKey(keys.fireKey);
+  }
+}
+
+}  // namespace
+
+void ReadJoysticks() {
+  RefreshInputDevices();
+  const InputDeviceTableRecord& t = InputDeviceTable;
+  const int32_t present[2] = {t.joy1Present, t.joy2Present};
+  const int32_t enabled[2] = {Registry.joy1Enabled, Registry.joy2Enabled};
+  plat::JoystickDriver& driver = plat::Joysticks();
+  for (int32_t stick = 1; stick <= 2; ++stick) {
+    if (!present[stick - 1] || !enabled[stick - 1] || !SelectInputDevice(stick)) continue;
+    const plat::JoystickId id = t.currentDevice->joystick;
+    driver.Poll(id);
+    plat::JoystickState state;
+    const plat::JoystickResult result = driver.Read(id, state);
+    // A failed read ends this frame's reading, for the other stick too.
+    if (result != plat::JoystickResult::Ok) {
+      if (result == plat::JoystickResult::InputLost) AcquireCurrentDevice();
+      return;
+    }
+    MarkStick(stick - 1, state);
+  }
+}

@@ -1,0 +1,61 @@
+// Joysticks and game controllers, as the input devices read them: which sticks
+// are attached, and per stick the two main axes and the button bytes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Names one attached stick for as long as it stays attached. A stick that is
+// pulled out and plugged in again gets a new id. 0 is never an id.
+using JoystickId = int32_t;
+
+constexpr int32_t JoystickButtonCount = 32;
+// Axis positions run from -1000 to 1000. Half the travel around the centre
+// reads 0, so a slight lean or a worn stick moves nothing.
+constexpr int32_t JoystickAxisMax = 1000;
+
+struct JoystickState {
+  int32_t lX = 0;
+  int32_t lY = 0;
+  uint8_t buttons[JoystickButtonCount] = {};  // bit 0x80: held; buttons[0] is button 1
+};
+
+enum class JoystickResult : int32_t {
+  Ok = 0,
+  Failed,     // not open, not acquired, or refused by the machine
+  InputLost,  // the stick went away or was taken from us; acquire it again
+};
+
+// Where the sticks come from: SDL on the real machine, none when headless, a
+// fake in tests. All calls come from the main thread.
+class JoystickDriver {
+ public:
+  virtual ~JoystickDriver() = default;
+  // Brings up joystick support. False when the machine offers none.
+  virtual bool Start() = 0;
+  virtual void Stop() = 0;
+  // The sticks attached now, oldest first. Notices sticks plugged in or
+  // pulled out since the last call. Empty while not started.
+  virtual void List(std::vector<JoystickId>& attached) = 0;
+  // Opens an attached stick for reading and gives its product name.
+  virtual bool Open(JoystickId id, std::string& name) = 0;
+  virtual void Close(JoystickId id) = 0;
+  virtual JoystickResult Acquire(JoystickId id) = 0;
+  virtual void Unacquire(JoystickId id) = 0;
+  virtual JoystickResult Poll(JoystickId id) = 0;
+  // Reads an open, acquired stick.
+  virtual JoystickResult Read(JoystickId id, JoystickState& state) = 0;
+};
+
+// The driver in force: the installed one, else the backend's own.
+JoystickDriver& Joysticks();
+// Installs a driver in place of the backend's own (tests); nullptr restores it.
+void SetJoystickDriver(JoystickDriver* driver);
+
+// Turns a raw axis reading (-32768..32767) into the -1000..1000 range with
+// the centre half reading 0. Anything past half the travel reads at least 1.
+int32_t ScaleJoystickAxis(int32_t raw);
+
+}  // namespace plat

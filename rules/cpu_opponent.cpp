@@ -1,0 +1,102 @@
+// The computer opponent: one launcher angle tried per frame by simulating the
+// shot, then the launcher turned to the choice and fired.
+#include <cstddef>  // before the display headers, which use size_t
+
+#include "graphics/pictures.h"
+#include "platform/events.h"
+#include "rules/rules_internal.h"
+#include "shell/game_config.h"
+
+namespace {
+constexpr int16_t FirstScanAngle = 5;
+constexpr int16_t LastScanAngle = 57;
+constexpr int16_t NoContactY = 1000;
+constexpr int32_t PointerKeySet = 4;
+
+void StartSearch(CpuStateRecord& cpu, int16_t skill, int16_t round) {
+  cpu.Target = RandomRange(FirstScanAngle, LastScanAngle);
+  cpu.ScanAngle = FirstScanAngle;
+  cpu.Phase = 1;
+  for (int16_t& candidate : cpu.Candidates) candidate = 0;
+  cpu.CandidateCount = 0;
+  cpu.Careless = 0;
+  cpu.BestY = NoContactY;
+  cpu.BestYAngle = 0;
+  cpu.BestUsefulY = NoContactY;
+  cpu.BestUsefulAngle = 0;
+  if (round < 9 && RandomRange(1, static_cast<uint16_t>(skill)) <= 1) cpu.Careless = 1;
+}
+
+void AddCandidate(CpuStateRecord& cpu, int16_t angle) {
+  if (cpu.CandidateCount < static_cast<int16_t>(sizeof cpu.Candidates / sizeof cpu.Candidates[0]))
+    cpu.Candidates[cpu.CandidateCount++] = angle;
+}
+
+void ScanOneAngle(CpuStateRecord& cpu, const PlayerStateRecord& side, int16_t skill, int16_t round) {
+  if (cpu.Target == side.Angle || cpu.Target == side.Angle + 1) cpu.Target = RandomRange(FirstScanAngle, LastScanAngle);
+  const CpuEvaluation eval = CpuEvaluate(cpu.ScanAngle, side.LoadedKind);
+  if (eval.y < cpu.BestY) {
+    cpu.BestY = eval.y;
+    cpu.BestYAngle = cpu.ScanAngle;
+  }
+  if (cpu.Careless != 0) {
+    if (skill < 5) AddCandidate(cpu, cpu.ScanAngle);
+  } else if (eval.useful) {
+    if (eval.y < cpu.BestUsefulY) {
+      cpu.BestUsefulY = eval.y;
+      cpu.BestUsefulAngle = cpu.ScanAngle;
+    }
+    if (round < 3) AddCandidate(cpu, cpu.ScanAngle);
+  }
+  if (cpu.ScanAngle < LastScanAngle) {
+    cpu.ScanAngle = static_cast<int16_t>(cpu.ScanAngle + 2);
+    return;
+  }
+  cpu.Phase = 2;
+  if (cpu.CandidateCount > 0) {
+    cpu.Target = cpu.Candidates[RandomRange(0, static_cast<uint16_t>(cpu.CandidateCount - 1))];
+  } else {
+    if (cpu.BestYAngle != 0) cpu.Target = cpu.BestYAngle;
+    if (cpu.BestUsefulAngle != 0) cpu.Target = cpu.BestUsefulAngle;
+  }
+}
+}  // namespace
+
+CpuEvaluation CpuEvaluate(int16_t angle, int16_t kind) {
+  const SimulatedShot shot = ShotSimulate(angle);
+  CpuEvaluation eval;
+  eval.y = shot.y;
+  eval.useful = (IsColour(kind) && shot.contact.colourFlags[kind] != 0) || shot.contact.starSlot != -1;
+  return eval;
+}
+
+int16_t CpuThink(int16_t skill, int16_t round) {
+  CpuStateRecord& cpu = CpuState[CurrentPlayer & 1];
+  const PlayerStateRecord& side = CurrentSide();
+  if (side.FrameCount <= 1) cpu.Phase = 0;
+  if (side.Active == 0) return 0;
+  if (cpu.Phase == 0) {
+    StartSearch(cpu, skill, round);
+  } else if (cpu.Phase == 1) {
+    ScanOneAngle(cpu, side, skill, round);
+  } else if (cpu.Target == side.Angle || cpu.Target == side.Angle + 1) {
+    cpu.Phase = 0;
+    return 1;
+  }
+  if (cpu.Target < side.Angle) return -5;
+  if (cpu.Target > side.Angle) return -4;
+  return cpu.Target;
+}
+
+void ApplyPointerAim(int16_t side) {
+  if (side < 0 || side > 1) return;
+  PlayerStateRecord& player = PlayerState[side];
+  if (GameConfig.keyBinding[side].keySet != PointerKeySet || player.Command == 1) return;
+  const int32_t width = DisplayState.DisplayRect.right;
+  if (width <= 0) return;
+  int32_t x = 0, y = 0;
+  bool held = false;
+  plat::GetPointerOnDisplay(x, y, held);
+  const int32_t t = 61 - (x * 61 / width);
+  player.Command = static_cast<int16_t>(t != player.Angle ? t + 10 : 0);
+}

@@ -1,0 +1,126 @@
+// The three map loaders: the field from the map, then the round's background
+// composed on the work surface and captured as the scene.
+#include <cstdio>
+
+#include <cstddef>  // before the display headers, which use size_t
+
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "rules/rules_internal.h"
+
+namespace {
+constexpr int16_t LauncherBase = 798;
+constexpr int16_t MapPieceFirst = 456, MapPieceLast = 457;
+constexpr int16_t WinMarker = 696;
+constexpr int16_t MatchSlot = 695;
+// Round-win markers and match slots drawn, at most (the match point is 1..3).
+constexpr int32_t MaxMarks = 8;
+
+// A number outside the archive (the empty field of a missing map) is not drawn.
+void DrawMapPicture(int16_t n) {
+  if (n < 0 || n > LastPictureNumber) return;
+  LoadPicture(n);
+  DrawPicture(n, 0, 0);
+  FreePicture(n);
+}
+
+void DrawStageBackground() {
+  DrawMapPicture(MapImage.Background);
+  DrawMapPicture(MapImage.Background2);
+}
+
+void CopyMapWords() {
+  FieldLayout = MapImage.Layout;
+  StageBackground = MapImage.Background;
+  StageBackground2 = MapImage.Background2;
+  StageMusic = MapImage.Music;
+}
+
+void DrawStageNumber() {
+  DrawCreditLine();
+  if (ShellState.AttractActive != 0) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "STAGE%3d", RoundNumber);
+  DrawText8(128, 4, text);
+}
+
+void CaptureStage() {
+  CreateScene(plat::Rect{0, 0, 320, 240});
+  CaptureScene();
+}
+
+// The part both two-field loaders share: the fields, the background and the
+// two launcher bases.
+void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool markers) {
+  ResetPlayfield();
+  ClearGrids();
+  if (mapPieces) LoadPictureRange(MapPieceFirst, MapPieceLast);
+  ReadStageMap(folder, number, 2);
+  CopyMapWords();
+  BuildVsFields(markers);
+  DrawStageBackground();
+  DrawPicture(LauncherBase, 24, 184);
+  DrawPicture(LauncherBase, 168, 184);
+}
+}  // namespace
+
+void SpawnWinMarkers() {
+  const PictureEntry* marker = Picture(WinMarker);
+  const int16_t w = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Width()) : 16;
+  const int16_t h = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Height()) : 16;
+  const int32_t wins = CurrentSide().RoundsWon < MaxMarks ? CurrentSide().RoundsWon : MaxMarks;
+  for (int32_t j = 1; j <= wins; ++j) {
+    const int32_t left = CurrentPlayer == 0 ? 144 - 16 * j + 8 : 16 * j + 152;
+    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), 15, WinMarker, 0);
+  }
+}
+
+void LoadPuzzleMap(int32_t number) {
+  ResetPlayfield();
+  ClearGrids();
+  ReadStageMap("\\MAP\\", number, 0);
+  CopyMapWords();
+  BuildPuzzleField();
+  DrawStageBackground();
+  switch (FieldLayout) {
+    case 1: DrawPicture(LauncherBase, 96, 184); break;
+    case 2:
+      DrawPicture(LauncherBase, 24, 184);
+      DrawPicture(2344, 152, 8);
+      DrawPictureCentered(2405, 232, 40);
+      break;
+    default:
+      DrawPicture(LauncherBase, 24, 184);
+      DrawPicture(LauncherBase, 168, 184);
+      break;
+  }
+  DrawStageNumber();
+  CaptureStage();
+}
+
+void LoadVsMap() {
+  const bool pieces = ShellState.CourseChoice == 3 && ShellState.RuleSet == 2;
+  LoadTwoFieldMap("\\VS\\", VsMapNumber(), pieces, true);
+  DrawText8(152, 8, "VS");
+  const int32_t slots = MatchPointTarget < MaxMarks ? MatchPointTarget : MaxMarks;
+  for (int32_t i = 0; i < slots; ++i) {
+    DrawPicture(MatchSlot, static_cast<int16_t>(128 - 16 * i + 8), 4);
+    DrawPicture(MatchSlot, static_cast<int16_t>(16 * i + 168), 4);
+  }
+  DrawPicture(718, 128, 224);
+  DrawPicture(717, 144, 216);
+  char text[16];
+  std::snprintf(text, sizeof text, "%2d", PlayerState[0].MatchesWon);
+  DrawSystemText(136, 228, text);
+  std::snprintf(text, sizeof text, "%2d", PlayerState[1].MatchesWon);
+  DrawSystemText(168, 228, text);
+  DrawCreditLine();
+  CaptureStage();
+}
+
+void LoadVsCpuMap() {
+  const bool pieces = ShellState.RuleSet == 2 && ShellState.CourseChoice == 3;
+  LoadTwoFieldMap("\\COM\\", VsCpuMapNumber(), pieces, false);
+  DrawStageNumber();
+  CaptureStage();
+}

@@ -1,0 +1,39 @@
+// Check marks and grey states of the pause menu, from the options and the
+// shell's flags. Without a menu (outside a pause) they change nothing.
+#include "platform/ui_menu_bar.h"
+#include "resources/menu_commands.h"
+#include "shell/game_config.h"
+#include "shell/menu_option_groups.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+void UpdateMenuItems() {
+  plat::ui::EnableMenuItem(CmdGameStart, ShellState.GameStartEnabled != 0);
+  plat::ui::EnableMenuItem(CmdUnPause, true);
+  plat::ui::EnableMenuItem(CmdReturnToDemo, ShellState.ReturnToDemoEnabled != 0);
+  plat::ui::EnableMenuItem(CmdResetOptions, ShellState.AttractActive != 0);
+}
+
+void UpdateRuleSetChecks() { UpdateGroupChecks(MenuOptionGroups[GroupRuleSet]); }
+void UpdateLevelChecks() { UpdateGroupChecks(MenuOptionGroups[GroupLevel]); }
+void UpdateCreditChecks() { UpdateGroupChecks(MenuOptionGroups[GroupCredits]); }
+void UpdateMatchPointChecks() { UpdateGroupChecks(MenuOptionGroups[GroupMatchPoint]); }
+void UpdateHandicap1PChecks() { UpdateGroupChecks(MenuOptionGroups[GroupHandicap1P]); }
+void UpdateHandicap2PChecks() { UpdateGroupChecks(MenuOptionGroups[GroupHandicap2P]); }
+
+void UpdateSwitchChecks() {
+  plat::ui::CheckMenuItem(CmdSound, GameConfig.soundOn != 0);
+  plat::ui::CheckMenuItem(CmdMusic, GameConfig.musicOn != 0);
+  plat::ui::CheckMenuItem(CmdResolution640, GameConfig.fullResolution == 1);
+  plat::ui::CheckMenuItem(CmdResolution320, GameConfig.fullResolution != 1);
+}
+
+void UpdateAllMenuChecks() {
+  UpdateRuleSetChecks();
+  UpdateLevelChecks();
+  UpdateCreditChecks();
+  UpdateMatchPointChecks();
+  UpdateHandicap1PChecks();
+  UpdateHandicap2PChecks();
+  UpdateSwitchChecks();
+}

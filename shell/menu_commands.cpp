@@ -1,0 +1,88 @@
+// What each menu command does to the shell's words and the options.
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "input/input.h"
+#include "platform/dialogs.h"
+#include "resources/menu_commands.h"
+#include "shell/game_config.h"
+#include "shell/menu_option_groups.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+void RefillCreditsInAttract() {
+  if (ShellState.AttractActive) ShellState.Credits = CreditsForOption(GameConfig.creditsOption);
+}
+
+void ToggleSwitch(int32_t& value, const char* registryName) {
+  value = value ? 0 : 1;
+  WriteRegistryOption(registryName, static_cast<uint32_t>(value));
+  UpdateSwitchChecks();
+}
+
+void SetResolution(int32_t fullResolution) {
+  GameConfig.fullResolution = fullResolution;
+  UpdateSwitchChecks();
+  plat::MessageBox("Please restart game.", "Orbtide");
+}
+
+}  // namespace
+
+void OnMenuCommand(int32_t command) {
+  // Device selection comes first; no menu item carries these identifiers.
+  const int32_t low = command & 0xFFFF;
+  if (low >= FirstDeviceCommand && low <= LastDeviceCommand) {
+    SelectInputDevice(low - FirstDeviceCommand);
+    return;
+  }
+  if (const MenuOptionGroup* group = FindMenuOptionGroup(command)) {
+    GameConfig.*group->field = static_cast<int16_t>(command - group->firstCommand + 1);
+    if (group->refillsCredits) RefillCreditsInAttract();
+    UpdateGroupChecks(*group);
+    return;
+  }
+  switch (command) {
+    case CmdGameStart:
+      ShellState.Paused = 0;
+      ShellState.AnyInput = 1;
+      ShellState.MenuEvent = 6;
+      break;
+    case CmdUnPause:
+      ShellState.Paused = 0;
+      ShellState.AnyInput = 1;
+      break;
+    case CmdReturnToDemo:
+      ShellState.AnyInput = 1;
+      ShellState.Paused = 0;
+      ShellState.MenuEvent = 9;
+      StopMusic();
+      break;
+    case CmdResetOptions:
+      ResetConfig();
+      RefillCreditsInAttract();
+      UpdateAllMenuChecks();
+      break;
+    case CmdExit:
+      ExitGame();
+    case CmdAbout:
+      SuppressImeWindow();
+      ShowAboutDialog();
+      SuppressImeWindow();
+      break;
+    case CmdSound:
+      ToggleSwitch(GameConfig.soundOn, "OPT_SOUND");
+      break;
+    case CmdMusic:
+      ToggleSwitch(GameConfig.musicOn, "OPT_MUSIC");
+      break;
+    case CmdResolution640:
+      SetResolution(1);
+      break;
+    case CmdResolution320:
+      SetResolution(0);
+      break;
+    default:
+      break;
+  }
+}

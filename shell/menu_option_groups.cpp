@@ -1,0 +1,26 @@
+#include "shell/menu_option_groups.h"
+
+#include "platform/ui_menu_bar.h"
+
+const MenuOptionGroup MenuOptionGroups[6] = {
+    {40028, 2, &GameConfigRecord::ruleSet, true, false},
+    {40007, 3, &GameConfigRecord::level, false, false},
+    {40011, 4, &GameConfigRecord::creditsOption, false, true},
+    {40015, 3, &GameConfigRecord::matchPoint, false, false},
+    {40018, 5, &GameConfigRecord::handicap1P, false, false},
+    {40023, 5, &GameConfigRecord::handicap2P, false, false},
+};
+
+const MenuOptionGroup* FindMenuOptionGroup(int32_t command) {
+  for (const MenuOptionGroup& group : MenuOptionGroups) {
+    if (command >= group.firstCommand && command < group.firstCommand + group.count) return &group;
+  }
+  return nullptr;
+}
+
+void UpdateGroupChecks(const MenuOptionGroup& group) {
+  for (int32_t i = 0; i < group.count; ++i) plat::ui::CheckMenuItem(group.firstCommand + i, false);
+  int32_t value = GameConfig.*group.field;
+  if (group.otherValuesCheckLast && value != 1) value = group.count;
+  if (value >= 1 && value <= group.count) plat::ui::CheckMenuItem(group.firstCommand + value - 1, true);
+}

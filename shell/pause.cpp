@@ -1,0 +1,76 @@
+// The pause: "PAUSE" on the frozen screen, the menu bar over it, and a loop
+// that serves the window until something clears Paused.
+#include "shell/pause.h"
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "input/input.h"
+#include "network/network.h"
+#include "platform/display.h"
+#include "platform/ui_menu_bar.h"
+#include "platform/ui_modal.h"
+#include "resources/menu_commands.h"
+#include "resources/menu_resource.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+plat::Surface PausePicture;
+
+namespace {
+// The menu's and the boxes' waits read the game's clock too.
+void KeepClockRunning() { FrameTicks(); }
+}  // namespace
+
+void PauseGame() {
+  const bool musicWasStarted = MusicState.musicStarted != 0;
+  StopMusic();
+  DrawText16(120, 104, "PAUSE");
+  PresentFrame();
+  WaitTicks(20);
+
+  plat::GetPresentedDisplay(PausePicture);
+  SuspendPresentFlip();
+  plat::ui::SetBackdrop(&PausePicture);
+  plat::ui::SetModalIdle(KeepClockRunning);
+  ShellState.Paused = 1;
+
+  plat::ui::AttachMenu(LoadMenuResource(PauseMenuResource));
+  UpdateAllMenuChecks();
+  UpdateMenuItems();
+  plat::ui::DrawMenuBar();
+  plat::ShowCursor(true);
+  ShellState.IgnorePauseKeyUp = 1;
+  ShellState.JoyPauseRequest = 0;
+
+  while (ShellState.Paused) PauseStep();
+
+  ResumePresentFlip();
+  RestoreSurfaces();
+  plat::ShowCursor(false);
+  plat::ui::DetachMenu();
+  plat::ui::SetBackdrop(nullptr);
+  plat::ui::SetModalIdle(nullptr);
+  plat::PresentDisplaySurface(PausePicture);
+  // The piece starts again from its beginning, under the Music switch as it is now.
+  if (musicWasStarted) StartMusic(MusicState.lastMusic, static_cast<int16_t>(MusicState.lastLoop));
+  PausePicture = plat::Surface();
+  if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
+  // Only "Game Start" and "Return to Demonstration" may leave a command
+  // behind; a click on the frozen screen during the pause is no fire.
+  if (ShellState.MenuEvent != 6 && ShellState.MenuEvent != 9) ShellState.MenuEvent = 0;
+}
+
+void PauseStep() {
+  plat::Message message;
+  if (plat::PollMessage(message)) WindowProc(message);
+  if (Registry.joy1Enabled || Registry.joy2Enabled) {
+    ReadJoysticks();
+    if (ShellState.JoyPauseRequest) {
+      ShellState.Paused = 0;
+      ShellState.MenuEvent = 0;
+    }
+  }
+  WaitTicks(5);
+  if (ShellState.NetworkGameActive) SendNetworkPauseStep();
+}

@@ -1,0 +1,168 @@
+// The pause, end to end on the headless backend: scripted keys, clicks and
+// menu lines reach the menu through the same paths as the player's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/ui_menu.h"
+#include "platform/ui_menu_bar.h"
+#include "platform/ui_modal.h"
+#include "resources/menu_commands.h"
+#include "resources/menu_resource.h"
+#include "shell/game_config.h"
+#include "shell/pause.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// A point of the 320x240 screen inside a display rectangle of the 640x480 display.
+std::string ScreenPoint(const plat::Rect& r) {
+  return std::to_string((r.left + r.right) / 4) + " " + std::to_string((r.top + r.bottom) / 4);
+}
+
+std::string FileTitle() { return ScreenPoint(plat::ui::BarTitleRect(LoadMenuResource(PauseMenuResource), 0)); }
+
+// Row of the File popup as it opens on the 640x480 display.
+std::string FileRow(size_t row) {
+  static const plat::ui::Menu menu = LoadMenuResource(PauseMenuResource);
+  const plat::Rect title = plat::ui::BarTitleRect(menu, 0);
+  const plat::ui::OpenPopup popup = plat::ui::LayoutPopup(menu.popups[0], title.left, plat::ui::MenuBarHeight, -1, 640, 480);
+  return ScreenPoint(popup.rows.at(row));
+}
+
+class Pause : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = uitest::FreshHome();
+    plat::ui::ResetSwallowedReleases();
+    ResetShellState();
+    ResetConfig();
+    ResetAudioState();
+  }
+  void TearDown() override { ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""})); }
+
+  // Starts a headless run with the script (times in frame ticks) and pauses
+  // as the frame service does when Escape is held; returns the tick at which
+  // the pause ended.
+  uint32_t PauseWith(const std::string& script) {
+    const std::string path = home + "/script.txt";
+    // A late Un-Pause ends a pause that a fault would leave running.
+    std::ofstream(path) << script << "@400 menu 40002\n";
+    EXPECT_TRUE(plat::Start({plat::Backend::Headless, path}));
+    EXPECT_TRUE(InitDisplay());
+    PauseGame();
+    return FrameTicks();
+  }
+  std::string home;
+};
+
+TEST_F(Pause, TheReleaseThatStartedItIsIgnoredASecondPressEndsIt) {
+  const uint32_t ended = PauseWith("@35 up escape\n@70 down escape\n@72 up escape\n");
+  EXPECT_GE(ended, 72u);
+  EXPECT_LT(ended, 84u);
+  EXPECT_EQ(ShellState.Paused, 0);
+  EXPECT_EQ(ShellState.MenuEvent, 0);
+  EXPECT_EQ(plat::ui::AttachedMenu(), nullptr);
+  EXPECT_EQ(PausePicture.width, 0);
+}
+
+TEST_F(Pause, ThePauseKeyToo) {
+  const uint32_t ended = PauseWith("@35 up pause\n@60 down pause\n@61 up pause\n");
+  EXPECT_GE(ended, 61u);
+  EXPECT_LT(ended, 73u);
+}
+
+TEST_F(Pause, MenuChoicesEndIt) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int16_t menuEvent;
+  };
+  const Case cases[] = {
+      {"Un-Pause by mouse", "@35 up escape\n@40 click " + FileTitle() + "\n@44 click " + FileRow(1) + "\n", 0},
+      {"Game Start by mouse", "@35 up escape\n@40 click " + FileTitle() + "\n@44 click " + FileRow(0) + "\n", 6},
+      {"Game Start by F10 and Enter", "@35 up escape\n@40 down f10\n@41 up f10\n@50 down enter\n@51 up enter\n"
+                                      "@54 down enter\n@55 up enter\n", 6},
+      {"Return to Demonstration by Alt, F, R and Enter (R also starts Reset)",
+       "@35 up escape\n@40 down alt\n@41 up alt\n@44 type f\n@46 type r\n@50 down enter\n@51 up enter\n", 9},
+      {"Un-Pause by Alt+F, then arrows", "@35 up escape\n@40 down alt\n@41 down f\n@42 up f\n@50 up alt\n"
+                                        "@56 down down\n@57 up down\n@58 down enter\n@59 up enter\n", 0},
+      {"a menu line", "@35 up escape\n@40 menu 40004\n", 9},
+      // A click on the frozen screen is no fire once the pause is over.
+      {"a stray click, then Un-Pause", "@35 up escape\n@40 click 160 120\n@50 menu 40002\n", 0},
+  };
+  for (const Case& c : cases) {
+    ShellState.GameStartEnabled = 1;
+    ShellState.ReturnToDemoEnabled = 1;
+    const uint32_t ended = PauseWith(c.script);
+    EXPECT_LT(ended, 80u) << c.what;
+    EXPECT_EQ(ShellState.MenuEvent, c.menuEvent) << c.what;
+    EXPECT_EQ(ShellState.Paused, 0) << c.what;
+  }
+}
+
+TEST_F(Pause, EscapeInsideTheMenuClosesTheMenuOnly) {
+  // Escape closes the popup, a second one leaves the bar; their releases do
+  // not end the pause. Only the third press-and-release does.
+  const uint32_t ended = PauseWith("@35 up escape\n@40 click " + FileTitle() +
+                                   "\n@50 down escape\n@52 up escape\n@60 down escape\n@62 up escape\n"
+                                   "@70 down escape\n@72 up escape\n");
+  EXPECT_GE(ended, 72u);
+  EXPECT_LT(ended, 84u);
+}
+
+TEST_F(Pause, AGreyedItemRefusesTheMenuLine) {
+  ShellState.AttractActive = 0;   // "Reset to default option setting" is grey
+  GameConfig.level = 3;
+  PauseWith("@35 up escape\n@40 menu 40005\n@50 menu 40002\n");
+  EXPECT_EQ(GameConfig.level, 3);
+}
+
+TEST_F(Pause, OptionsChangedByKeyboardAndMouse) {
+  // Alt, O, G (the second item starting with G: Game Level), Right, E
+  // (EASY); then a click on Options, hover to Credits and click "9".
+  const plat::ui::Menu menu = LoadMenuResource(PauseMenuResource);
+  plat::ui::MenuTracker tracker(menu, 640, 480);
+  const plat::Rect options = plat::ui::BarTitleRect(menu, 1);
+  tracker.Click(options.left + 1, options.top + 1);
+  const plat::Rect credits = tracker.Open()[0].rows[2];
+  tracker.Move(credits.left + 1, credits.top + 1);
+  const plat::Rect nine = tracker.Open()[1].rows[3];
+  ShellState.AttractActive = 1;
+  PauseWith("@35 up escape\n@40 down alt\n@41 up alt\n@50 type o\n@51 type g\n@52 down right\n@53 up right\n@54 type e\n"
+            "@70 click " + ScreenPoint(options) + "\n@80 move " + ScreenPoint(credits) + "\n@90 click " +
+            ScreenPoint(nine) + "\n@100 down escape\n@101 up escape\n");
+  EXPECT_EQ(GameConfig.level, 1);
+  EXPECT_EQ(GameConfig.creditsOption, 4);
+  EXPECT_EQ(ShellState.Credits, 9);
+}
+
+TEST_F(Pause, MusicStartsAgainFromTheBeginningOfItsPiece) {
+  PlayMusic(7, 1);
+  PauseWith("@35 up escape\n@40 menu 40002\n");
+  EXPECT_EQ(MusicState.musicStarted, 1);
+  EXPECT_EQ(MusicState.lastMusic, 7);
+  EXPECT_EQ(MusicState.lastLoop, 1);
+
+  ResetAudioState();
+  PauseWith("@35 up escape\n@40 menu 40002\n");
+  EXPECT_EQ(MusicState.musicStarted, 0);   // nothing was playing: nothing starts
+}
+
+TEST_F(Pause, TheAboutBoxClosesOnlyWithOk) {
+  // Escape and a click beside the button leave it open; Enter presses OK.
+  const uint32_t ended = PauseWith("@35 up escape\n@40 menu 40031\n@44 down escape\n@45 up escape\n@46 click 10 200\n"
+                                   "@50 down enter\n@51 up enter\n@60 menu 40002\n");
+  EXPECT_GE(ended, 60u);
+  EXPECT_LT(ended, 72u);
+  EXPECT_EQ(ShellState.Paused, 0);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Draws the picture data pack.
+//   tidepop_pictures OUTPUT_DIR [--preview DIR]
+// writes entry.dat, Pict.dat, tidepop.png and pictures.md into OUTPUT_DIR;
+// --preview also writes the finished pictures as PNG files for looking at.
+#include <cstdio>
+#include <string>
+
+#include "tools/pictures/art.h"
+#include "tools/pictures/pack.h"
+
+namespace {
+
+// A run of pictures side by side on one sheet, four times enlarged, for looking at.
+pictures::Canvas FontPreview(int32_t first, int32_t last, int32_t cell, int32_t columns) {
+  const int32_t count = last - first + 1, rows = (count + columns - 1) / columns;
+  pictures::Canvas sheet(columns * (cell + 2) * 4, rows * (cell + 2) * 4, 0x404040);
+  for (int32_t n = first; n <= last; ++n) {
+    const pictures::Canvas glyph = pictures::DrawPictureArt(n);
+    const int32_t gx = (n - first) % columns * (cell + 2) + 1, gy = (n - first) / columns * (cell + 2) + 1;
+    for (int32_t y = 0; y < glyph.height * 4; ++y) {
+      for (int32_t x = 0; x < glyph.width * 4; ++x) sheet.Set(gx * 4 + x, gy * 4 + y, glyph.Get(x / 4, y / 4));
+    }
+  }
+  return sheet;
+}
+
+bool WritePreviews(const std::string& dir) {
+  bool ok = true;
+  for (int32_t n : {0, 1, 12, 6, 7, 50, 51, 52, 53, 798, 2344, 2404, 2418, 2406, 2410}) {
+    ok = pictures::WritePng(dir + "/picture_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
+  }
+  ok = pictures::WritePng(dir + "/font16.png", FontPreview(81, 123, 16, 11), false) && ok;
+  ok = pictures::WritePng(dir + "/font8.png", FontPreview(124, 166, 8, 11), false) && ok;
+  ok = pictures::WritePng(dir + "/countdown.png", FontPreview(167, 176, 48, 5), false) && ok;
+  ok = pictures::WritePng(dir + "/font_alt8.png", FontPreview(178, 235, 8, 15), false) && ok;
+  const int32_t sheets[][4] = {{263, 279, 24, 9},  {280, 447, 24, 21}, {479, 694, 24, 27},
+                               {707, 753, 24, 12}, {792, 797, 128, 3}, {813, 842, 32, 10},
+                               {926, 987, 64, 11}, {713, 731, 160, 4},
+                               {2413, 2428, 224, 4}, {799, 812, 16, 7},
+                               {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}};
+  for (const auto& s : sheets) {
+    ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
+                            false) && ok;
+  }
+  for (int32_t n : {30, 2355, 8, 9, 758, 798, 924}) {
+    ok = pictures::WritePng(dir + "/card_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [--preview DIR]\n", argv[0]);
+    return 2;
+  }
+  const std::string out = argv[1];
+  bool ok = pictures::WriteArchive(out) && pictures::WritePng(out + "/tidepop.png", pictures::DrawIcon(), true) &&
+            pictures::WritePictureList(out + "/pictures.md");
+  if (argc >= 4 && std::string(argv[2]) == "--preview") ok = WritePreviews(argv[3]) && ok;
+  if (!ok) std::fprintf(stderr, "tidepop_pictures: could not write into %s\n", out.c_str());
+  return ok ? 0 : 1;
+}

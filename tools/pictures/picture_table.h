@@ -1,0 +1,51 @@
+// What every picture number 0..2428 is: its size, whether it is drawn with
+// the colour key, and what it shows.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace pictures {
+
+enum class Art {
+  Gap,          // never drawn: a 1x1 stand-in
+  Card,         // marked card showing its number and size, until its art is drawn
+  MakerLogo,    // 0
+  Loading,      // 12
+  SystemFont,   // 6: the 8x8 sheet
+  Font16,       // 81..123
+  Font8,        // 124..166
+  Countdown,    // 167..176
+  FontAlt8,     // 178..235
+  BubbleIdle, BubbleBurst, BubbleLanding, BubbleFragment, BubbleGarbage,
+  FireBubble, HeavyBlock, Star, Pop, Block, GreyBubble,
+  AttackBubble, BubbleAppear, ArrivalBurst, RisingBubble,
+  GuideDot, GearLeft, GearRight, LauncherArrow, GoSign,
+  Label,            // lettering: text, frames separated by '|', lines by '\n'
+  TitleLogo,        // 2404: a Label with bubbles around it
+  ChoiceArrow,      // 74..77
+  Frame,            // a border with a see-through middle
+  Panel,            // a raised plate
+  WinMarker,        // 695..702
+  GaugeMark,        // 711, 712
+  IntroBackground,  // 1
+  Tile,             // the 32x32 background tiles
+  TitleTile,        // 2125..2240
+  IntroFrame,       // 14..29
+};
+
+struct PictureRange {
+  int32_t first, last;
+  int32_t width, height;
+  bool keyed;
+  Art art;
+  const char* what;
+  uint32_t tint = 0;  // card or lettering colour; 0 picks one
+  const char* text = nullptr;  // what a Label shows
+};
+
+// In number order, covering 0..2428 exactly once.
+const std::vector<PictureRange>& PictureTable();
+// The row holding picture n (n within 0..2428).
+const PictureRange& RangeOf(int32_t n);
+
+}  // namespace pictures
