@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/player_state.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 #include "tests/rules/vs_round.h"
 
@@ -15,6 +16,7 @@ constexpr double RealFramesPerSecond = 12.5;
 
 void UseTestMaps() {
   ShellState.DataRoot = std::string(TIDEPOP_BINARY_DIR) + "/test_maps";
+  GameConfig.soundOn = 0;
 }
 
 void StartComputerRound() {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "rules/player_state.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,12 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetRulesState();
     ShellState.GameMode = static_cast<int16_t>(versus);
     ShellState.AttractActive = 0;
+    GameConfig.soundOn = 0;
     DecodeMapImage(bytes, sizeof bytes, MapImage);
     if (MapImage.Layout < 0 || MapImage.Layout > 2) MapImage.Layout = versus != 0 ? 2 : 0;
     ResetPlayfield();
     ClearGrids();
     if (versus != 0) {
       FillRandomTable();
+      // An odd last byte also takes the shared table from the input, as a
+      // network peer could send it.
+      if (size > 0 && (data[size - 1] & 1) != 0) {
+        for (int i = 0; i < RandomTableSize; ++i)
+          RandomTable[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+      }
       BuildVsFields(false);
     } else {
       BuildPuzzleField();

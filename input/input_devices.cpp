@@ -50,7 +50,7 @@ void ReleaseEntry(InputDevice& device) {
 
 bool AddInputDevice(InputDevice device) {
   InputDeviceTableRecord& t = InputDeviceTable;
-  const int32_t index = device.kind == InputDeviceKind::Keyboard && t.deviceCount == 0 ? 0 : FreeIndex();
+  const int32_t index = FreeIndex();
   if (index < 0) return false;
   t.devices[index] = std::move(device);
   if (index == t.deviceCount) ++t.deviceCount;
@@ -77,6 +77,7 @@ void ForgetStick(int32_t index) {
   if (index <= 2) {
     for (int32_t& held : t.buttonHeld[index - 1]) held = 0;
     t.pauseButtonHeld[index - 1] = 0;
+    t.pauseButtonEndedPause[index - 1] = 0;
   }
 }
 
@@ -89,6 +90,8 @@ int32_t HoldsStick(int32_t index) {
 
 void RefreshInputDevices() {
   InputDeviceTableRecord& t = InputDeviceTable;
+  // Before the set-up and after the shut-down there is no table to fill.
+  if (t.deviceCount == 0) return;
   plat::Joysticks().List(attached);
   for (int32_t i = FirstStick; i < t.deviceCount; ++i) {
     if (t.devices[i].kind == InputDeviceKind::Joystick && !Contains(attached, t.devices[i].joystick)) {
@@ -107,7 +110,8 @@ void RefreshInputDevices() {
 
 bool InitInput() {
   ShutdownInput();
-  AddInputDevice({InputDeviceKind::Keyboard, 0, "Keyboard"});
+  InputDeviceTable.devices[0] = {InputDeviceKind::Keyboard, 0, "Keyboard"};
+  InputDeviceTable.deviceCount = 1;
   if (plat::Joysticks().Start()) {
     RefreshInputDevices();
   } else {
@@ -119,8 +123,8 @@ bool InitInput() {
   return true;
 }
 
-// Empties the table completely, so that anything still calling in after the
-// shut-down finds no devices rather than released ones.
+// Puts the table back to its start-up state, so that anything still calling
+// in after the shut-down finds no devices rather than released ones.
 void ShutdownInput() {
   InputDeviceTableRecord& t = InputDeviceTable;
   if (t.currentDevice) Unacquire(*t.currentDevice);
@@ -153,6 +157,8 @@ bool AcquireCurrentDevice() {
 }
 
 void ClearJoyPauseMemory() {
-  InputDeviceTable.pauseButtonHeld[0] = 0;
-  InputDeviceTable.pauseButtonHeld[1] = 0;
+  for (int32_t stick = 0; stick < 2; ++stick) {
+    InputDeviceTable.pauseButtonHeld[stick] = 0;
+    InputDeviceTable.pauseButtonEndedPause[stick] = 0;
+  }
 }

@@ -48,13 +48,22 @@ void MarkStick(int32_t player, const plat::JoystickState& state) {
     held = 1;
   }
 
+  // The press that ends a pause marks no pause key while it is held, or
+  // the frame service would start the next pause at once.
   int32_t& pauseHeld = t.pauseButtonHeld[player];
+  int32_t& endedPause = t.pauseButtonEndedPause[player];
   if (!IsDown(state, PauseButton)) {
     pauseHeld = 0;
+    endedPause = 0;
   } else if (s.PauseAllowed) {
-    if (!pauseHeld) s.JoyPauseRequest = 1;
-    MarkKey(KeyPause);
-    MarkKey(KeyEscape);
+    if (!pauseHeld) {
+      s.JoyPauseRequest = 1;
+      endedPause = s.Paused ? 1 : 0;
+    }
+    if (!endedPause) {
+      MarkKey(KeyPause);
+      MarkKey(KeyEscape);
+    }
     pauseHeld = 1;
   } else {
     MarkKey(keys.fireKey);

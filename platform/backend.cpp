@@ -9,7 +9,9 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<detail::BackendImpl> active;
+// Not destroyed at exit (only by Stop): code that runs from exit handlers may
+// still read the clock or post a message.
+detail::BackendImpl* active = nullptr;
 Backend activeKind = Backend::Headless;
 
 bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events) {
@@ -33,7 +35,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events) {
 namespace detail {
 
 BackendImpl& Active() {
-  if (!active) active = MakeHeadless({});
+  if (!active) active = MakeHeadless({}).release();
   return *active;
 }
 
@@ -50,7 +52,7 @@ bool Start(const StartOptions& options) {
     backend = detail::MakeSdl();
     if (!backend) return false;
   }
-  active = std::move(backend);
+  active = backend.release();
   activeKind = options.backend;
   return true;
 }
@@ -60,7 +62,8 @@ bool IsHeadless() { return activeKind == Backend::Headless; }
 
 void Stop() {
   if (active) active->CloseWindow();
-  active.reset();
+  delete active;
+  active = nullptr;
   activeKind = Backend::Headless;
   detail::ResetDisplay();
   detail::ClearMessages();

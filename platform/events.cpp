@@ -11,8 +11,14 @@
 namespace plat {
 namespace {
 
-std::mutex queueMutex;
-std::deque<Message> queue;
+// Never destroyed: the audio thread may still post while the process exits.
+struct Queue {
+  std::mutex mutex;
+  std::deque<Message> messages;
+};
+Queue* const theQueue = new Queue;
+std::mutex& queueMutex = theQueue->mutex;
+std::deque<Message>& queue = theQueue->messages;
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // current one.
 #include "platform/music.h"
 
-#include <memory>
 
 #include "platform/events.h"
 #include "platform/music_player.h"
@@ -11,7 +10,8 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<MusicPlayer> player;
+// Never destroyed at exit, like the sound layer it plays on.
+MusicPlayer* player = nullptr;
 bool playerAudible = false;
 int32_t openDevice = 0;
 int32_t lastDevice = 0;
@@ -19,7 +19,8 @@ int32_t lastDevice = 0;
 MusicPlayer& Player() {
   const bool audible = SoundOutputAudible();
   if (!player || playerAudible != audible) {
-    player.reset(audible ? CreateSdlMusicPlayer() : CreateTimedMusicPlayer());
+    delete player;
+    player = audible ? CreateSdlMusicPlayer() : CreateTimedMusicPlayer();
     playerAudible = audible;
   }
   return *player;

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_window_icon.h"
 
 namespace plat::detail {
 namespace {
@@ -70,6 +71,7 @@ class SdlBackend final : public BackendImpl {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, width, height);
+    SetWindowIcon(window_);
     width_ = width;
     height_ = height;
     Redraw();
@@ -182,6 +184,7 @@ class SdlBackend final : public BackendImpl {
   // even as a held key.
   void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode s = key.keysym.scancode;
+    if (static_cast<size_t>(s) >= suppressed_.size()) return;
     const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
     if (toggle) {
       suppressed_[static_cast<size_t>(s)] = true;

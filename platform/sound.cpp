@@ -2,7 +2,6 @@
 #include "platform/sound.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "platform/backend.h"
 #include "platform/sound_layer.h"
@@ -10,7 +9,9 @@
 namespace plat {
 namespace {
 
-std::unique_ptr<SoundLayer> layer;
+// Deliberately never destroyed at exit: effects still loaded then release
+// their voices into it, whatever order the statics go in.
+SoundLayer* layer = nullptr;
 bool silentNoticeGiven = false;
 
 }  // namespace
@@ -19,17 +20,20 @@ bool OpenSoundOutput() {
   if (layer) return true;
   if (!IsHeadless()) {
     const char* error = "";
-    layer.reset(OpenSdlSoundLayer(error));
+    layer = OpenSdlSoundLayer(error);
     if (!layer && !silentNoticeGiven) {
       silentNoticeGiven = true;
       std::fprintf(stderr, "tidepop: no audio device (%s); running without sound\n", error);
     }
   }
-  if (!layer) layer.reset(OpenTimedSoundLayer());
+  if (!layer) layer = OpenTimedSoundLayer();
   return layer != nullptr;
 }
 
-void CloseSoundOutput() { layer.reset(); }
+void CloseSoundOutput() {
+  delete layer;
+  layer = nullptr;
+}
 
 bool SoundOutputAudible() { return layer && layer->Audible(); }
 
@@ -46,16 +50,6 @@ bool PlayVoice(VoiceId voice, bool loop) { return layer && layer->Play(voice, lo
 bool VoicePlaying(VoiceId voice) { return layer && layer->Playing(voice); }
 void StopVoice(VoiceId voice) {
   if (layer) layer->Stop(voice);
-}
-
-uint32_t SampleLengthMs(const WaveFormat& format, uint32_t size) {
-  if (format.formatTag != 1 || format.channels == 0 || format.samplesPerSec == 0) return 0;
-  if (format.bitsPerSample != 8 && format.bitsPerSample != 16) return 0;
-  const uint32_t frameBytes = format.channels * (format.bitsPerSample / 8u);
-  const uint64_t frames = size / frameBytes;
-  if (frames == 0) return 0;
-  const uint64_t ms = (frames * 1000 + format.samplesPerSec - 1) / format.samplesPerSec;
-  return static_cast<uint32_t>(ms);
 }
 
 }  // namespace plat

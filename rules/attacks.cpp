@@ -71,14 +71,16 @@ void ReceiveGarbage() {
     // pending. A turn of the whole table without a free column ends too.
     int32_t misses = 0;
     while (side.IncomingAttack > 0 && !AllColumnsRising(side) && misses < RandomTableSize) {
-      RisingEntry& entry = side.RisingGarbage[TableRandomDown(0, 6)];
-      if (entry.Kind != 0) {
+      // A table received from a peer may hold any value: a column outside
+      // 0..6 counts as a busy one.
+      const int16_t column = TableRandomDown(0, 6);
+      if (column < 0 || column >= RisingColumns || side.RisingGarbage[column].Kind != 0) {
         ++misses;
         continue;
       }
       misses = 0;
-      entry.Kind = RandomAllowedColour();
-      entry.Row = GarbageStartRow;
+      side.RisingGarbage[column].Kind = RandomAllowedColour();
+      side.RisingGarbage[column].Row = GarbageStartRow;
       --side.IncomingAttack;
     }
     if (side.FieldStateTimer == 0) {

@@ -65,7 +65,7 @@ uint64_t HashGameState() {
       hash.Add(v);
   }
   hash.Add(RandomState.Seed);
-  hash.AddAll(RandomState.Table);
+  hash.AddAll(RandomTable);
   hash.Add(CurrentPlayer);
   hash.Add(FieldLayout);
   return hash.h;

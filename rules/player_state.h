@@ -119,10 +119,11 @@ extern RulesScratchRecord RulesScratch;
 
 // --- random sources ---------------------------------------------------------
 struct RandomStateRecord {
-  uint32_t Seed = 1;                       // the runtime generator's state
-  int16_t Table[RandomTableSize] = {};     // RandomTable
+  uint32_t Seed = 1;  // the runtime generator's state
 };
 extern RandomStateRecord RandomState;
+// Filled from the runtime generator; decides every draw two networked copies share.
+extern int16_t RandomTable[RandomTableSize];
 
 int16_t RuntimeRand();                     // the runtime's rand(): 0..32767
 int16_t RandomRange(uint16_t low, uint16_t high);
@@ -212,6 +213,8 @@ int32_t VsCpuMapNumber();
 void LoadPuzzleMap(int32_t number);
 void LoadVsMap();
 void LoadVsCpuMap();
+void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row);
+void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row);
 void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t rightWall);
 // The field-building steps of the loaders without the background pictures
 // (the loaders call them; tests, tools and the fuzz target use them alone).

@@ -3,6 +3,7 @@
 #include "rules/rules_internal.h"
 
 RandomStateRecord RandomState;
+int16_t RandomTable[RandomTableSize];
 
 int16_t RuntimeRand() {
   RandomState.Seed = RandomState.Seed * 214013u + 2531011u;
@@ -20,7 +21,7 @@ int16_t RandomRange(uint16_t low, uint16_t high) {
 }
 
 void FillRandomTable() {
-  for (int16_t& entry : RandomState.Table) entry = RuntimeRand();
+  for (int16_t& entry : RandomTable) entry = RuntimeRand();
   for (PlayerStateRecord& side : PlayerState) {
     side.TableCursorUp = 0;
     side.TableCursorDown = RandomTableSize - 1;
@@ -31,14 +32,14 @@ void FillRandomTable() {
 // the table must not be read outside itself whatever was stored in them.
 int16_t TableRandomUp(int16_t low, int16_t high) {
   PlayerStateRecord& side = PlayerState[CurrentPlayer & 1];
-  const int16_t value = RandomState.Table[side.TableCursorUp & 0xFF];
+  const int16_t value = RandomTable[side.TableCursorUp & 0xFF];
   side.TableCursorUp = static_cast<int16_t>((side.TableCursorUp + 1) & 0xFF);
   return ScaleDraw(low, high, value);
 }
 
 int16_t TableRandomDown(int16_t low, int16_t high) {
   PlayerStateRecord& side = PlayerState[CurrentPlayer & 1];
-  const int16_t value = RandomState.Table[side.TableCursorDown & 0xFF];
+  const int16_t value = RandomTable[side.TableCursorDown & 0xFF];
   side.TableCursorDown = static_cast<int16_t>((side.TableCursorDown - 1) & 0xFF);
   return ScaleDraw(low, high, value);
 }

@@ -11,5 +11,6 @@ void ResetRulesState() {
   RulesScratch = RulesScratchRecord{};
   for (CpuStateRecord& cpu : CpuState) cpu = CpuStateRecord{};
   RandomState = RandomStateRecord{};
+  for (int16_t& entry : RandomTable) entry = 0;
   MapImage = MapImageRecord{};
 }

@@ -40,6 +40,19 @@ int16_t StartCountdown() {
 }
 }  // namespace
 
+// Blocks stand still; everything else idles.
+void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row) {
+  const int16_t behaviour = kind == KindBlock || kind == KindHeavy ? 2 : 1;
+  PlaceBubble(kind, column, row, behaviour, KindPicture1P[kind], 0);
+}
+
+// Outside the attract cycle the field appears column by column.
+void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row) {
+  const bool attract = ShellState.AttractActive != 0;
+  const int16_t slot = PlaceBubble(kind, column, row, attract ? 1 : 13, KindPicture2P[kind], 0);
+  if (slot >= 0) SpriteTable[slot].Timer = attract ? RandomRange(0, 7) : static_cast<int16_t>(column + 3);
+}
+
 void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t rightWall) {
   PlayerStateRecord& side = CurrentSide();
   side.LauncherX = launcherX;
@@ -79,8 +92,7 @@ void BuildPuzzleField() {
   PlaceMapBubbles([](const MapBubble& bubble) {
     int16_t kind = bubble.Kind;
     if (kind == KindRandom) kind = DrawAcceptedColour(MapImage.AllowedColours, [] { return RandomRange(1, 8); });
-    const int16_t behaviour = kind == KindBlock || kind == KindHeavy ? 2 : 1;
-    PlaceBubble(kind, bubble.Column, bubble.Row, behaviour, KindPicture1P[kind], 0);
+    PlaceStageBubble1P(kind, bubble.Column, bubble.Row);
   });
   switch (FieldLayout) {
     case 1: InitSide(160, 192, 96, 224); break;
@@ -96,9 +108,7 @@ void BuildVsFields(bool markers) {
     PlaceMapBubbles([](const MapBubble& bubble) {
       int16_t kind = bubble.Kind;
       if (kind == KindRandom) kind = DrawAcceptedColour(MapImage.AllowedColours, [] { return TableRandomUp(1, 8); });
-      const bool attract = ShellState.AttractActive != 0;
-      const int16_t slot = PlaceBubble(kind, bubble.Column, bubble.Row, attract ? 1 : 13, KindPicture2P[kind], 0);
-      if (slot >= 0) SpriteTable[slot].Timer = attract ? RandomRange(0, 7) : static_cast<int16_t>(bubble.Column + 3);
+      PlaceStageBubble2P(kind, bubble.Column, bubble.Row);
     });
     if (markers) SpawnWinMarkers();
   }

@@ -20,6 +20,8 @@ struct Pad {
   std::array<int, 8> buttons{};
 };
 
+inline Pad Button(int b) { return {0, 0, {b}}; }
+
 class FakeJoysticks final : public plat::JoystickDriver {
  public:
   struct Stick {

@@ -2,7 +2,8 @@
 // with the same priorities as the keys they stand for.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
+
 #include <string>
 
 #include "shell/frame_service_hooks.h"
@@ -24,6 +25,9 @@ struct ServiceCase {
   int16_t menuEvent, command1, command2;
   int pauses;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const ServiceCase& c, std::ostream* os) { *os << c.name; }
 
 const ServiceCase ServiceCases[] = {
     {"fire beats a direction", 1, 1, 0, 1, {-1000, 0, {2}}, {}, 1, 1, 1, 0, 0},
@@ -68,13 +72,46 @@ TEST_P(FrameServiceSticks, GivesCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FrameServiceSticks, ::testing::ValuesIn(ServiceCases),
-                         [](const ::testing::TestParamInfo<ServiceCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                           }
-                           return name;
-                         });
+                         CaseName());
+
+// The pause loop as the shell runs it, on a stick whose button 9 is let go
+// and pressed again inside the pause.
+FakeJoysticks* PausedFake = nullptr;
+plat::JoystickId PausedStick = 0;
+void JoystickPauseLoop() {
+  ++Pauses;
+  ShellState.IgnorePauseKeyUp = 1;
+  ShellState.JoyPauseRequest = 0;
+  ShellState.Paused = 1;
+  for (const Pad& pad : {Button(9), Pad{}, Button(9)}) {
+    PausedFake->Set(PausedStick, pad);
+    ReadJoysticks();
+    if (ShellState.JoyPauseRequest) ShellState.Paused = 0;
+  }
+}
+
+TEST_F(InputTest, EndingAPauseWithTheStickDoesNotStartAnother) {
+  Pauses = 0;
+  SetFrameServiceHooks({NoKeyboard, JoystickPauseLoop});
+  PausedFake = &fake;
+  PausedStick = fake.Plug();
+  ASSERT_TRUE(InitInput());
+  ShellState.PauseAllowed = 1;
+  fake.Set(PausedStick, Button(9));
+  ServiceFrame(1);
+  ASSERT_EQ(Pauses, 1);
+  ASSERT_EQ(ShellState.Paused, 0);
+  // The button that ended the pause is still held for a while.
+  for (int i = 0; i < 5; ++i) ServiceFrame(1);
+  EXPECT_EQ(Pauses, 1);
+  // Let go and pressed again, it pauses once more.
+  fake.Set(PausedStick, {});
+  ServiceFrame(1);
+  fake.Set(PausedStick, Button(9));
+  for (int i = 0; i < 3; ++i) ServiceFrame(1);
+  EXPECT_EQ(Pauses, 2);
+  ResetFrameServiceHooks();
+}
 
 }  // namespace
 }  // namespace input_test

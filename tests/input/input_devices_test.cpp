@@ -2,6 +2,8 @@
 // and what happens when sticks fail, come or go.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "tests/input/input_fixture.h"
@@ -107,6 +109,9 @@ struct FailedReadCase {
   int acquiresAfter;  // of stick 1 in the failing frame: the selection's, plus one when the input was lost
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const FailedReadCase& c, std::ostream* os) { *os << c.name; }
+
 class FailedRead : public InputTest, public ::testing::WithParamInterface<FailedReadCase> {};
 
 TEST_P(FailedRead, EndsTheFrameForBothSticks) {
@@ -129,7 +134,7 @@ TEST_P(FailedRead, EndsTheFrameForBothSticks) {
 INSTANTIATE_TEST_SUITE_P(Table, FailedRead,
                          ::testing::Values(FailedReadCase{"InputLost", plat::JoystickResult::InputLost, 2},
                                            FailedReadCase{"Failed", plat::JoystickResult::Failed, 1}),
-                         [](const ::testing::TestParamInfo<FailedReadCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(InputTest, AStickPluggedInLaterIsTakenIn) {
   ASSERT_TRUE(InitInput());
@@ -212,6 +217,15 @@ TEST_F(InputTest, SelectingTheKeyboardLetsTheStickGo) {
   fake.Set(stick, {0, 0, {3}});
   ReadOnce();
   EXPECT_EQ(MarkedKeys(), std::vector<int>{P1Fire});
+}
+
+TEST_F(InputTest, ReadingBeforeTheSetUpTakesNothingIn) {
+  ASSERT_TRUE(fake.Start());
+  fake.Set(fake.Plug(), {-1000, 0, {1}});
+  ReadOnce();
+  EXPECT_EQ(InputDeviceTable.deviceCount, 0);
+  EXPECT_EQ(fake.OpenCount(), 0u);
+  EXPECT_TRUE(MarkedKeys().empty());
 }
 
 TEST_F(InputTest, ShutdownLetsEverythingGo) {

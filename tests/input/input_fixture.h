@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "input/input.h"
@@ -18,6 +20,18 @@ namespace input_test {
 constexpr int P1Fire = 32, P1Left = 37, P1Up = 38, P1Right = 39, P1Down = 40;
 constexpr int P2Fire = 96, P2Left = 97, P2Down = 98, P2Right = 99, P2Up = 101;
 constexpr int KeyPause = 19, KeyEscape = 27;
+
+// Test names from the cases' own descriptions, letters and digits only.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p) {
+      if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+    }
+    return name;
+  }
+};
 
 class InputTest : public ::testing::Test {
  protected:

@@ -1,7 +1,8 @@
 // What a stick does to the bound keys, the start command and the pause.
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct Frame {
   Pad stick2;
   int32_t startKeyActive = 0;  // the continue prompt is up
   int32_t pauseAllowed = 1;    // a round is being played
+  int32_t paused = 0;          // read from inside the pause loop
 };
 
 struct MappingCase {
@@ -28,8 +30,10 @@ struct MappingCase {
   int32_t pauseRequest;  // raised by the last read
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
 const Pad Centre{};
-Pad Button(int b) { return {0, 0, {b}}; }
 
 const MappingCase MappingCases[] = {
     {"centred stick marks nothing", {{Centre, Centre}}, {}, 0, 0, 0},
@@ -66,6 +70,13 @@ const MappingCase MappingCases[] = {
      {{Button(9), Centre}, {Button(9), {-1000, 0, {1}}}}, {KeyPause, KeyEscape, P2Fire, P2Left}, 0, 0, 0},
     {"button 9 on stick 2 while stick 1 holds its own",
      {{Button(9), Centre}, {Button(9), Button(9)}}, {KeyPause, KeyEscape}, 0, 0, 1},
+    {"button 9 pressed in the pause ends it", {{Button(9), Centre, 0, 1, 1}}, {}, 0, 0, 1},
+    {"button 9 held in the pause that it started", {{Button(9), Centre}, {Button(9), Centre, 0, 1, 1}},
+     {KeyPause, KeyEscape}, 0, 0, 0},
+    {"button 9 still held after ending the pause does not pause again",
+     {{Button(9), Centre, 0, 1, 1}, {Button(9), Centre}, {Button(9), Centre}}, {}, 0, 0, 0},
+    {"button 9 pressed again after ending the pause pauses",
+     {{Button(9), Centre, 0, 1, 1}, {Centre, Centre}, {Button(9), Centre}}, {KeyPause, KeyEscape}, 0, 0, 1},
     {"button 9 outside play is fire", {{Button(9), Centre, 0, 0}}, {P1Fire}, 0, 0, 0},
     {"button 9 at the prompt is fire, not start", {{Button(9), Centre, 1, 0}}, {P1Fire}, 0, 0, 0},
     {"button 9 held outside play pauses once play starts",
@@ -88,6 +99,7 @@ TEST_P(JoystickKeys, MarksBoundKeysAndCommands) {
   for (const Frame& frame : c.frames) {
     ShellState.StartKeyActive = frame.startKeyActive;
     ShellState.PauseAllowed = frame.pauseAllowed;
+    ShellState.Paused = frame.paused;
     // The pause loop clears the request before it looks for a new press.
     ShellState.JoyPauseRequest = 0;
     fake.Set(stick1, frame.stick1);
@@ -101,13 +113,7 @@ TEST_P(JoystickKeys, MarksBoundKeysAndCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JoystickKeys, ::testing::ValuesIn(MappingCases),
-                         [](const ::testing::TestParamInfo<MappingCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-                           }
-                           return name;
-                         });
+                         CaseName());
 
 // Marks are only ever added: the keyboard's own held keys survive the read.
 TEST_F(InputTest, StickMarksAddToTheKeyboard) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/backend.h"
+#include "platform/png_read.h"
 #include "tests/platform/test_dir.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 int observed = 0;
 void CountPresent() { ++observed; }
 
-class Display : public testing::Test {
+class PlatDisplay : public testing::Test {
  protected:
   void SetUp() override {
     plat::StartOptions options;
@@ -31,7 +32,7 @@ class Display : public testing::Test {
   plat::Surface work_{320, 240};
 };
 
-TEST_F(Display, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
+TEST_F(PlatDisplay, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
   ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
   plat::Present(work_);
   plat::Surface shown;
@@ -45,7 +46,7 @@ TEST_F(Display, EachWorkPixelBecomesATwoByTwoBlockAt640x480) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(Display, At320x240TheCopyIsOneToOne) {
+TEST_F(PlatDisplay, At320x240TheCopyIsOneToOne) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::Present(work_);
   plat::Surface shown;
@@ -53,7 +54,7 @@ TEST_F(Display, At320x240TheCopyIsOneToOne) {
   EXPECT_EQ(shown.pixels, work_.pixels);
 }
 
-TEST_F(Display, OnlyTheTwoDisplaySizesOpen) {
+TEST_F(PlatDisplay, OnlyTheTwoDisplaySizesOpen) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(plat::OpenDisplay(800, 600, "Orbtide"));
   EXPECT_FALSE(plat::OpenDisplay(0, 0, "Orbtide"));
@@ -61,7 +62,7 @@ TEST_F(Display, OnlyTheTwoDisplaySizesOpen) {
   EXPECT_EQ(plat::DisplayWidth(), 0);
 }
 
-TEST_F(Display, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
+TEST_F(PlatDisplay, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::SetPresentObserver(CountPresent);
   plat::Present(work_);
@@ -88,7 +89,7 @@ TEST_F(Display, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
   EXPECT_EQ(frozen.pixels, work_.pixels);
 }
 
-TEST_F(Display, AnOddlySizedSurfaceIsShownSafely) {
+TEST_F(PlatDisplay, AnOddlySizedSurfaceIsShownSafely) {
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::Present(plat::Surface(7, 3));
   plat::Present(plat::Surface());
@@ -101,7 +102,7 @@ TEST_F(Display, AnOddlySizedSurfaceIsShownSafely) {
   EXPECT_EQ(h, 240);
 }
 
-TEST_F(Display, WritePngWritesAReadablePictureAndRefusesShortData) {
+TEST_F(PlatDisplay, WritePngWritesAReadablePictureAndRefusesShortData) {
   const auto path = (plat_test::FreshTestDir() / "shot.png").string();
   std::vector<uint8_t> rgb(4 * 2 * 3, 200);
   ASSERT_TRUE(plat::WritePng(path, rgb, 4, 2));
@@ -112,6 +113,24 @@ TEST_F(Display, WritePngWritesAReadablePictureAndRefusesShortData) {
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   EXPECT_FALSE(plat::WritePng(path, rgb, 4, 3));
   EXPECT_FALSE(plat::WritePng(path, rgb, 0, 2));
+}
+
+TEST_F(PlatDisplay, PngReadsBackAsRgbaAndRefusesWhatItCannotUse) {
+  const auto dir = plat_test::FreshTestDir();
+  const std::vector<uint8_t> rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
+  ASSERT_TRUE(plat::WritePng((dir / "small.png").string(), rgb, 2, 2));
+  std::vector<uint8_t> rgba;
+  int32_t w = 0, h = 0;
+  ASSERT_TRUE(plat::ReadPngRgba((dir / "small.png").string(), 64, rgba, w, h));
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(rgba, (std::vector<uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}));
+
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "small.png").string(), 1, rgba, w, h));  // larger than allowed
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "missing.png").string(), 64, rgba, w, h));
+  std::ofstream(dir / "cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  EXPECT_FALSE(plat::ReadPngRgba((dir / "cut.png").string(), 64, rgba, w, h));
+  EXPECT_EQ(w, 2);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string Msg(int type, int a, int b = 0) {
   return out;
 }
 
-class Headless : public testing::Test {
+class PlatHeadless : public testing::Test {
  protected:
   void TearDown() override { plat::Stop(); }
 
@@ -67,7 +67,7 @@ constexpr int kMenu = static_cast<int>(plat::MessageType::MenuCommand);
 constexpr int kClose = static_cast<int>(plat::MessageType::Close);
 
 
-TEST_F(Headless, ScriptedEventsArriveAtTheirFrame) {
+TEST_F(PlatHeadless, ScriptedEventsArriveAtTheirFrame) {
   ASSERT_TRUE(StartWith(
       "# attract skip\n"
       "0 down space\n"
@@ -106,7 +106,7 @@ TEST_F(Headless, ScriptedEventsArriveAtTheirFrame) {
   EXPECT_EQ(plat::PresentedFrames(), 5u);
 }
 
-TEST_F(Headless, TickEventsFollowTheVirtualClockWithoutAnyFrame) {
+TEST_F(PlatHeadless, TickEventsFollowTheVirtualClockWithoutAnyFrame) {
   ASSERT_TRUE(StartWith("@10 down left\n@10 down alt\n@12 up left\n"));
   const uint32_t first = plat::ClockMs();
   EXPECT_EQ(plat::ClockMs(), first + 1);  // every read moves the clock on
@@ -128,12 +128,12 @@ TEST_F(Headless, TickEventsFollowTheVirtualClockWithoutAnyFrame) {
   EXPECT_EQ(Drain(), Msg(kKeyUp, 37));
 }
 
-TEST_F(Headless, FramesAndTicksInterleaveInFileOrder) {
+TEST_F(PlatHeadless, FramesAndTicksInterleaveInFileOrder) {
   ASSERT_TRUE(StartWith("@0 type a\n0 type b\n@0 type c\n"));
   EXPECT_EQ(Drain(), Msg(kChar, 'a') + " " + Msg(kChar, 'b') + " " + Msg(kChar, 'c'));
 }
 
-TEST_F(Headless, MalformedScriptFailsStartNamingFileAndLine) {
+TEST_F(PlatHeadless, MalformedScriptFailsStartNamingFileAndLine) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(StartWith("0 down space\n\n4 down nokey\n"));
   const std::string err = testing::internal::GetCapturedStderr();
@@ -141,7 +141,7 @@ TEST_F(Headless, MalformedScriptFailsStartNamingFileAndLine) {
   EXPECT_NE(err.find("nokey"), std::string::npos) << err;
 }
 
-TEST_F(Headless, MissingScriptFailsStart) {
+TEST_F(PlatHeadless, MissingScriptFailsStart) {
   plat::StartOptions options;
   options.backend = plat::Backend::Headless;
   options.scriptFile = (plat_test::FreshTestDir() / "no_such_script.txt").string();
@@ -150,7 +150,7 @@ TEST_F(Headless, MissingScriptFailsStart) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("no_such_script.txt"), std::string::npos);
 }
 
-TEST_F(Headless, StopForgetsQueueKeysAndFrames) {
+TEST_F(PlatHeadless, StopForgetsQueueKeysAndFrames) {
   ASSERT_TRUE(StartWith("0 down a\n0 type x\n"));
   ASSERT_TRUE(plat::OpenDisplay(320, 240, "Orbtide"));
   plat::Present(work_);
@@ -162,7 +162,7 @@ TEST_F(Headless, StopForgetsQueueKeysAndFrames) {
   EXPECT_TRUE(plat::IsHeadless());
 }
 
-TEST_F(Headless, PostedMessagesComeOutInOrder) {
+TEST_F(PlatHeadless, PostedMessagesComeOutInOrder) {
   ASSERT_TRUE(StartWith(""));
   plat::PostMessage({plat::MessageType::MusicFinished, 1, 7});
   plat::PostMessage({plat::MessageType::Activate, 1, 0});

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Keymap, ScancodesGiveTheGamesVirtualKeys) {
+TEST(PlatKeymap, ScancodesGiveTheGamesVirtualKeys) {
   struct Case {
     int32_t scancode, key, sideKey;
   };
@@ -30,7 +30,7 @@ TEST(Keymap, ScancodesGiveTheGamesVirtualKeys) {
   }
 }
 
-TEST(Keymap, ScriptKeyNames) {
+TEST(PlatKeymap, ScriptKeyNames) {
   struct Case {
     const char* name;
     bool known;

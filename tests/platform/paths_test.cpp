@@ -12,7 +12,7 @@
 
 namespace {
 
-class Paths : public testing::Test {
+class PlatPaths : public testing::Test {
  protected:
   void SetUp() override {
     root_ = plat_test::FreshTestDir();
@@ -33,7 +33,7 @@ class Paths : public testing::Test {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST_F(Paths, XdgDirectoriesAreUsedAndCreated) {
+TEST_F(PlatPaths, XdgDirectoriesAreUsedAndCreated) {
   setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
   EXPECT_EQ(plat::UserDataDir(), (root_ / "data" / "tidepop").string());
@@ -42,7 +42,7 @@ TEST_F(Paths, XdgDirectoriesAreUsedAndCreated) {
   EXPECT_TRUE(std::filesystem::is_directory(root_ / "config" / "tidepop"));
 }
 
-TEST_F(Paths, UnsetOrRelativeXdgFallsBackBelowHome) {
+TEST_F(PlatPaths, UnsetOrRelativeXdgFallsBackBelowHome) {
   setenv("HOME", root_.c_str(), 1);
   unsetenv("XDG_DATA_HOME");
   setenv("XDG_CONFIG_HOME", "relative/config", 1);
@@ -50,7 +50,7 @@ TEST_F(Paths, UnsetOrRelativeXdgFallsBackBelowHome) {
   EXPECT_EQ(plat::UserConfigDir(), (root_ / ".config/tidepop").string());
 }
 
-TEST_F(Paths, HomeOverrideServesBoth) {
+TEST_F(PlatPaths, HomeOverrideServesBoth) {
   setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   plat::SetHomeOverride((root_ / "home/").string());
   EXPECT_EQ(plat::UserDataDir(), (root_ / "home").string());
@@ -59,7 +59,7 @@ TEST_F(Paths, HomeOverrideServesBoth) {
   EXPECT_FALSE(std::filesystem::exists(root_ / "data"));
 }
 
-TEST_F(Paths, ExecutableDirIsTheFolderOfTheRunningProgram) {
+TEST_F(PlatPaths, ExecutableDirIsTheFolderOfTheRunningProgram) {
   EXPECT_EQ(std::filesystem::canonical(plat::ExecutableDir()), std::filesystem::canonical(TIDEPOP_BINARY_DIR));
 }
 

@@ -16,7 +16,7 @@ ScriptEvent ParseOne(const std::string& line) {
   return events.empty() ? ScriptEvent{} : events.front();
 }
 
-TEST(ScriptParse, ReadsEachKindOfLine) {
+TEST(PlatScript, ReadsEachKindOfLine) {
   struct Case {
     const char* line;
     bool atTick;
@@ -53,7 +53,7 @@ TEST(ScriptParse, ReadsEachKindOfLine) {
   }
 }
 
-TEST(ScriptParse, RejectsMalformedLinesNamingTheLine) {
+TEST(PlatScript, RejectsMalformedLinesNamingTheLine) {
   const char* bad[] = {
       "down space",          // no time
       "@ down space",        // tick without a number
@@ -87,7 +87,7 @@ TEST(ScriptParse, RejectsMalformedLinesNamingTheLine) {
   }
 }
 
-TEST(ScriptParse, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
+TEST(PlatScript, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
   std::vector<ScriptEvent> events;
   ScriptError error;
   ASSERT_TRUE(plat::ParseScript("5 down a\n@2 down b\n1 down c\n5 down d\n@1 down e\n1 down f\n", events, error));
@@ -96,7 +96,7 @@ TEST(ScriptParse, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
   EXPECT_EQ(keys, "CFADEB");
 }
 
-TEST(ScriptParse, EmptyAndCommentOnlyScriptsHaveNoEvents) {
+TEST(PlatScript, EmptyAndCommentOnlyScriptsHaveNoEvents) {
   std::vector<ScriptEvent> events;
   ScriptError error;
   EXPECT_TRUE(plat::ParseScript("", events, error));

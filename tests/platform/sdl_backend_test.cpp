@@ -11,7 +11,7 @@
 
 namespace {
 
-class SdlBackend : public testing::Test {
+class PlatSdl : public testing::Test {
  protected:
   void SetUp() override {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -52,7 +52,7 @@ class SdlBackend : public testing::Test {
 
 std::string Msg(plat::MessageType type, int a) { return std::to_string(static_cast<int>(type)) + ":" + std::to_string(a); }
 
-TEST_F(SdlBackend, KeysTextAndQuitBecomeMessages) {
+TEST_F(PlatSdl, KeysTextAndQuitBecomeMessages) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_KP_4);
   PushKey(SDL_KEYUP, SDL_SCANCODE_KP_4);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);  // Enter types a carriage return
@@ -70,7 +70,7 @@ TEST_F(SdlBackend, KeysTextAndQuitBecomeMessages) {
   EXPECT_EQ(Drain(), expected);
 }
 
-TEST_F(SdlBackend, FullScreenKeysNeverReachTheGame) {
+TEST_F(PlatSdl, FullScreenKeysNeverReachTheGame) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
   PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_F11);
@@ -79,7 +79,7 @@ TEST_F(SdlBackend, FullScreenKeysNeverReachTheGame) {
   EXPECT_EQ(Drain(), Msg(plat::MessageType::KeyUp, 13));
 }
 
-TEST_F(SdlBackend, PresentsAndCapturesLikeTheHeadlessBackend) {
+TEST_F(PlatSdl, PresentsAndCapturesLikeTheHeadlessBackend) {
   plat::Surface work(320, 240);
   work.Row(10)[20] = 0xF800;
   plat::Present(work);
@@ -94,7 +94,7 @@ TEST_F(SdlBackend, PresentsAndCapturesLikeTheHeadlessBackend) {
   EXPECT_EQ(rgb[at + 3 * 2], 0);
 }
 
-TEST(SdlStart, FailsWithAMessageWhenVideoCannotStart) {
+TEST(PlatSdlStart, FailsWithAMessageWhenVideoCannotStart) {
   SDL_setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
   plat::StartOptions options;
   options.backend = plat::Backend::Sdl;

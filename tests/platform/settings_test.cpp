@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kRead = "SOFTWARE\\Korvane\\Tidemere\\1.0";
 constexpr const char* kWritten = "SOFTWARE\\Korvane\\Orbtide\\1.0";
 
-TEST(IniValue, DecimalThirtyTwoBitNumbersOnly) {
+TEST(PlatIni, ValuesAreDecimalThirtyTwoBitNumbersOnly) {
   struct Case {
     const char* text;
     std::optional<uint32_t> value;
@@ -30,7 +30,7 @@ TEST(IniValue, DecimalThirtyTwoBitNumbersOnly) {
   for (const Case& c : cases) EXPECT_EQ(plat::ini::ParseValue(c.text), c.value) << c.text;
 }
 
-TEST(IniText, DamagedLinesAreSkippedNeverMisread) {
+TEST(PlatIni, DamagedLinesAreSkippedNeverMisread) {
   const std::string text = std::string(
       "garbage without equals\r\n"
       "ORPHAN=5\r\n"                                  // before any section
@@ -71,7 +71,7 @@ struct SetCase {
   const char* after;
 };
 
-TEST(IniText, SetValueKeepsEveryOtherLine) {
+TEST(PlatIni, SetValueKeepsEveryOtherLine) {
   const SetCase cases[] = {
       {"empty file", "", "A", "X", 1, "[A]\nX=1\n"},
       {"replaced in place", "; c\n[A]\nX=1\nY=2\n", "A", "x", 5, "; c\n[A]\nx=5\nY=2\n"},
@@ -92,7 +92,7 @@ TEST(IniText, SetValueKeepsEveryOtherLine) {
   }
 }
 
-TEST(IniText, SetValueRefusesWhatTheFileCannotHold) {
+TEST(PlatIni, SetValueRefusesWhatTheFileCannotHold) {
   const std::pair<const char*, const char*> bad[] = {
       {"", "X"}, {"A", ""}, {"A\nB", "X"}, {"A", "X=Y"}, {"A", "X\nY"}, {" A", "X"}, {"A", "X "}, {"A", "[X"},
       {"A", ";X"},
@@ -104,7 +104,7 @@ TEST(IniText, SetValueRefusesWhatTheFileCannotHold) {
   }
 }
 
-class SettingsFile : public testing::Test {
+class PlatSettingsFile : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = plat_test::FreshTestDir() / "nested";
@@ -122,7 +122,7 @@ class SettingsFile : public testing::Test {
   std::string path_;
 };
 
-TEST_F(SettingsFile, RoundTripKeepsOtherSectionsAndLeavesNoTemporaryFile) {
+TEST_F(PlatSettingsFile, RoundTripKeepsOtherSectionsAndLeavesNoTemporaryFile) {
   uint32_t value = 0;
   EXPECT_FALSE(plat::SettingsFileExists());
   EXPECT_FALSE(plat::ReadSetting(kRead, "OPT_SOUND", value));
@@ -140,7 +140,7 @@ TEST_F(SettingsFile, RoundTripKeepsOtherSectionsAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
 }
 
-TEST_F(SettingsFile, ADamagedFileIsReadWhereItCanBeAndKeptOnWrite) {
+TEST_F(PlatSettingsFile, ADamagedFileIsReadWhereItCanBeAndKeptOnWrite) {
   std::filesystem::create_directories(dir_);
   const std::string damaged = "\x01\x02[[[\n[SOFTWARE\\Korvane\\Tidemere\\1.0]\nOPT_SOUND=1\n= =\n";
   std::ofstream(path_, std::ios::binary) << damaged;
@@ -151,7 +151,7 @@ TEST_F(SettingsFile, ADamagedFileIsReadWhereItCanBeAndKeptOnWrite) {
   EXPECT_EQ(Contents(), damaged + "OPT_MUSIC=1\n");
 }
 
-TEST_F(SettingsFile, AFolderInThePlaceOfTheFileIsNotWritten) {
+TEST_F(PlatSettingsFile, AFolderInThePlaceOfTheFileIsNotWritten) {
   std::filesystem::create_directories(path_);
   EXPECT_FALSE(plat::WriteSetting(kRead, "OPT_SOUND", 1));
   uint32_t value = 0;

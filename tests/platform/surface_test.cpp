@@ -34,7 +34,7 @@ struct BlitCase {
   const char* expected;
 };
 
-TEST(Blit, CopiesTheVisiblePartSkippingKeyedPixels) {
+TEST(PlatSurface, BlitCopiesTheVisiblePartSkippingKeyedPixels) {
   // Source 3x2 "123/456" keyed on 5, onto a 4x3 destination of 9s.
   const BlitCase cases[] = {
         BlitCase{"whole, plain", 0, 0, {0, 0, 3, 2}, false, true, {}, "1239/4569/9999"},
@@ -64,7 +64,7 @@ TEST(Blit, CopiesTheVisiblePartSkippingKeyedPixels) {
   }
 }
 
-TEST(FillRect, ClipsToTheSurfaceAndIgnoresEmptyOrInvertedRectangles) {
+TEST(PlatSurface, FillRectClipsToTheSurfaceAndIgnoresEmptyOrInvertedRectangles) {
   Surface s = Filled(4, 2, 0);
   plat::FillRect(s, {-2, -2, 2, 1}, 7);
   EXPECT_EQ(Picture(s), "7700/0000");
@@ -74,7 +74,7 @@ TEST(FillRect, ClipsToTheSurfaceAndIgnoresEmptyOrInvertedRectangles) {
   }
 }
 
-TEST(ColorTo565, TakesTheHighBitsOfEachGdiChannel) {
+TEST(PlatSurface, ColorTo565TakesTheHighBitsOfEachGdiChannel) {
   struct Case {
     uint32_t gdi;
     uint16_t pixel;
@@ -86,7 +86,7 @@ TEST(ColorTo565, TakesTheHighBitsOfEachGdiChannel) {
   }
 }
 
-TEST(Expand565, WidensToTheFullEightBitRange) {
+TEST(PlatSurface, Expand565WidensToTheFullEightBitRange) {
   uint8_t r = 0, g = 0, b = 0;
   plat::Expand565(0xFFFF, r, g, b);
   EXPECT_EQ(r + g + b, 3 * 255);

@@ -22,7 +22,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
       {4, 2, 0},  // the half completes a second bubble
       {3, 0, 0},  // three or fewer send nothing and keep the half as it is
       {6, 4, 1},  // m = 9
-      {5, 3, 1},  // m = 6 is even: the half is dropped... and set again by m % 2 = 0?
+      {5, 3, 0},  // m = 6 is even: the pending half is dropped
   };
   int before = 0;
   for (const auto& step : steps) {
@@ -30,8 +30,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
     const int now = AttackSprites();
     EXPECT_EQ(now - before, step.sent) << "count " << step.count;
     before = now;
-    if (step.count == 5) EXPECT_EQ(PlayerState[0].AttackHalf, 0);
-    else EXPECT_EQ(PlayerState[0].AttackHalf, step.half) << "count " << step.count;
+    EXPECT_EQ(PlayerState[0].AttackHalf, step.half) << "count " << step.count;
   }
 }
 
@@ -46,7 +45,9 @@ TEST_F(Attacks, AttackBubblesArriveOnePerFrameAndCountThen) {
   }
   EXPECT_EQ(arrivals, (std::vector<int>{9, 10, 11, 12, 13, 14}));
   for (const Sprite& s : SpriteTable)
-    if (s.Behaviour == 17 && s.Kind != 0) EXPECT_NEAR(s.X, 176, 16);  // the truncated speed falls a little short
+    if (s.Behaviour == 17 && s.Kind != 0) {
+      EXPECT_NEAR(s.X, 176, 16);  // the truncated speed falls a little short
+    }
 }
 
 TEST_F(Attacks, HandicapScalesOnlyArrivalsOfOneFrame) {
@@ -117,5 +118,45 @@ TEST_F(Attacks, GarbageColumnsComeFromTheBackwardCursor) {
   side.IncomingAttack = 1;
   ReceiveGarbage();
   EXPECT_LT(side.TableCursorDown, down);
+}
+}  // namespace
+
+namespace {
+TEST_F(Attacks, BurstAndDropOnOneSideRisesAsGarbageOnTheOther) {
+  // Side 0: a colour-1 pair under the ceiling holding two more bubbles; the
+  // shot bursts three and drops two: five gone, three attack bubbles.
+  ResetPlayfield();
+  ClearGrids();
+  BuildField(2, 0, {". 1 1", " . 2", ". 2"}, 1);
+  BuildField(2, 1, {"3 3 3 3 4 4 4 4"}, 1);
+  CurrentPlayer = 0;
+  ASSERT_EQ(Shoot(32, 1, true), 0);
+  EXPECT_EQ(PlayerState[0].Score, 3 + 4);
+  EXPECT_EQ(CountBehaviour(16), 3);
+  for (int frame = 0; frame < 16; ++frame) {
+    StepSpritesHeadless();
+    TransferAttacks(false);
+  }
+  EXPECT_EQ(PlayerState[1].IncomingAttack, 3);
+  CurrentPlayer = 1;
+  Shoot(3, 3, true);  // side 1's next resting shot lets the garbage in
+  int rising = 0;
+  for (const RisingEntry& e : PlayerState[1].RisingGarbage) rising += e.Kind != 0;
+  EXPECT_EQ(rising, 3);
+  EXPECT_EQ(PlayerState[1].IncomingAttack, 0);
+  EXPECT_EQ(PlayerState[1].FieldState, 4);
+}
+}  // namespace
+
+namespace {
+TEST_F(Attacks, HostileTableNeverPicksAColumnOutsideTheField) {
+  for (int16_t& v : RandomTable) v = -32768;  // a peer can send any value
+  PlayerState[0].IncomingAttack = 3;
+  ReceiveGarbage();
+  EXPECT_EQ(PlayerState[0].IncomingAttack, 3);
+  for (int16_t& v : RandomTable) v = 32767;
+  ReceiveGarbage();
+  EXPECT_EQ(PlayerState[0].IncomingAttack, 2);
+  EXPECT_NE(PlayerState[0].RisingGarbage[6].Kind, 0);
 }
 }  // namespace

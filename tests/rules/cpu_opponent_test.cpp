@@ -33,7 +33,9 @@ TEST_F(CpuOpponent, SearchScansEveryOtherAngleThenAims) {
   EXPECT_LT(CpuState[0].BestY, 1000);
   EXPECT_NE(CpuState[0].BestYAngle, 0);
   // Round 4, not careless: the useful angle with the highest contact wins.
-  if (CpuState[0].BestUsefulAngle != 0) EXPECT_EQ(CpuState[0].Target, CpuState[0].BestUsefulAngle);
+  if (CpuState[0].BestUsefulAngle != 0) {
+    EXPECT_EQ(CpuState[0].Target, CpuState[0].BestUsefulAngle);
+  }
   int aim = 0;
   int16_t command = 0;
   while (aim < 40 && (command = CpuThink(5, 4)) != 1) {

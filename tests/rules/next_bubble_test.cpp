@@ -18,7 +18,9 @@ TEST_F(NextBubble, NothingReachableRepeatsTheLastDrawnColour) {
 TEST_F(NextBubble, OnlyColoursBorderingTheOpenSpaceAreDrawn) {
   std::vector<std::string> rows = {"1 1 1 1 1 1 1 1", " 2 2 2 2 2 2 2"};
   BuildField(1, 0, rows);
-  for (int i = 0; i < 50; ++i) ASSERT_EQ(NextBubbleKind(), 2);
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_EQ(NextBubbleKind(), 2);
+  }
   EXPECT_EQ(ReachableColours(), 1);
   EXPECT_EQ(CountColours(8), 2);
 }
@@ -32,7 +34,9 @@ TEST_F(NextBubble, ForcedEntriesByDrawNumber) {
   side.ForcedKinds[1] = {10, -1};  // matches every draw not matched before it
   side.ForcedKinds[2] = {11, 3};   // never reached
   const int16_t expected[] = {10, 9, 10, 10};
-  for (int16_t kind : expected) EXPECT_EQ(NextBubbleKind(), kind);
+  for (int16_t kind : expected) {
+    EXPECT_EQ(NextBubbleKind(), kind);
+  }
   EXPECT_EQ(side.LastDrawnKind, 5);  // forced kinds are not remembered
 }
 
@@ -42,7 +46,9 @@ TEST_F(NextBubble, ForcedRandomColourUsesTheAllowedColours) {
   for (int32_t& flag : side.AllowedColours) flag = 0;
   side.AllowedColours[6] = 1;
   side.ForcedKinds[0] = {13, -1};
-  for (int i = 0; i < 20; ++i) ASSERT_EQ(NextBubbleKind(), 7);
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(NextBubbleKind(), 7);
+  }
   side.AllowedColours[6] = 0;
   EXPECT_EQ(NextBubbleKind(), 1);  // no colour allowed at all: colour 1
 }
@@ -61,7 +67,7 @@ TEST_F(NextBubble, VersusDrawsComeFromTheTable) {
 
 TEST_F(NextBubble, HostileTableCannotHangTheDraw) {
   BuildField(2, 0, {"3 3"}, 1);
-  for (int16_t& v : RandomState.Table) v = 0;  // every draw is colour 1, which is not present
+  for (int16_t& v : RandomTable) v = 0;  // every draw is colour 1, which is not present
   EXPECT_EQ(NextBubbleKind(), 3);
 }
 }  // namespace

@@ -71,7 +71,9 @@ TEST_F(PlayfieldModel, NeighboursAtTheEdges) {
 
 TEST_F(PlayfieldModel, RuntimeGeneratorStartsFromSeedOne) {
   const int16_t expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
-  for (int16_t value : expected) EXPECT_EQ(RuntimeRand(), value);
+  for (int16_t value : expected) {
+    EXPECT_EQ(RuntimeRand(), value);
+  }
 }
 
 TEST_F(PlayfieldModel, RandomRangeStaysInsideItsBounds) {
@@ -91,7 +93,7 @@ TEST_F(PlayfieldModel, TableCursorsWrapBothWays) {
   EXPECT_EQ(PlayerState[0].TableCursorUp, 0);
   EXPECT_EQ(PlayerState[1].TableCursorDown, 255);
   CurrentPlayer = 0;
-  const int16_t last = RandomState.Table[255];
+  const int16_t last = RandomTable[255];
   EXPECT_EQ(TableRandomDown(0, 32767), last);
   EXPECT_EQ(PlayerState[0].TableCursorDown, 254);
   PlayerState[0].TableCursorUp = 255;
@@ -104,7 +106,7 @@ TEST_F(PlayfieldModel, TableCursorsWrapBothWays) {
 
 TEST_F(PlayfieldModel, AllowedColourDrawIsBounded) {
   CurrentPlayer = 0;
-  for (int16_t& v : RandomState.Table) v = 0;  // every table draw gives colour 1
+  for (int16_t& v : RandomTable) v = 0;  // every table draw gives colour 1
   MapImage.AllowedColours[4] = 1;               // only colour 5 allowed
   EXPECT_EQ(RandomAllowedColour(), 5);
   for (int32_t& flag : MapImage.AllowedColours) flag = 0;
@@ -133,7 +135,9 @@ TEST_F(PlayfieldModel, OccupiedAreaOverlapIsTwelvePixels) {
   const struct { int16_t x, y; bool overlaps; } cases[] = {
       {112, 112, true}, {88, 88, true}, {113, 100, false}, {100, 87, false}, {112, 113, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(area.Overlaps(c.x, c.y), c.overlaps) << c.x << "," << c.y;
+  for (const auto& c : cases) {
+    EXPECT_EQ(area.Overlaps(c.x, c.y), c.overlaps) << c.x << "," << c.y;
+  }
   area.ShiftDown(28);
   EXPECT_TRUE(area.Overlaps(100, 114));
   EXPECT_FALSE(area.Overlaps(100, 100 - 1));

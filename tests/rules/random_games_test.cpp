@@ -10,7 +10,7 @@ namespace {
 int32_t ShotBudget() {
   const char* text = std::getenv("TIDEPOP_RULES_SHOTS");
   const long n = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
-  return n > 0 ? static_cast<int32_t>(n) : 4000;
+  return n > 0 ? static_cast<int32_t>(n) : 20000;
 }
 
 bool GridBehaviour(int16_t behaviour) {
@@ -89,7 +89,9 @@ class RandomGames : public RulesTest {
         ASSERT_TRUE(side.OccupiedArea.Contains(x, y));
       }
     }
-    if (!ended) ASSERT_EQ(side.OccupiedArea.Count(), cells);
+    if (!ended) {
+      ASSERT_EQ(side.OccupiedArea.Count(), cells);
+    }
     for (int16_t slot = 0; slot < SpriteCount; ++slot) {
       const Sprite& sprite = SpriteTable[slot];
       if (sprite.Owner != s || sprite.Kind == 0 || sprite.Kind == KindEffect) continue;
@@ -99,7 +101,9 @@ class RandomGames : public RulesTest {
     }
     for (const RisingEntry& e : side.RisingGarbage) {
       ASSERT_TRUE(e.Kind >= 0 && e.Kind <= 8);
-      if (e.Kind != 0) ASSERT_TRUE(e.Row >= 0 && e.Row <= 11);
+      if (e.Kind != 0) {
+        ASSERT_TRUE(e.Row >= 0 && e.Row <= 11);
+      }
     }
     ASSERT_TRUE(side.TableCursorUp >= 0 && side.TableCursorUp <= 255);
     ASSERT_TRUE(side.TableCursorDown >= 0 && side.TableCursorDown <= 255);

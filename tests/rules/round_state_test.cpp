@@ -20,7 +20,9 @@ TEST_F(RoundState, OnePlayerCeilingComesDownAfterTheCountdown) {
     // Shots at the far walls stick without bursting anything.
     Shoot(shot % 2 ? 3 : 59, static_cast<int16_t>(6 + shot % 2));
     warned += CountSound(7);
-    if (shot < 8) EXPECT_EQ(PlayerState[0].CeilingDrop, 0) << "shot " << shot;
+    if (shot < 8) {
+      EXPECT_EQ(PlayerState[0].CeilingDrop, 0) << "shot " << shot;
+    }
   }
   EXPECT_EQ(warned, 1);
   EXPECT_EQ(PlayerState[0].CeilingDrop, 1);
@@ -38,10 +40,7 @@ TEST_F(RoundState, SlowCeilingAddsFourAfterADescent) {
 }
 
 TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {
-  std::vector<std::string> rows(9, ".");
-  rows[0] = "1 2";
-  rows[8] = "3";
-  BuildField(0, 0, rows);
+  BuildField(0, 0, Rows(9, {{0, "1 2"}, {8, "3"}}));
   PlayerState[0].CeilingDrop = 2;
   UpdateRoundState();
   EXPECT_EQ(PlayerState[0].FieldState, 1);
@@ -53,11 +52,7 @@ TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {
 }
 
 TEST_F(RoundState, HeavyBlockInTheBottomRowsFallsOff) {
-  std::vector<std::string> rows(11, ".");
-  rows[0] = "1 2 3";
-  rows[9] = " 4";
-  rows[10] = "H 5";
-  BuildField(0, 0, rows);
+  BuildField(0, 0, Rows(11, {{0, "1 2 3"}, {9, " 4"}, {10, "H 5"}}));
   LowerCeiling1P();
   EXPECT_EQ(PlayerState[0].Grid[0][10], 0);
   EXPECT_EQ(CountBehaviour(3), 1);
@@ -79,9 +74,9 @@ TEST_F(RoundState, OnlyBlocksAndPiecesLeftCountsAsCleared) {
 }
 
 TEST_F(RoundState, RestInRowElevenThatBurstsDoesNotLose) {
-  std::vector<std::string> rows(11, ".");
-  for (int r = 0; r <= 10; ++r) rows[r] = r % 2 ? " 2 2 . . 2 2 2" : "2 2 2 . . 2 2 2";
-  rows[10] = "2 2 2 1 1 2 2 2";
+  std::vector<std::string> rows;
+  for (int r = 0; r < 10; ++r) rows.emplace_back(r % 2 ? " 2 2 . . 2 2 2" : "2 2 2 . . 2 2 2");
+  rows.emplace_back("2 2 2 1 1 2 2 2");
   BuildField(1, 0, rows);
   // Straight up from the launcher the shot touches row 10 and rests in row 11.
   EXPECT_EQ(Shoot(31, 1), 0);
@@ -118,9 +113,7 @@ TEST_F(RoundState, PushDownAddsATopRowByShift) {
 }
 
 TEST_F(RoundState, VersusLoseSetsTheOtherSideWon) {
-  std::vector<std::string> rows(12, ".");
-  rows[0] = "1";
-  BuildField(2, 0, rows, 1);
+  BuildField(2, 0, Rows(12, {{0, "1"}}), 1);
   BuildField(2, 1, {"2"}, 1);
   CurrentPlayer = 0;
   PlaceBubble(1, 3, 11, 1, 479, 0);

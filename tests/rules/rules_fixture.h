@@ -3,11 +3,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "modes/modes.h"
 #include "rules/player_state.h"
 #include "rules/rules_internal.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 
 inline std::string TestMapRoot() { return std::string(TIDEPOP_BINARY_DIR) + "/test_maps"; }
@@ -21,6 +25,8 @@ class RulesTest : public ::testing::Test {
     ShellState.RuleSet = 1;
     ShellState.CourseChoice = 2;
     ShellState.DataRoot = TestMapRoot();
+    GameConfig.soundOn = 0;
+    RoundNumber = 0;  // the requests are logged here; nothing needs to sound
     SetRulesSoundLogging(true);
   }
   void TearDown() override { SetRulesSoundLogging(false); }
@@ -45,6 +51,17 @@ class RulesTest : public ::testing::Test {
     static const int16_t walls[3][2][2] = {{{24, 296}, {24, 296}}, {{96, 224}, {96, 224}}, {{24, 152}, {168, 296}}};
     const int16_t launcherX = layout == 2 ? (side == 0 ? 88 : 232) : 160;
     InitSide(launcherX, 192, walls[layout][side][0], walls[layout][side][1]);
+  }
+
+  // count rows of ".", except the rows given.
+  static std::vector<std::string> Rows(size_t count, std::initializer_list<std::pair<size_t, const char*>> given) {
+    std::vector<std::string> rows;
+    for (size_t r = 0; r < count; ++r) {
+      const char* text = ".";
+      for (const auto& row : given) text = row.first == r ? row.second : text;
+      rows.emplace_back(text);
+    }
+    return rows;
   }
 
   static int16_t KindOf(char c) {

@@ -90,7 +90,9 @@ TEST_F(StageMap, VersusSidesGetTheSameRandomColours) {
   EXPECT_EQ(CurrentPlayer, 1);
   EXPECT_EQ(Bubbles(0), 25);
   for (int c = 0; c < 8; ++c)
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(PlayerState[0].Grid[c][r], PlayerState[1].Grid[c][r]) << c << "," << r;
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(PlayerState[0].Grid[c][r], PlayerState[1].Grid[c][r]) << c << "," << r;
+    }
   EXPECT_EQ(PlayerState[0].TableCursorUp, PlayerState[1].TableCursorUp);
   const Sprite& s = SpriteTable[PlayerState[1].GridSprite[2][0]];
   EXPECT_EQ(s.Behaviour, 13);
@@ -188,5 +190,39 @@ TEST_F(StageMap, OnePlayerLayoutTwoKeepsItsCeiling) {
   Shoot(31, 1);
   EXPECT_EQ(PlayerState[0].CeilingDrop, 0);
   EXPECT_GT(PlayerState[0].CeilingCountdown, 1);
+}
+}  // namespace
+
+namespace {
+// Attempts of "1 + rand() * 8 / 32768 until it is `colour`" from a given state.
+int AttemptsUntil(uint32_t& seed, int colour) {
+  for (int attempts = 1;; ++attempts) {
+    seed = seed * 214013u + 2531011u;
+    if (1 + static_cast<int32_t>((seed >> 16) & 0x7FFF) * 8 / 32768 == colour) return attempts;
+  }
+}
+
+TEST_F(StageMap, RandomColourOfAPuzzleMapDrawsOncePerAttempt) {
+  uint32_t seed = 1;
+  AttemptsUntil(seed, 4);  // the one random cell; the first two draws are forced
+  LoadPuzzleMap(3);
+  EXPECT_EQ(RandomState.Seed, seed);
+}
+
+TEST_F(StageMap, RandomColoursOfAVersusMapUseEachSidesCursor) {
+  ShellState.GameMode = 1;
+  RoundNumber = 1;
+  FillRandomTable();
+  const uint32_t seed = RandomState.Seed;
+  LoadVsCpuMap();
+  EXPECT_EQ(CurrentPlayer, 1);
+  EXPECT_EQ(RandomState.Seed, seed);  // rand() untouched outside the attract cycle
+  // Seven random cells, at least one table draw each, the same on both sides.
+  EXPECT_GE(PlayerState[0].TableCursorUp, 7);
+  EXPECT_EQ(PlayerState[0].TableCursorUp, PlayerState[1].TableCursorUp);
+  for (int c = 0; c < 7; ++c) {
+    EXPECT_EQ(PlayerState[0].Grid[c][3], PlayerState[1].Grid[c][3]);
+    EXPECT_TRUE(PlayerState[0].Grid[c][3] >= 1 && PlayerState[0].Grid[c][3] <= 5);
+  }
 }
 }  // namespace

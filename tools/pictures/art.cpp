@@ -4,6 +4,7 @@ namespace pictures {
 
 Canvas DrawPictureArt(int32_t n) {
   const PictureRange& r = RangeOf(n);
+  const int32_t frame = n - r.first, frames = r.last - r.first + 1;
   switch (r.art) {
     case Art::MakerLogo: return DrawMakerLogo();
     case Art::Loading: return DrawLoadingScreen();
@@ -13,9 +14,30 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Countdown: return DrawCountdownDigit(n - 167);
     case Art::FontAlt8: return DrawAltFont8Glyph(n - 145);
     case Art::Gap: return Canvas(r.width, r.height, r.keyed ? KeyColour : 0x202020);
-    case Art::Card: break;
+    case Art::BubbleIdle: return DrawBubbleIdle(frame, frames, r.tint);
+    case Art::BubbleBurst: return DrawBubbleBurst(frame, frames, r.tint);
+    case Art::BubbleLanding: return DrawBubbleLanding(frame, r.tint);
+    case Art::BubbleFragment: return DrawBubbleFragment(frame, r.tint);
+    case Art::BubbleGarbage: return DrawGarbageBubble(r.tint);
+    case Art::GuideDot: return DrawGuideDot(r.tint);
+    case Art::GearLeft: return DrawGear(frame, false);
+    case Art::GearRight: return DrawGear(frame, true);
+    case Art::LauncherArrow: return DrawLauncherArrow(frame);
+    case Art::GoSign: return DrawGoSign(frame);
+    case Art::Label: return DrawLabel(r, frame);
+    case Art::TitleLogo: return DrawTitleLogo(r);
+    case Art::Frame: return DrawFrame(r);
+    case Art::Panel: return DrawPanel(r);
+    case Art::WinMarker: return DrawWinMarker(n - 695);
+    case Art::GaugeMark: return DrawGaugeMark(r);
+    case Art::ChoiceArrow: return DrawChoiceArrow(frame);
+    case Art::IntroBackground: return DrawIntroBackground();
+    case Art::Tile: return DrawTile(n);
+    case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
+    case Art::IntroFrame: return DrawIntroFrame(frame);
+    case Art::Card: return DrawCard(n, r);
+    default: return DrawSpecial(r.art, frame, frames);
   }
-  return DrawCard(n, r);
 }
 
 }  // namespace pictures

@@ -18,6 +18,28 @@ Canvas DrawFont8Glyph(int32_t code);
 Canvas DrawCountdownDigit(int32_t digit);
 Canvas DrawAltFont8Glyph(int32_t code);
 Canvas DrawCard(int32_t n, const PictureRange& range);
+Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint);
+Canvas DrawBubbleBurst(int32_t frame, int32_t frames, uint32_t tint);
+Canvas DrawBubbleLanding(int32_t frame, uint32_t tint);
+Canvas DrawBubbleFragment(int32_t frame, uint32_t tint);
+Canvas DrawGarbageBubble(uint32_t tint);
+// Fire bubble, blocks, star, pop and the other single playfield pieces.
+Canvas DrawSpecial(Art art, int32_t frame, int32_t frames);
+Canvas DrawGuideDot(uint32_t tint);
+Canvas DrawLauncherArrow(int32_t angle);
+Canvas DrawGear(int32_t step, bool rightSide);
+Canvas DrawGoSign(int32_t frame);
+Canvas DrawLabel(const PictureRange& range, int32_t frame);
+Canvas DrawTitleLogo(const PictureRange& range);
+Canvas DrawChoiceArrow(int32_t direction);
+Canvas DrawFrame(const PictureRange& range);
+Canvas DrawPanel(const PictureRange& range);
+Canvas DrawWinMarker(int32_t frame);
+Canvas DrawGaugeMark(const PictureRange& range);
+Canvas DrawIntroBackground();
+Canvas DrawTile(int32_t n);
+Canvas DrawTitleTile(int32_t phase, int32_t tile);
+Canvas DrawIntroFrame(int32_t frame);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tools/pictures/art.h"
+#include "tools/pictures/shading.h"
 
 namespace pictures {
 namespace {
@@ -32,15 +33,6 @@ void Ring(Canvas& c, int32_t cx, int32_t cy, int32_t r, int32_t thickness, uint3
     }
   }
 }
-
-// Deterministic positions for scattered decorations.
-struct Scatter {
-  uint32_t state;
-  int32_t Next(int32_t n) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int32_t>((state >> 16) % static_cast<uint32_t>(n));
-  }
-};
 
 }  // namespace
 

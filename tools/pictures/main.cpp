@@ -10,7 +10,7 @@
 
 namespace {
 
-// The fonts side by side on one sheet, four times enlarged, for looking at.
+// A run of pictures side by side on one sheet, four times enlarged, for looking at.
 pictures::Canvas FontPreview(int32_t first, int32_t last, int32_t cell, int32_t columns) {
   const int32_t count = last - first + 1, rows = (count + columns - 1) / columns;
   pictures::Canvas sheet(columns * (cell + 2) * 4, rows * (cell + 2) * 4, 0x404040);
@@ -26,14 +26,23 @@ pictures::Canvas FontPreview(int32_t first, int32_t last, int32_t cell, int32_t 
 
 bool WritePreviews(const std::string& dir) {
   bool ok = true;
-  for (int32_t n : {0, 12, 6}) {
+  for (int32_t n : {0, 1, 12, 6, 7, 50, 51, 52, 53, 798, 2344, 2404, 2418, 2406, 2410}) {
     ok = pictures::WritePng(dir + "/picture_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
   ok = pictures::WritePng(dir + "/font16.png", FontPreview(81, 123, 16, 11), false) && ok;
   ok = pictures::WritePng(dir + "/font8.png", FontPreview(124, 166, 8, 11), false) && ok;
   ok = pictures::WritePng(dir + "/countdown.png", FontPreview(167, 176, 48, 5), false) && ok;
   ok = pictures::WritePng(dir + "/font_alt8.png", FontPreview(178, 235, 8, 15), false) && ok;
-  for (int32_t n : {281, 714, 798, 924, 2418}) {
+  const int32_t sheets[][4] = {{263, 279, 24, 9},  {280, 447, 24, 21}, {479, 694, 24, 27},
+                               {707, 753, 24, 12}, {792, 797, 128, 3}, {813, 842, 32, 10},
+                               {926, 987, 64, 11}, {713, 731, 160, 4},
+                               {2413, 2428, 224, 4}, {799, 812, 16, 7},
+                               {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}};
+  for (const auto& s : sheets) {
+    ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
+                            false) && ok;
+  }
+  for (int32_t n : {30, 2355, 8, 9, 758, 798, 924}) {
     ok = pictures::WritePng(dir + "/card_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
   return ok;

@@ -38,6 +38,11 @@ bool WriteArchive(const std::string& dir) {
   for (int32_t n = 0; n < IndexRows - 1; ++n) {
     const PictureRange& r = RangeOf(n);
     Canvas canvas = DrawPictureArt(n);
+    if (canvas.width != r.width || canvas.height != r.height) {
+      std::fprintf(stderr, "picture %d drawn at %dx%d, its row says %dx%d\n", n, canvas.width, canvas.height,
+                   r.width, r.height);
+      return false;
+    }
     if (r.keyed) KeepOffTheKey(canvas);
     const auto block = gfx::EncodeBitmap(gfx::BitmapImage{canvas.width, canvas.height, canvas.pixels},
                                          gfx::BitmapFormat::Rgb565);
@@ -102,7 +107,7 @@ bool WritePictureList(const std::string& path) {
          "| pictures | size | key | drawn as | what |\n"
          "|---|---|---|---|---|\n";
   for (const PictureRange& r : PictureTable()) {
-    const char* drawn = r.art == Art::Card ? "card" : r.art == Art::Gap ? "gap" : "art";
+    const char* drawn = r.art == Art::Card ? "card" : (r.art == Art::Gap ? "gap" : "art");
     out << "| " << r.first;
     if (r.last != r.first) out << "–" << r.last;
     out << " | " << r.width << "×" << r.height << " | " << (r.keyed ? "keyed" : "opaque") << " | " << drawn

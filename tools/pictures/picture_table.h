@@ -16,6 +16,21 @@ enum class Art {
   Font8,        // 124..166
   Countdown,    // 167..176
   FontAlt8,     // 178..235
+  BubbleIdle, BubbleBurst, BubbleLanding, BubbleFragment, BubbleGarbage,
+  FireBubble, HeavyBlock, Star, Pop, Block, GreyBubble,
+  AttackBubble, BubbleAppear, ArrivalBurst, RisingBubble,
+  GuideDot, GearLeft, GearRight, LauncherArrow, GoSign,
+  Label,            // lettering: text, frames separated by '|', lines by '\n'
+  TitleLogo,        // 2404: a Label with bubbles around it
+  ChoiceArrow,      // 74..77
+  Frame,            // a border with a see-through middle
+  Panel,            // a raised plate
+  WinMarker,        // 695..702
+  GaugeMark,        // 711, 712
+  IntroBackground,  // 1
+  Tile,             // the 32x32 background tiles
+  TitleTile,        // 2125..2240
+  IntroFrame,       // 14..29
 };
 
 struct PictureRange {
@@ -24,7 +39,8 @@ struct PictureRange {
   bool keyed;
   Art art;
   const char* what;
-  uint32_t tint = 0;  // card colour; 0 picks one from the number
+  uint32_t tint = 0;  // card or lettering colour; 0 picks one
+  const char* text = nullptr;  // what a Label shows
 };
 
 // In number order, covering 0..2428 exactly once.

@@ -12,36 +12,39 @@ namespace {
 constexpr bool K = true;   // keyed: drawn over other pictures
 constexpr bool O = false;  // opaque
 
+// The how-to-play captions, one per step of the two demonstration rounds.
+constexpr const char* Captions =
+    "TILT LEFT OR RIGHT\nTO AIM THE LAUNCHER.|PRESS THE BUTTON\nTO SHOOT.|JOIN 3 OR MORE\nOF ONE COLOUR...|"
+    "...AND THEY BURST!|BUBBLES LEFT HANGING\nFALL OFF FOR\nBIG POINTS.|CLEAR EVERY BUBBLE\nTO CLEAR THE STAGE!|"
+    "BOUNCE SHOTS\nOFF THE WALLS!";
+
 const PictureRange Fixed[] = {
     {0, 0, 320, 240, O, Art::MakerLogo, "maker's logo screen"},
-    {1, 1, 320, 240, O, Art::Card, "intro and attract scene background (bands wrap left to right)"},
+    {1, 1, 320, 240, O, Art::IntroBackground, "intro and attract scene background (bands wrap left to right)"},
     {2, 2, 1, 1, O, Art::Gap, "free (never loaded)"},
     {3, 3, 1, 1, O, Art::Gap, "loaded by the title, never drawn"},
     {4, 4, 96, 64, K, Art::Card, "title emblem"},
-    {5, 5, 112, 40, K, Art::Card, "small maker logo"},
+    {5, 5, 112, 40, K, Art::Label, "small maker logo", 0x58C8E0, "KORVANE"},
     {6, 6, 128, 48, K, Art::SystemFont, "system font sheet, 8x8 cells, codes 32-127"},
-    {7, 7, 192, 64, K, Art::Card, "GAME OVER sign"},
-    {8, 8, 32, 32, O, Art::Card, "ranking background tile"},
-    {9, 9, 32, 32, O, Art::Card, "game-over background tile"},
-    {10, 10, 16, 8, K, Art::Card, "name-entry cursor"},
+    {7, 7, 192, 64, K, Art::Label, "GAME OVER sign", 0xE03020, "GAME\nOVER"},
+    {8, 8, 32, 32, O, Art::Tile, "ranking background tile"},
+    {9, 9, 32, 32, O, Art::Tile, "game-over background tile"},
+    {10, 10, 16, 8, K, Art::Panel, "name-entry cursor", 0xF0C020},
     {11, 11, 1, 1, O, Art::Gap, "free (never loaded)"},
     {12, 12, 320, 240, O, Art::Loading, "loading screen"},
     {13, 13, 1, 1, O, Art::Gap, "free (never loaded)"},
-    {14, 29, 208, 80, K, Art::Card, "intro animation, 16 frames"},
-    {30, 30, 32, 32, O, Art::Card, "selection background tile, Tidemere rules"},
+    {14, 29, 208, 80, K, Art::IntroFrame, "intro animation, 16 frames"},
+    {30, 30, 32, 32, O, Art::Tile, "selection background tile, Tidemere rules"},
     {31, 44, 1, 1, O, Art::Gap, "loaded by the selection screens, never drawn"},
     {45, 46, 32, 48, K, Art::Card, "player figure, idle pair (45 also jumps)"},
     {47, 48, 32, 48, K, Art::Card, "player 2 figure, idle pair (47 also jumps)"},
     {49, 49, 32, 48, K, Art::Card, "computer opponent figure"},
-    {50, 50, 96, 152, K, Art::Card, "game-choice highlight frame"},
-    {51, 51, 192, 64, K, Art::Card, "course-row highlight frame"},
-    {52, 52, 64, 88, K, Art::Card, "game-choice panel"},
-    {53, 53, 160, 48, K, Art::Card, "course plate"},
+    {50, 50, 96, 152, K, Art::Frame, "game-choice highlight frame"},
+    {51, 51, 192, 64, K, Art::Frame, "course-row highlight frame"},
+    {52, 52, 64, 88, K, Art::Panel, "game-choice panel"},
+    {53, 53, 160, 48, K, Art::Panel, "course plate"},
     {54, 73, 32, 32, K, Art::Card, "walking and pointing figure, 20 frames"},
-    {74, 74, 16, 16, K, Art::Card, "arrow left"},
-    {75, 75, 16, 16, K, Art::Card, "arrow up"},
-    {76, 76, 16, 16, K, Art::Card, "arrow right"},
-    {77, 77, 16, 16, K, Art::Card, "arrow down"},
+    {74, 77, 16, 16, K, Art::ChoiceArrow, "arrows left, up, right, down"},
     {78, 80, 1, 1, O, Art::Gap, "loaded by the selection screens, never drawn"},
     {81, 123, 16, 16, K, Art::Font16, "16-pixel font, codes 48-90 (\";\" shows \"!\", \"<\" back, \">\" end)"},
     {124, 166, 8, 8, K, Art::Font8, "8-pixel font, codes 48-90 (\":\" shows \".\", \"=\" points mark, \"?\" burst puff)"},
@@ -50,14 +53,13 @@ const PictureRange Fixed[] = {
     {178, 235, 8, 8, K, Art::FontAlt8, "second 8-pixel font, codes 33-90"},
     {236, 246, 320, 240, O, Art::Card, "encounter backgrounds (ground line at y 224)"},
     {247, 262, 1, 1, O, Art::Gap, "free (never loaded)"},
-    {263, 263, 16, 16, K, Art::Card, "fire bubble", 0xE05010},
-    {264, 266, 16, 16, K, Art::Card, "fire bubble blink", 0xE05010},
+    {263, 266, 16, 16, K, Art::FireBubble, "fire bubble and its blink frames"},
     {267, 269, 1, 1, K, Art::Gap, "never drawn"},
-    {270, 270, 16, 16, K, Art::Card, "heavy block", 0x707070},
-    {271, 275, 16, 16, K, Art::Card, "star, 5-frame cycle", 0xF0D020},
-    {276, 277, 24, 24, K, Art::Card, "pop", 0xF0F0F0},
-    {278, 278, 16, 16, K, Art::Card, "block", 0x906030},
-    {279, 279, 16, 16, K, Art::Card, "grey bubble", 0x909090},
+    {270, 270, 16, 16, K, Art::HeavyBlock, "heavy block"},
+    {271, 275, 16, 16, K, Art::Star, "star, 5-frame cycle"},
+    {276, 277, 24, 24, K, Art::Pop, "pop"},
+    {278, 278, 16, 16, K, Art::Block, "block"},
+    {279, 279, 16, 16, K, Art::GreyBubble, "grey bubble"},
     // 280..447: one-player bubbles, expanded below
     {448, 448, 240, 160, O, Art::Card, "puzzle ending: treasure"},
     {449, 449, 240, 120, O, Art::Card, "puzzle ending: wedding"},
@@ -68,47 +70,46 @@ const PictureRange Fixed[] = {
     {454, 455, 240, 160, O, Art::Card, "puzzle ending: relax, two frames"},
     {456, 478, 16, 16, K, Art::Card, "map pieces, kinds 15-21", 0x30C0A0},
     // 479..694: two-field bubbles, expanded below
-    {695, 695, 16, 12, K, Art::Card, "empty round-win slot"},
-    {696, 702, 16, 12, K, Art::Card, "round-win marker, blinking"},
+    {695, 695, 16, 12, K, Art::WinMarker, "empty round-win slot"},
+    {696, 702, 16, 12, K, Art::WinMarker, "round-win marker, blinking"},
     {703, 706, 1, 1, K, Art::Gap, "loaded with the versus overlay, never drawn"},
-    {707, 710, 16, 16, K, Art::Card, "attack bubble in flight"},
-    {711, 711, 8, 8, K, Art::Card, "garbage gauge mark, one bubble"},
-    {712, 712, 12, 12, K, Art::Card, "garbage gauge mark, seven bubbles"},
-    {713, 713, 96, 24, K, Art::Card, "match banner: PLAYER"},
-    {714, 714, 160, 24, K, Art::Card, "match banner: WINS THE MATCH!"},
-    {715, 716, 24, 24, K, Art::Card, "match banner side number 1, 2"},
-    {717, 717, 32, 8, K, Art::Card, "centre pedestal (two-player maps)"},
-    {718, 718, 64, 16, K, Art::Card, "match-wins counter plate"},
-    {719, 723, 16, 16, K, Art::Card, "bubble appearing"},
-    {724, 727, 32, 32, K, Art::Card, "win letters"},
-    {728, 731, 32, 32, K, Art::Card, "lose letters"},
-    {732, 737, 24, 24, K, Art::Card, "attack-arrival burst"},
+    {707, 710, 16, 16, K, Art::AttackBubble, "attack bubble in flight"},
+    {711, 711, 8, 8, K, Art::GaugeMark, "garbage gauge mark, one bubble"},
+    {712, 712, 12, 12, K, Art::GaugeMark, "garbage gauge mark, seven bubbles"},
+    {713, 713, 96, 24, K, Art::Label, "match banner: PLAYER", 0x40A0F0, "PLAYER"},
+    {714, 714, 160, 24, K, Art::Label, "match banner: WINS THE MATCH!", 0x40A0F0, "WINS THE MATCH!"},
+    {715, 716, 24, 24, K, Art::Label, "match banner side number 1, 2", 0xF0C020, "1|2"},
+    {717, 717, 32, 8, K, Art::Panel, "centre pedestal (two-player maps)", 0x807060},
+    {718, 718, 64, 16, K, Art::Panel, "match-wins counter plate", 0x304070},
+    {719, 723, 16, 16, K, Art::BubbleAppear, "bubble appearing"},
+    {724, 727, 32, 32, K, Art::Label, "win letters", 0xF0C020, "W|I|N|!"},
+    {728, 731, 32, 32, K, Art::Label, "lose letters", 0x5070D0, "L|O|S|E"},
+    {732, 737, 24, 24, K, Art::ArrivalBurst, "attack-arrival burst"},
     {738, 738, 320, 240, O, Art::Card, "VS ending closing picture"},
     {739, 744, 1, 1, O, Art::Gap, "free (never loaded)"},
     {745, 745, 320, 160, K, Art::Card, "VS ending foreground strip"},
-    {746, 753, 16, 16, K, Art::Card, "VS ending rising bubbles"},
+    {746, 753, 16, 16, K, Art::RisingBubble, "VS ending rising bubbles"},
     {754, 755, 64, 48, K, Art::Card, "hard course extra, blinking"},
     {756, 756, 320, 560, O, Art::Card, "VS ending tall picture"},
     {757, 757, 320, 240, O, Art::Card, "VS short-course result background"},
-    {758, 758, 32, 32, O, Art::Card, "puzzle score-screen tile"},
+    {758, 758, 32, 32, O, Art::Tile, "puzzle score-screen tile"},
     {759, 759, 320, 240, O, Art::Card, "puzzle course-complete background"},
     {760, 760, 48, 32, K, Art::Card, "battle ship launcher body"},
     {761, 791, 48, 48, K, Art::Card, "battle ship cannon, 31 directions"},
-    {792, 797, 128, 64, K, Art::Card, "GO, 6 frames"},
-    {798, 798, 128, 56, K, Art::Card, "launcher base panel"},
-    {799, 805, 16, 16, K, Art::Card, "auto-fire countdown, left side"},
-    {806, 812, 16, 16, K, Art::Card, "auto-fire countdown, right side"},
-    {813, 820, 6, 6, K, Art::Card, "aiming-guide dots, colours 1-8"},
-    {821, 829, 32, 32, K, Art::Card, "launcher gear, left side, 9 steps"},
+    {792, 797, 128, 64, K, Art::GoSign, "GO, 6 frames"},
+    {798, 798, 128, 56, K, Art::Panel, "launcher base panel", 0x607080},
+    {799, 805, 16, 16, K, Art::Label, "auto-fire countdown, left side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
+    {806, 812, 16, 16, K, Art::Label, "auto-fire countdown, right side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
+    {821, 829, 32, 32, K, Art::GearLeft, "launcher gear, left side, 9 steps"},
     {830, 831, 24, 24, K, Art::Card, "launcher parts, left side"},
-    {832, 840, 32, 32, K, Art::Card, "launcher gear, right side, 9 steps"},
+    {832, 840, 32, 32, K, Art::GearRight, "launcher gear, right side, 9 steps"},
     {841, 842, 24, 24, K, Art::Card, "launcher parts, right side"},
-    {843, 843, 128, 31, K, Art::Card, "lowered ceiling, narrow field: bottom piece"},
-    {844, 844, 128, 14, K, Art::Card, "lowered ceiling, narrow field: slice"},
-    {845, 845, 128, 17, K, Art::Card, "lowered ceiling, narrow field: first drop"},
-    {846, 846, 272, 31, K, Art::Card, "lowered ceiling, wide field: bottom piece"},
-    {847, 847, 272, 14, K, Art::Card, "lowered ceiling, wide field: slice"},
-    {848, 848, 272, 17, K, Art::Card, "lowered ceiling, wide field: first drop"},
+    {843, 843, 128, 31, K, Art::Panel, "lowered ceiling, narrow field: bottom piece", 0x687888},
+    {844, 844, 128, 14, K, Art::Panel, "lowered ceiling, narrow field: slice", 0x586878},
+    {845, 845, 128, 17, K, Art::Panel, "lowered ceiling, narrow field: first drop", 0x687888},
+    {846, 846, 272, 31, K, Art::Panel, "lowered ceiling, wide field: bottom piece", 0x687888},
+    {847, 847, 272, 14, K, Art::Panel, "lowered ceiling, wide field: slice", 0x586878},
+    {848, 848, 272, 17, K, Art::Panel, "lowered ceiling, wide field: first drop", 0x687888},
     {849, 852, 32, 32, K, Art::Card, "map figure walking left"},
     {853, 855, 32, 32, K, Art::Card, "map figure standing, facing left"},
     {856, 856, 32, 32, K, Art::Card, "map figure turning"},
@@ -121,11 +122,11 @@ const PictureRange Fixed[] = {
     {898, 898, 1, 1, K, Art::Gap, "loaded with the route map, never drawn"},
     {899, 909, 80, 48, K, Art::Card, "route left-branch arrow, 11 frames"},
     {910, 920, 80, 48, K, Art::Card, "route right-branch arrow, 11 frames"},
-    {921, 921, 32, 32, K, Art::Card, "route target cursor"},
+    {921, 921, 32, 32, K, Art::Frame, "route target cursor"},
     {922, 923, 128, 104, K, Art::Card, "route path segments, left and right"},
     {924, 924, 872, 492, O, Art::Card, "puzzle route map"},
     {925, 925, 832, 520, O, Art::Card, "VS CPU world map"},
-    {926, 987, 64, 64, K, Art::Card, "launcher arrow, 62 directions"},
+    {926, 987, 64, 64, K, Art::LauncherArrow, "launcher arrow, 62 directions (957 straight up)"},
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
     {989, 1016, 32, 40, K, Art::Card, "mascot idle animation"},
     // 1017..1740: character poses, expanded below
@@ -133,18 +134,18 @@ const PictureRange Fixed[] = {
     {1924, 2083, 64, 96, K, Art::Card, "opponents in the encounter scenes"},
     {2084, 2084, 160, 136, K, Art::Card, "battle ship"},
     {2085, 2113, 48, 32, K, Art::Card, "battle ship scene pieces"},
-    {2114, 2114, 192, 32, K, Art::Card, "WARNING sign"},
+    {2114, 2114, 192, 32, K, Art::Label, "WARNING sign", 0xF03020, "WARNING"},
     {2115, 2115, 32, 48, K, Art::Card, "battle ship tail piece"},
     {2116, 2116, 1, 1, K, Art::Gap, "loaded by the battle ship scene, never drawn"},
     {2117, 2124, 64, 64, K, Art::Card, "battle ship defeat explosion"},
-    {2125, 2240, 64, 60, O, Art::Card, "title background tiles, 4 phases of 29"},
+    {2125, 2240, 64, 60, O, Art::TitleTile, "title background tiles, 4 phases of 29, each darker"},
     {2241, 2338, 128, 96, K, Art::Card, "title animation"},
     {2339, 2341, 48, 48, K, Art::Card, "how-to-play stick: neutral, left, right"},
     {2342, 2343, 1, 1, K, Art::Gap, "loaded by the ranking display, never drawn"},
-    {2344, 2344, 160, 224, K, Art::Card, "how-to-play side panel"},
+    {2344, 2344, 160, 224, K, Art::Panel, "how-to-play side panel", 0x203060},
     {2345, 2346, 48, 48, K, Art::Card, "how-to-play button: up, pressed"},
     {2347, 2354, 1, 1, K, Art::Gap, "loaded by the ranking display, never drawn"},
-    {2355, 2355, 32, 32, O, Art::Card, "selection background tile, Orbtide rules; network wait tile"},
+    {2355, 2355, 32, 32, O, Art::Tile, "selection background tile, Orbtide rules; network wait tile"},
     {2356, 2362, 32, 32, K, Art::Card, "attract cartoon hopper"},
     {2363, 2363, 16, 16, K, Art::Card, "attract cartoon effect mark"},
     {2364, 2374, 32, 48, K, Art::Card, "attract cartoon walker: walking in, watching"},
@@ -152,21 +153,21 @@ const PictureRange Fixed[] = {
     {2377, 2387, 32, 48, K, Art::Card, "attract cartoon walker: reaction, walking off"},
     {2388, 2388, 96, 48, K, Art::Card, "cloud"},
     {2389, 2403, 32, 32, K, Art::Card, "ranking faces"},
-    {2404, 2404, 224, 128, K, Art::Card, "title logo ORBTIDE"},
-    {2405, 2405, 144, 24, K, Art::Card, "how-to-play heading"},
-    {2406, 2412, 152, 56, K, Art::Card, "how-to-play captions"},
-    {2413, 2413, 80, 32, K, Art::Card, "course extra: puzzle course 1"},
-    {2414, 2416, 136, 32, K, Art::Card, "course labels 1-3"},
-    {2417, 2417, 32, 24, K, Art::Card, "selection label VS"},
-    {2418, 2418, 224, 32, K, Art::Card, "game-selection heading"},
+    {2404, 2404, 224, 128, K, Art::TitleLogo, "title logo", 0xFF6A18, "ORBTIDE"},
+    {2405, 2405, 144, 24, K, Art::Label, "how-to-play heading", 0x40C0F0, "HOW TO PLAY"},
+    {2406, 2412, 152, 56, K, Art::Label, "how-to-play captions", 0xE0E8FF, Captions},
+    {2413, 2413, 80, 32, K, Art::Label, "course extra: puzzle course 1", 0x60E060, "5 STAGES\nGUIDE ON"},
+    {2414, 2416, 136, 32, K, Art::Label, "course labels 1-3", 0xF0C020, "EASY|NORMAL|HARD"},
+    {2417, 2417, 32, 24, K, Art::Label, "selection label VS", 0xF04030, "VS"},
+    {2418, 2418, 224, 32, K, Art::Label, "game-selection heading", 0x40C0F0, "SELECT GAME"},
     {2419, 2420, 1, 1, K, Art::Gap, "resident, never drawn"},
-    {2421, 2421, 80, 32, K, Art::Card, "course extra: VS CPU course 1"},
+    {2421, 2421, 80, 32, K, Art::Label, "course extra: VS CPU course 1", 0x60E060, "3 STAGES\nGUIDE ON"},
     {2422, 2422, 1, 1, K, Art::Gap, "resident, never drawn"},
-    {2423, 2423, 224, 32, K, Art::Card, "course-selection heading"},
-    {2424, 2425, 96, 32, K, Art::Card, "labels of choice 1 (puzzle)"},
-    {2426, 2426, 96, 24, K, Art::Card, "label PLAYER"},
-    {2427, 2427, 96, 24, K, Art::Card, "label COMPUTER"},
-    {2428, 2428, 136, 32, K, Art::Card, "third course line, Orbtide two-player"},
+    {2423, 2423, 224, 32, K, Art::Label, "course-selection heading", 0x40C0F0, "SELECT COURSE"},
+    {2424, 2425, 96, 32, K, Art::Label, "labels of choice 1 (puzzle)", 0xF0C020, "ONE PLAYER|PUZZLE"},
+    {2426, 2426, 96, 24, K, Art::Label, "label PLAYER", 0xF0C020, "PLAYER"},
+    {2427, 2427, 96, 24, K, Art::Label, "label COMPUTER", 0xF0C020, "COMPUTER"},
+    {2428, 2428, 136, 32, K, Art::Label, "third course line, Orbtide two-player", 0xF0C020, "STAGE MAPS"},
 };
 
 // Bubble colours 1..8; colour 7 is the neutral white one the game reuses.
@@ -215,17 +216,17 @@ void AddBubbleSets(std::vector<PictureRange>& out, int32_t base, int32_t per, bo
     const int32_t b = base + per * k;
     const uint32_t tint = BubbleColours[k];
     if (twoField) {
-      out.push_back({b, b + 7, 16, 16, K, Art::Card, "two-field bubble idle", tint});
-      out.push_back({b + 8, b + 14, 24, 24, K, Art::Card, "two-field bubble burst", tint});
-      out.push_back({b + 15, b + 15, 16, 16, K, Art::Card, "rising garbage bubble", tint});
+      out.push_back({b, b + 7, 16, 16, K, Art::BubbleIdle, "two-field bubble idle", tint});
+      out.push_back({b + 8, b + 14, 24, 24, K, Art::BubbleBurst, "two-field bubble burst", tint});
+      out.push_back({b + 15, b + 15, 16, 16, K, Art::BubbleGarbage, "rising garbage bubble", tint});
       out.push_back({b + 16, b + 18, 1, 1, K, Art::Gap, "never drawn"});
-      out.push_back({b + 19, b + 22, 8, 8, K, Art::Card, "two-field bubble fragment", tint});
+      out.push_back({b + 19, b + 22, 8, 8, K, Art::BubbleFragment, "two-field bubble fragment", tint});
       out.push_back({b + 23, b + 26, 1, 1, K, Art::Gap, "never drawn"});
     } else {
-      out.push_back({b, b + 3, 16, 16, K, Art::Card, "bubble idle blink", tint});
-      out.push_back({b + 4, b + 10, 24, 24, K, Art::Card, "bubble burst", tint});
-      out.push_back({b + 11, b + 16, 16, 16, K, Art::Card, "bubble landing", tint});
-      out.push_back({b + 17, b + 20, 8, 8, K, Art::Card, "bubble fragment", tint});
+      out.push_back({b, b + 3, 16, 16, K, Art::BubbleIdle, "bubble idle blink", tint});
+      out.push_back({b + 4, b + 10, 24, 24, K, Art::BubbleBurst, "bubble burst", tint});
+      out.push_back({b + 11, b + 16, 16, 16, K, Art::BubbleLanding, "bubble landing", tint});
+      out.push_back({b + 17, b + 20, 8, 8, K, Art::BubbleFragment, "bubble fragment", tint});
     }
   }
 }
@@ -258,6 +259,10 @@ std::vector<PictureRange> Build() {
   std::vector<PictureRange> out(std::begin(Fixed), std::end(Fixed));
   AddBubbleSets(out, 280, 21, false);
   AddBubbleSets(out, 479, 27, true);
+  for (int32_t k = 0; k < 8; ++k) {
+    out.push_back({813 + k, 813 + k, 6, 6, K, Art::GuideDot, "aiming-guide dot (colour 7 also for other shots)",
+                   BubbleColours[k]});
+  }
   out.push_back({1017, 1740, 48, 64, K, Art::Card, "character poses"});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const SizedRange& s : Resized) {

@@ -119,8 +119,8 @@ bool Speak(Sound& out, const VoiceProfile& profile, const char* line) {
     const float excitation = pulse * v + noise.White() * b * 0.8f;
     float value = formant[0].Process(excitation) + 0.7f * formant[1].Process(excitation) +
                   0.35f * formant[2].Process(excitation);
-    value += h * hissFilter.Process(noise.White());
-    if (inside && phone.burst > 0 && t - segmentStart < 0.012) value += phone.burst * 0.6f * noise.White();
+    value += 0.4f * h * hissFilter.Process(noise.White());
+    if (inside && phone.burst > 0 && t - segmentStart < 0.012) value += phone.burst * 0.15f * noise.White();
     if (profile.robot) value *= 0.6f + 0.8f * ring.Next(Wave::Sine, 73.0, EffectRate);
     out[i] += value;
   }

@@ -1,0 +1,14 @@
+// Reading a small PNG (the window icon) as 8-bit RGBA rows.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// False (and nothing written) when the file is missing, damaged or larger
+// than maxSide in either direction.
+bool ReadPngRgba(const std::string& path, int32_t maxSide, std::vector<uint8_t>& rgba, int32_t& width,
+                 int32_t& height);
+
+}  // namespace plat

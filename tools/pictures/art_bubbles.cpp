@@ -1,0 +1,163 @@
+// Bubbles and the special pieces of the playfield.
+#include "tools/pictures/art.h"
+#include "tools/pictures/shading.h"
+
+namespace pictures {
+namespace {
+
+// A burst: a ring growing and thinning, with droplets flying out.
+Canvas Burst(int32_t size, int32_t frame, int32_t frames, uint32_t tint) {
+  Canvas c(size, size, KeyColour);
+  const double mid = size / 2.0, grow = (mid - 7.0) / (frames > 1 ? frames - 1 : 1);
+  const double r = 6.5 + grow * frame;
+  const uint32_t ring = Mix(Mix(tint, 0xFFFFFF, 120), tint, frame * 256 / frames);
+  RingAt(c, mid, mid, r, frame < 3 ? 3.0 : 2.0, ring, frame >= frames - 2);
+  if (frame < 2) ShadedBall(c, mid, mid, 5.0 - 2 * frame, 5.0 - 2 * frame, Mix(tint, 0xFFFFFF, 160));
+  for (int32_t k = 0; k < 6; ++k) {
+    const double a = 30 + 60 * k, d = r - 2 + frame;
+    c.Set(static_cast<int32_t>(mid + Cosine(a) * d), static_cast<int32_t>(mid + Sine(a) * d), 0xFFFFFF);
+  }
+  return c;
+}
+
+Canvas Ball16(uint32_t colour, int32_t glint) {
+  Canvas c(16, 16, KeyColour);
+  ShadedBall(c, 8, 8, 7.5, 7.5, colour, glint);
+  return c;
+}
+
+void Sparkle(Canvas& c, int32_t x, int32_t y) {
+  c.Set(x, y, 0xFFFFFF);
+  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.Set(x + dx, y + dy, 0xE0F0FF);
+}
+
+void StarShape(Canvas& c, double cx, double cy, double outer, double inner, double turn, uint32_t colour) {
+  double xs[10], ys[10];
+  for (int32_t i = 0; i < 10; ++i) {
+    const double a = -90 + turn + 36 * i, r = i % 2 == 0 ? outer : inner;
+    xs[i] = cx + Cosine(a) * r;
+    ys[i] = cy + Sine(a) * r;
+  }
+  Polygon(c, xs, ys, 10, colour);
+}
+
+}  // namespace
+
+Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint) {
+  // One-player bubbles blink (four frames); two-field bubbles turn their glint (eight).
+  if (frames <= 4) {
+    Canvas c = Ball16(tint, 0);
+    if (frame == 1 || frame == 2) Sparkle(c, 5, 5);
+    return c;
+  }
+  static constexpr int32_t glints[8] = {0, 1, 2, 3, 3, 2, 1, 0};
+  return Ball16(tint, glints[frame % 8]);
+}
+
+Canvas DrawBubbleBurst(int32_t frame, int32_t frames, uint32_t tint) { return Burst(24, frame, frames, tint); }
+
+Canvas DrawBubbleLanding(int32_t frame, uint32_t tint) {
+  // Squashed on impact, then springing back to round.
+  static constexpr double shape[6][3] = {{8.0, 5.5, 10.0}, {7.8, 6.2, 9.5}, {6.8, 8.0, 8.0},
+                                         {7.2, 7.8, 8.0},  {7.6, 7.3, 8.2}, {7.5, 7.5, 8.0}};
+  Canvas c(16, 16, KeyColour);
+  const auto& s = shape[frame % 6];
+  ShadedBall(c, 8, s[2], s[0], s[1], tint);
+  return c;
+}
+
+Canvas DrawBubbleFragment(int32_t frame, uint32_t tint) {
+  static constexpr double shape[4][2] = {{3.5, 2.2}, {2.8, 2.8}, {2.2, 3.5}, {2.8, 2.8}};
+  Canvas c(8, 8, KeyColour);
+  ShadedBall(c, 4, 4, shape[frame % 4][0], shape[frame % 4][1], tint, frame % 4);
+  return c;
+}
+
+Canvas DrawGarbageBubble(uint32_t tint) {
+  Canvas c = Ball16(Mix(tint, 0x808080, 110), 0);
+  // A dull cross marks a bubble sent by the other side.
+  for (int32_t i = 5; i <= 10; ++i) {
+    c.Set(i, i, Mix(tint, 0x000000, 160));
+    c.Set(15 - i, i, Mix(tint, 0x000000, 160));
+  }
+  return c;
+}
+
+Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
+  switch (art) {
+    case Art::FireBubble: {
+      Canvas c = Ball16(0xE04010, 0);
+      // Flames licking up the ball, flickering from frame to frame.
+      static constexpr int32_t lick[4][3] = {{5, 8, 11}, {4, 8, 12}, {6, 9, 11}, {5, 7, 10}};
+      for (int32_t k = 0; k < 3; ++k) {
+        const int32_t x = lick[frame % 4][k], h = 4 + (frame + k) % 3;
+        for (int32_t y = 0; y < h; ++y) {
+          c.Set(x, 7 - y, y < h - 2 ? 0xFFD040 : 0xFFF8C0);
+          if (y < h - 2) c.Set(x + 1, 7 - y, 0xFF9020);
+        }
+      }
+      return c;
+    }
+    case Art::HeavyBlock: {
+      Canvas c(16, 16, KeyColour);
+      VerticalGradient(c, 1, 1, 14, 14, 0xB0B8C0, 0x505860);
+      FrameRect(c, 0, 0, 16, 16, 0x202428);
+      for (auto [x, y] : {std::pair{3, 3}, {12, 3}, {3, 12}, {12, 12}}) {
+        c.Set(x, y, 0xF0F0F0);
+        c.Set(x + 1, y + 1, 0x303438);
+      }
+      return c;
+    }
+    case Art::Star: {
+      Canvas c(16, 16, KeyColour);
+      StarShape(c, 8, 8.5, 8.2, 3.8, 72.0 * frame / frames, 0x603800);
+      StarShape(c, 8, 8.5, 6.8, 3.0, 72.0 * frame / frames, 0xF8D020);
+      StarShape(c, 7.5, 8, 3.5, 1.5, 72.0 * frame / frames, 0xFFF8C0);
+      return c;
+    }
+    case Art::Pop: {
+      Canvas c(24, 24, KeyColour);
+      for (int32_t k = 0; k < 8; ++k) {
+        const double a = 22.5 * (2 * k + frame), r0 = 3.0 + 4 * frame, r1 = 9.0 + 2 * frame;
+        ThickLine(c, 12 + Cosine(a) * r0, 12 + Sine(a) * r0, 12 + Cosine(a) * r1, 12 + Sine(a) * r1, 2.0,
+                  k % 2 == 0 ? 0xFFFFFF : 0xFFE880);
+      }
+      return c;
+    }
+    case Art::Block: {
+      Canvas c(16, 16, KeyColour);
+      FillRect(c, 0, 0, 16, 16, 0x8A5A30);
+      for (int32_t y : {0, 5, 10, 15}) FillRect(c, 0, y, 16, 1, 0x3A2410);
+      for (int32_t row = 0; row < 3; ++row) {
+        const int32_t x = row % 2 == 0 ? 7 : 3;
+        FillRect(c, x, row * 5 + 1, 1, 4, 0x3A2410);
+        FillRect(c, x + 8, row * 5 + 1, 1, 4, 0x3A2410);
+      }
+      FrameRect(c, 0, 0, 16, 16, 0x3A2410);
+      return c;
+    }
+    case Art::GreyBubble: return Ball16(0x8C8C8C, 0);
+    case Art::AttackBubble: {
+      Canvas c = Ball16(0xE8E8F0, frame % 4);
+      for (int32_t k = 0; k < 3; ++k) c.Set(2 + k * 5, 15 - (frame + k) % 3, 0xC0E0FF);
+      return c;
+    }
+    case Art::BubbleAppear: {
+      Canvas c(16, 16, KeyColour);
+      const double r = 2.0 + 1.4 * frame;
+      ShadedBall(c, 8, 8, r, r, Mix(0xFFFFFF, 0xA0A8B8, frame * 256 / frames));
+      return c;
+    }
+    case Art::ArrivalBurst: return Burst(24, frame, frames, 0xE8E8F0);
+    case Art::RisingBubble: {
+      Canvas c(16, 16, KeyColour);
+      const double r = 3.5 + frame * 0.5;
+      RingAt(c, 8, 8, r, 1.2, 0xC0E8FF);
+      c.Set(static_cast<int32_t>(8 - r / 2), static_cast<int32_t>(8 - r / 2), 0xFFFFFF);
+      return c;
+    }
+    default: return Canvas(1, 1, KeyColour);
+  }
+}
+
+}  // namespace pictures

@@ -1,0 +1,88 @@
+// Lettered pictures: signs, banners, headings, labels and captions.
+#include <string>
+#include <vector>
+
+#include "tools/pictures/art.h"
+#include "tools/pictures/shading.h"
+
+namespace pictures {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char ch : text) {
+    if (ch == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += ch;
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+Canvas DrawLabel(const PictureRange& range, int32_t frame) {
+  const int32_t w = range.width, h = range.height;
+  Canvas c(w, h, range.keyed ? KeyColour : 0);
+  const std::vector<std::string> frames = Split(range.text != nullptr ? range.text : "", '|');
+  const std::string text = frames[static_cast<size_t>(frame) % frames.size()];
+  if (text.empty()) return c;  // the dark phase of a blinking picture
+  const std::vector<std::string> lines = Split(text, '\n');
+  size_t longest = 0;
+  for (const auto& l : lines) longest = l.size() > longest ? l.size() : longest;
+  const auto count = static_cast<int32_t>(lines.size());
+  // The largest scale at which every line fits, with room for the outline.
+  int32_t scale = 1;
+  for (int32_t s = 2; s <= 8; ++s) {
+    const int32_t outline = s >= 3 ? 2 : 1;
+    if (TextWidth(std::string(longest, 'W'), s) + 2 * outline > w) break;
+    if (count * (7 * s + 2 * outline) + (count - 1) * s > h) break;
+    scale = s;
+  }
+  const int32_t outline = scale >= 3 ? 2 : 1;
+  const uint32_t tint = range.tint != 0 ? range.tint : 0xF0A020;
+  const LetterStyle style{Mix(tint, 0xFFFFFF, 200), tint, Mix(tint, 0x000000, 220), outline, 0x000000,
+                          scale >= 2 ? outline : 1, scale >= 3};
+  const int32_t lineHeight = 7 * scale + 2 * outline + scale;
+  const int32_t top = (h - count * lineHeight + scale) / 2;
+  for (int32_t i = 0; i < count; ++i) {
+    const Mask ink = TextMask(lines[i], scale, outline);
+    DrawLettering(c, (w - ink.width) / 2, top + i * lineHeight, ink, style);
+  }
+  return c;
+}
+
+Canvas DrawTitleLogo(const PictureRange& range) {
+  Canvas c(range.width, range.height, KeyColour);
+  // Bubbles of four colours around the name, drawn first so the name covers them.
+  ShadedBall(c, 22, 26, 12, 12, 0xE02828);
+  ShadedBall(c, 200, 24, 9, 9, 0xE0C020);
+  ShadedBall(c, 34, 104, 8, 8, 0x28B040);
+  ShadedBall(c, 196, 100, 14, 14, 0x2868E0);
+  const Canvas name = DrawLabel(range, 0);
+  for (size_t i = 0; i < c.pixels.size(); ++i) {
+    if (name.pixels[i] != KeyColour) c.pixels[i] = name.pixels[i];
+  }
+  return c;
+}
+
+// Arrows 74..77: left, up, right, down.
+Canvas DrawChoiceArrow(int32_t direction) {
+  Canvas c(16, 16, KeyColour);
+  static constexpr double turns[4] = {180, 270, 0, 90};
+  const double a = turns[direction % 4];
+  double xs[3], ys[3], xi[3], yi[3];
+  for (int32_t k = 0; k < 3; ++k) {
+    const double t = a + 120.0 * k, r = k == 0 ? 7.5 : 6.5;
+    xs[k] = 8 + Cosine(t) * r;
+    ys[k] = 8 + Sine(t) * r;
+    xi[k] = 8 + Cosine(t) * (r - 2.5);
+    yi[k] = 8 + Sine(t) * (r - 2.5);
+  }
+  Polygon(c, xs, ys, 3, 0x301000);
+  Polygon(c, xi, yi, 3, 0xFFD030);
+  return c;
+}
+
+}  // namespace pictures
