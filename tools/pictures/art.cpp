@@ -48,6 +48,9 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::MapPiece: return DrawMapPiece(n);
     case Art::Explosion: return DrawExplosion(frame);
     case Art::Cloud: return DrawCloud();
+    case Art::Ending: return DrawEnding(n, r.width, r.height, r.keyed);
+    case Art::VsEndingBackdrop: return DrawVsEndingBackdrop(r.width, r.height);
+    case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

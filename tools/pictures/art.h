@@ -53,6 +53,9 @@ Canvas DrawLauncherPart(bool cup);
 Canvas DrawMapPiece(int32_t n);
 Canvas DrawExplosion(int32_t frame);
 Canvas DrawCloud();
+Canvas DrawEnding(int32_t n, int32_t width, int32_t height, bool keyed);
+Canvas DrawVsEndingBackdrop(int32_t width, int32_t height);
+Canvas DrawVsEndingStrip(int32_t width, int32_t height);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

@@ -34,6 +34,7 @@ enum class Art {
   Scenery,          // 236..246, 738, 757, 759
   RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
   Stick, Button, LauncherPart, MapPiece, Explosion, Cloud,
+  Ending, VsEndingBackdrop, VsEndingStrip,
 };
 
 struct PictureRange {
