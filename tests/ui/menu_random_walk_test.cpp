@@ -22,7 +22,9 @@ void CheckInvariants(const MenuTracker& tracker, const plat::ui::Menu& menu, int
     ASSERT_EQ(popup.rows.size(), popup.owner->items.size());
     ASSERT_GE(popup.hot, -1);
     ASSERT_LT(popup.hot, static_cast<int32_t>(popup.rows.size()));
-    if (popup.hot >= 0) ASSERT_FALSE(popup.owner->items[static_cast<size_t>(popup.hot)].IsSeparator());
+    if (popup.hot >= 0) {
+      ASSERT_FALSE(popup.owner->items[static_cast<size_t>(popup.hot)].IsSeparator());
+    }
     ASSERT_GE(popup.rect.left, 0);
     ASSERT_GE(popup.rect.top, 0);
     ASSERT_LE(popup.rect.right, width);
