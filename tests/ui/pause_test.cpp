@@ -129,6 +129,12 @@ TEST_F(Pause, TheStartingKeyReleasedInsideTheMenuIsStillIgnored) {
   EXPECT_LT(ended, 73u);
 }
 
+TEST_F(Pause, ClosingTheWindowInsideTheMenuOrABoxEndsTheProgram) {
+  for (const std::string& opened : {"@40 click " + FileTitle() + "\n", std::string("@40 menu 40031\n")}) {
+    EXPECT_EXIT(PauseWith(opened + "@50 close\n"), ::testing::ExitedWithCode(0), "") << opened;
+  }
+}
+
 TEST_F(Pause, AGreyedItemRefusesTheMenuLine) {
   ShellState.AttractActive = 0;   // "Reset to default option setting" is grey
   GameConfig.level = 3;
