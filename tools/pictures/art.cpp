@@ -1,4 +1,5 @@
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_screens2.h"
 
 namespace pictures {
 
@@ -51,6 +52,9 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Ending: return DrawEnding(n, r.width, r.height, r.keyed);
     case Art::VsEndingBackdrop: return DrawVsEndingBackdrop(r.width, r.height);
     case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
+    case Art::SelectionFigure: case Art::PointerFigure: case Art::RouteFigure: case Art::TitleAnimation:
+    case Art::Cartoon: case Art::RankingFace: case Art::StageBackground: case Art::FieldFrame:
+      return DrawScreenArt(r.art, n, frame);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

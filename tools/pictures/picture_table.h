@@ -35,6 +35,9 @@ enum class Art {
   RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
   Stick, Button, LauncherPart, MapPiece, Explosion, Cloud,
   Ending, VsEndingBackdrop, VsEndingStrip,
+  // The one-player screens' figures and scenes (art_screens2*.cpp).
+  SelectionFigure, PointerFigure, RouteFigure, TitleAnimation, Cartoon, RankingFace,
+  StageBackground, FieldFrame,
 };
 
 struct PictureRange {
