@@ -43,5 +43,6 @@ Canvas DrawCartoon(int32_t n);
 Canvas DrawRankingFace(int32_t n);
 Canvas DrawStageBackground(int32_t n);
 Canvas DrawFieldFrame(int32_t n);
+Canvas DrawLessonPanel();
 
 }  // namespace pictures

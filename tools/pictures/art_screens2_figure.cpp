@@ -40,7 +40,7 @@ void Eye(Canvas& c, double x, double y, double size, const Figure& f) {
       break;
   }
   const double grow = f.eyes == Eyes::Wide ? 1.25 : 1.0;
-  Oval(c, x, y, size * 0.95 * grow + 0.6, size * 1.3 * grow + 0.6, Ink);
+  if (size >= 2.8) Oval(c, x, y, size * 0.95 * grow + 0.6, size * 1.3 * grow + 0.6, Ink);
   Oval(c, x, y, size * 0.95 * grow, size * 1.3 * grow, 0xFFFFFF);
   const double px = x + f.facing * size * 0.45, py = y + (f.eyes == Eyes::Up ? -size * 0.6 : size * 0.15);
   const bool small = size < 2.8;

@@ -29,9 +29,9 @@ Canvas DrawPointerFigure(int32_t frame) {
   double hop = Sine(18.0 * frame);
   hop = hop < 0 ? -hop : hop;
   Figure f = PlayerFigure(0);
-  f.r = 8;
+  f.r = 9.5;
   f.cx = 15;
-  f.cy = 21 - hop * 4;
+  f.cy = 19 - hop * 4;
   f.squash = hop < 0.2 ? 0.1 : -0.03;
   f.facing = 1;
   f.lift = 0;
@@ -44,13 +44,24 @@ Canvas DrawPointerFigure(int32_t frame) {
 
 // 849..863: the route-map walker. Walking left 849..852 (four steps of the
 // swing), standing facing left 853..855, turning 856, walking right 857..860,
-// standing facing right 861..863.
+// standing facing right 861..863. The world map's walker moves right with
+// 864..866 and left with 867..869, three steps each.
 Canvas DrawRouteFigure(int32_t n) {
   Canvas c(32, 32, KeyColour);
   Figure f = PlayerFigure(0);
   f.r = 9;
   f.cx = 16;
   f.cy = 18;
+  if (n >= 864) {
+    const int32_t k = (n - 864) % 3;
+    f.facing = n <= 866 ? 1 : -1;
+    f.step = k - 1;
+    f.cy -= k == 1 ? 1 : 0;
+    f.armLeft = 0.2 + 0.15 * k;
+    f.armRight = 0.5 - 0.15 * k;
+    DrawFigure(c, f);
+    return c;
+  }
   const int32_t k = n <= 856 ? n - 849 : n - 857;
   f.facing = n < 856 ? -1 : (n == 856 ? 0 : 1);
   if (n == 856) {
@@ -63,8 +74,8 @@ Canvas DrawRouteFigure(int32_t n) {
     f.armRight = 0.4 - 0.2 * (k % 2);
   } else {  // standing, breathing, a blink on the last frame
     const int32_t b = k - 4;
-    f.squash = 0.04 * b;
-    f.cy += 0.4 * b;
+    f.squash = b == 1 ? 0.04 : 0;
+    f.cy += b == 1 ? 0.5 : 0;
     if (b == 2) f.eyes = Eyes::Closed;
   }
   DrawFigure(c, f);
@@ -80,6 +91,7 @@ Canvas DrawScreenArt(Art art, int32_t n, int32_t frame) {
     case Art::Cartoon: return DrawCartoon(n);
     case Art::RankingFace: return DrawRankingFace(n);
     case Art::FieldFrame: return DrawFieldFrame(n);
+    case Art::LessonPanel: return DrawLessonPanel();
     default: return DrawStageBackground(n);
   }
 }

@@ -41,6 +41,15 @@ int32_t Tri(int32_t x, int32_t period) {
   return (p < half ? p : period - p) * 256 / half;
 }
 
+// A smooth wave -128..128 over period, from two parabolas.
+int32_t Swing(int32_t x, int32_t period) {
+  int32_t p = x % period;
+  if (p < 0) p += period;
+  const int32_t half = period / 2, u = p < half ? p : p - half;
+  const int32_t bump = 4 * u * (half - u) * 128 / (half * half);
+  return p < half ? bump : -bump;
+}
+
 void Oval(Canvas& c, int32_t cx, int32_t cy, int32_t rx, int32_t ry, uint32_t colour) {
   for (int32_t dy = -ry; dy <= ry; ++dy) {
     for (int32_t dx = -rx; dx <= rx; ++dx) {
@@ -57,10 +66,18 @@ void Blend(Canvas& c, int32_t x, int32_t y, uint32_t colour, int32_t t) {
 void Strand(Canvas& c, int32_t x, int32_t y0, int32_t y1, int32_t w, int32_t a, int32_t phase, uint32_t colour,
             uint32_t dark) {
   for (int32_t y = y1; y <= y0; ++y) {
-    const int32_t off = a * (Tri(y * 4 + phase, 256) - 128) / 128;
-    const int32_t taper = w * (y - y1 + 8) / (y0 - y1 + 8);
+    const int32_t off = a * Swing(y * 3 + phase, 256) / 128;
+    const int32_t taper = 1 + w * (y - y1 + 8) / (y0 - y1 + 8);
     for (int32_t dx = -taper / 2; dx <= taper / 2; ++dx) {
       c.Set(x + off + dx, y, dx < 0 ? Mix(colour, 0xFFFFFF, 40) : (dx == taper / 2 ? dark : colour));
+    }
+    // Leaves on the long strands, alternating sides.
+    if (y0 - y1 > 80 && (y - y1) % 18 == 9) {
+      const int32_t side = ((y - y1) / 18) % 2 == 0 ? 1 : -1;
+      for (int32_t k = 1; k <= 6; ++k) {
+        c.Set(x + off + side * (taper / 2 + k), y - k / 2, k < 5 ? colour : dark);
+        c.Set(x + off + side * (taper / 2 + k), y - k / 2 + 1, dark);
+      }
     }
   }
 }
@@ -84,10 +101,44 @@ void Shell(Canvas& c, int32_t x, int32_t y, uint32_t colour) {
   }
 }
 
-void CoralTree(Canvas& c, Scatter& s, int32_t x, int32_t y, int32_t size, uint32_t colour) {
-  for (int32_t k = 0; k < size; ++k) {
-    const int32_t bx = x + s.Next(2 * size + 1) - size, by = y - s.Next(size * 3);
-    ShadedBall(c, bx, by, 3 + s.Next(3), 3 + s.Next(3), colour);
+// Branching coral: a stem that forks twice, each tip a round bud.
+void CoralBranch(Canvas& c, int32_t x, int32_t y, int32_t len, int32_t lean, int32_t depth, uint32_t colour) {
+  const int32_t tx = x + lean * len / 3, ty = y - len;
+  for (int32_t k = 0; k <= len; ++k) {
+    const int32_t px = x + (tx - x) * k / len, py = y - k, w = 2 + depth;
+    for (int32_t dx = -w / 2; dx <= w / 2; ++dx) c.Set(px + dx, py, dx < 0 ? Mix(colour, 0xFFFFFF, 50) : colour);
+  }
+  if (depth == 0) {
+    Disc(c, tx, ty, 2, Mix(colour, 0xFFFFFF, 50));
+    c.Set(tx - 1, ty - 1, Mix(colour, 0xFFFFFF, 160));
+    return;
+  }
+  CoralBranch(c, tx, ty, len * 2 / 3, lean - 2, depth - 1, colour);
+  CoralBranch(c, tx, ty, len * 2 / 3, lean + 2, depth - 1, colour);
+}
+
+// A sea fan: fine rays spread from the foot, joined by a mesh.
+void SeaFan(Canvas& c, int32_t x, int32_t y, int32_t r, uint32_t colour) {
+  for (int32_t dy = -r; dy <= 0; ++dy) {
+    for (int32_t dx = -r; dx <= r; ++dx) {
+      const int32_t d2 = dx * dx + dy * dy;
+      if (d2 > r * r || d2 < 9) continue;
+      const bool ray = (dx * 8) % (dy == 0 ? 1 : dy) == 0 && dx % 3 == 0;
+      const bool mesh = (dx + dy) % 4 == 0 || (dx - dy) % 4 == 0;
+      if (ray || mesh) c.Set(x + dx, y + dy, d2 > (r - 2) * (r - 2) ? Mix(colour, 0xFFFFFF, 70) : colour);
+    }
+  }
+  FillRect(c, x - 1, y - 4, 3, 6, Mix(colour, 0x000000, 80));
+}
+
+// A brain coral: a half-buried dome with winding grooves.
+void Dome(Canvas& c, int32_t x, int32_t y, int32_t r, uint32_t colour) {
+  ShadedBall(c, x, y, r, r * 3 / 4, colour);
+  for (int32_t dy = -r; dy <= 0; ++dy) {
+    for (int32_t dx = -r; dx <= r; ++dx) {
+      if (dx * dx * 16 + dy * dy * 28 > r * r * 16) continue;
+      if ((Swing(dx * 20, 256) / 40 + dy + 64) % 4 == 0) Blend(c, x + dx, y + dy, 0x000000, 70);
+    }
   }
 }
 
@@ -121,6 +172,64 @@ void Jelly(Canvas& c, int32_t x, int32_t y, int32_t r, uint32_t colour) {
   }
 }
 
+// A school of small fish: a fan of slim ovals with tails.
+void School(Canvas& c, Scatter& s, int32_t x, int32_t y, uint32_t colour, int32_t facing) {
+  for (int32_t k = 0; k < 9; ++k) {
+    const int32_t fx = x + s.Next(70) - 35, fy = y + s.Next(40) - 20;
+    Oval(c, fx, fy, 4, 2, colour);
+    for (int32_t d = 0; d < 3; ++d) {
+      c.Set(fx - facing * (5 + d), fy - d / 2 - 1 + d, colour);
+      c.Set(fx - facing * (5 + d), fy + 1 - d / 2, colour);
+    }
+  }
+}
+
+void Midground(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant) {
+  const uint32_t haze = Mix(t.bottom, t.top, 110);
+  const int32_t facing = variant % 2 == 0 ? 1 : -1;
+  switch (kind) {
+    case Shallows:
+    case Coral:
+      School(c, s, 110 + s.Next(100), 90 + s.Next(50), Mix(haze, t.accent, 90), facing);
+      break;
+    case Kelp:
+      for (int32_t k = 0; k < 6; ++k) {
+        Strand(c, 70 + s.Next(180), 206, 60 + s.Next(80), 4, 4, s.Next(256), Mix(haze, t.deco, 90), haze);
+      }
+      break;
+    case Ruins: {  // a drowned gateway on the far floor
+      const int32_t cx = 110 + s.Next(100), w = 60, top = 110;
+      const uint32_t stone = Mix(haze, t.deco, 110);
+      FillRect(c, cx - w / 2, top, 12, 96, stone);
+      FillRect(c, cx + w / 2 - 12, top, 12, 96, stone);
+      for (int32_t dx = -w / 2; dx <= w / 2; ++dx) {
+        const int32_t arc = top - (w * w / 4 - dx * dx) / 40;
+        FillRect(c, cx + dx, arc - 8, 1, 10, stone);
+      }
+      break;
+    }
+    case Twilight: {  // a whale passing far away
+      const int32_t cx = 100 + s.Next(120), cy = 70 + s.Next(60);
+      const uint32_t body = Mix(haze, 0x000000, 40);
+      Oval(c, cx, cy, 46, 12, body);
+      Oval(c, cx + facing * 30, cy - 2, 18, 10, body);
+      for (int32_t d = 0; d < 14; ++d) FillRect(c, cx - facing * (46 + d), cy - d / 2 - 2, 1, 4 + d, body);
+      break;
+    }
+    case Abyss:  // a lure glowing in the dark
+      for (int32_t k = 0; k < 3; ++k) {
+        const int32_t x = 70 + s.Next(180), y = 50 + s.Next(110), r = 6 + s.Next(6);
+        for (int32_t dy = -r; dy <= r; ++dy) {
+          for (int32_t dx = -r; dx <= r; ++dx) {
+            const int32_t d2 = dx * dx + dy * dy;
+            if (d2 <= r * r) Blend(c, x + dx, y + dy, t.accent, 120 - 110 * d2 / (r * r));
+          }
+        }
+      }
+      break;
+  }
+}
+
 void Decorate(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant) {
   const bool leftHeavy = variant % 2 == 0;
   switch (kind) {
@@ -132,9 +241,12 @@ void Decorate(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant)
       for (int32_t k = 0; k < 6; ++k) Shell(c, 8 + s.Next(304), 220 + s.Next(16), k % 2 ? t.accent : 0xF8F0E0);
       break;
     case Coral:
-      for (int32_t k = 0; k < 4; ++k) {
-        const int32_t x = (k % 2 == 0) == leftHeavy ? 10 + s.Next(50) : 262 + s.Next(50);
-        CoralTree(c, s, x, 214, 7 + s.Next(5), k % 2 ? t.deco : t.accent);
+      for (int32_t side = 0; side < 2; ++side) {
+        const int32_t base = side == 0 ? 4 : 262;
+        const bool big = (side == 0) == leftHeavy;
+        SeaFan(c, base + 30 + s.Next(16), 212, big ? 34 : 24, Mix(t.deco, 0xA040C0, 110));
+        CoralBranch(c, base + 10 + s.Next(10), 214, big ? 26 : 18, 1, 2, t.deco);
+        Dome(c, base + 40 + s.Next(10), 214, big ? 14 : 10, t.accent);
       }
       for (int32_t k = 0; k < 6; ++k) {
         const int32_t x = k < 3 ? 6 + s.Next(50) : 270 + s.Next(44);
@@ -177,6 +289,8 @@ void Decorate(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant)
       }
       break;
   }
+  // Something far off in the middle, softened later by the veil.
+  Midground(c, t, kind, s, variant);
   // Glowing specks in the deep, marine snow higher up.
   if (kind >= Twilight) {
     for (int32_t k = 0; k < 40; ++k) Blend(c, s.Next(320), s.Next(200), kind == Abyss ? t.accent : 0xC0D0F0, 60 + s.Next(120));

@@ -36,7 +36,7 @@ void SoapBubble(Canvas& c, double cx, double cy, double rx, double ry, uint32_t 
     }
   }
   // The glint travels round the upper left as the bubble turns.
-  const double a = 215 + 12.0 * glint;
+  const double a = 210 + 8.0 * (glint % 5);
   const double gx = cx + rx * 0.62 * Cosine(a), gy = cy + ry * 0.62 * Sine(a);
   ShadedBall(c, gx, gy, rx * 0.16 + 1, ry * 0.12 + 1, 0xFFFFFF);
   ShadedBall(c, cx + rx * 0.5, cy + ry * 0.55, rx * 0.06 + 0.8, ry * 0.06 + 0.8, 0xF0FFFF);
@@ -67,9 +67,23 @@ void Spray(Canvas& c, int32_t k) {
   }
 }
 
+// 4: the emblem that drops onto the logo, a two-line badge in the top of its
+// picture so that it rests above the name, not over it.
+Canvas TitleEmblem() {
+  Canvas c(96, 64, KeyColour);
+  const LetterStyle style{0xFFFFFF, 0x40C0F0, 0x001830, 1, 0x000818, 1, true};
+  const char* lines[2] = {"BUBBLE", "PUZZLE"};
+  for (int32_t i = 0; i < 2; ++i) {
+    const Mask ink = TextMask(lines[i], 2, 1);
+    DrawLettering(c, (96 - ink.width) / 2 + (i == 0 ? -6 : 6), 1 + 18 * i, ink, style);
+  }
+  return c;
+}
+
 }  // namespace
 
 Canvas DrawTitleAnimation(int32_t n) {
+  if (n == 4) return TitleEmblem();
   Canvas c(W, H, KeyColour);
   if (n >= 2286 && n <= 2293) {
     Spray(c, n - 2286);
@@ -88,7 +102,7 @@ Canvas DrawTitleAnimation(int32_t n) {
   } else if (f <= 26) {  // the letters form one by one, then the bubble shines
     const int32_t shown = f >= 22 ? letters : 1 + (f - 15) * letters / 7;
     Word(c, h, 64, 48, shown, nullptr, false);
-    SoapBubble(c, 64, 48, 42, 42 - (f % 2), h.bubble, 8 + (f - 15));
+    SoapBubble(c, 64, 48, 42, 42 - (f % 2), h.bubble, f);
   } else if (f <= 30) {  // the pop: the rim breaks into drops flying apart
     const double r = 42 + (f - 26) * 6;
     Word(c, h, 64, 48, letters, nullptr, f == 27);
