@@ -27,10 +27,12 @@ LESSON_ONE = [
     ". . 2 . . 2",
 ]
 
-# How to play, round 2: five pairs, each one completed by a shot banked off
-# the left wall (the last one goes straight up).
+# How to play, round 2: five pairs along the ceiling, each one completed by
+# a shot banked off the left wall (the last one goes nearly straight up).
+# The second shot passes under the last pair, the fifth under the fourth.
 LESSON_TWO = [
-    "1 1 5 5 2 2 3 3",
+    "1 4 5 2 . . 3 3",
+    " 1 4 5 2",
 ]
 
 
@@ -43,6 +45,6 @@ def special_maps():
               f"background {DEMO_BACKGROUND}", f"overlay {FRAME_LESSON}", "music 0", "colours 1 2 3 4",
               "forced 1@1 2@2 4@3 3@4 1@5", "field"] + LESSON_ONE,
         137: ["# How to play 2: every shot banks off the left wall.", "layout 2",
-              f"background {DEMO_BACKGROUND}", f"overlay {FRAME_LESSON}", "music 0", "colours 1 2 3 5",
-              "forced 1@1 2@2 3@3 5@4 5@5 1@6", "field"] + LESSON_TWO,
+              f"background {DEMO_BACKGROUND}", f"overlay {FRAME_LESSON}", "music 0", "colours 1 2 3 4 5",
+              "forced 1@1 2@2 3@3 4@4 5@5 1@6", "field"] + LESSON_TWO,
     }
