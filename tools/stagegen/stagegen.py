@@ -83,6 +83,8 @@ class Plan:
             self.stars += 1
         if theme == "calm":
             self.colours = max(3, self.colours - 1)
+        if course == "easy":  # the first course is a gentle tour with the guide on
+            self.rows, self.colours = 4, 3
         self.slow = number in (502, 530)
         if self.slow:
             self.rows = 8
@@ -112,7 +114,7 @@ def role_cells(plan, field):
         return motifs.pattern(field, plan.rows, plan.design[1], plan.design[2]), {}
     roles, specials = {}, {}
     # An eased picture loses rows at its foot: deep starts lose rounds.
-    depth = max(6, 10 - plan.easing // 2)
+    depth = max(6, 10 - plan.easing // 2) if plan.course != "easy" else 7
     for row, text in enumerate(pictures.picture_rows(plan.design[1], plan.layout)[:depth]):
         for column, ch in enumerate(text):
             if ch.isdigit():
