@@ -11,9 +11,12 @@
 #include "stage_play.h"
 
 namespace {
-// Far above what a well-built map needs; the ceiling ends hopeless rounds
-// long before it.
-constexpr int32_t ShotBound = 90;
+// The shots a map of a route level may take: the curve rises along the
+// route, and the two slow-ceiling maps are the long boards of their course
+// (tools/stagegen/tune.py builds the maps to the same bound).
+int32_t ShotBound(int32_t map, int16_t round) {
+  return 18 + 6 * ((round - 1) / 5 + 1) + (map == 502 || map == 530 ? 24 : 0);
+}
 
 struct MapGroup {
   std::string name;
@@ -37,13 +40,13 @@ TEST_P(StageClear, ComputerClearsEveryMapOfTheGroup) {
   const MapGroup& group = GetParam();
   for (int32_t map = group.first; map < group.first + group.count; ++map) {
     const int16_t round = RouteRoundOfMap(map);
-    const StagePlayResult r = PlayStage(map, round, ShotBound);
+    const StagePlayResult r = PlayStage(map, round, ShotBound(map, round));
     std::printf("map %03d round %2d: %s after %d shots, ceiling down %d rows, %d frames\n", map, round,
                 r.cleared ? "cleared" : r.lost ? "LOST" : "NOT CLEARED", r.shots, r.drops, r.frames);
     ASSERT_TRUE(r.loaded) << "map " << map << " is missing from the data pack";
     EXPECT_TRUE(r.cleared) << "map " << map << (r.lost ? " was lost" : " was not cleared") << " after " << r.shots
                            << " shots";
-    EXPECT_LE(r.shots, ShotBound) << "map " << map;
+    EXPECT_LE(r.shots, ShotBound(map, round)) << "map " << map;
   }
 }
 

@@ -104,3 +104,26 @@ def split_large_groups(field, palette, largest):
         for cell in chunk:
             if field.cells.get(cell) == old:
                 field.cells[cell] = colour
+
+
+def ceiling_groups(field):
+    """Number of colour groups that touch the ceiling row."""
+    return sum(1 for g in colour_groups(field) if any(r == 0 for _, r in g))
+
+
+def add_hangers(field, palette, wanted):
+    """A picture that hangs by a thin top falls whole after one burst: give
+    its widest rows strings up to the ceiling, in mirror pairs, until enough
+    groups hold it."""
+    rows = sorted({r for _, r in field.cells if r >= 2}, key=lambda r: -sum(1 for _, rr in field.cells if rr == r))
+    for row in rows[:3]:
+        if ceiling_groups(field) >= wanted:
+            return
+        left = min(c for c, r in field.cells if r == row)
+        for column in {left, field.mirror(left, row)[0]}:
+            hx = 2 * column + row % 2
+            for r in range(row - 1, -1, -1):
+                c = max(0, min(field.width(r) - 1, (hx - r % 2) // 2))
+                if (c, r) in field.cells:
+                    break
+                field.cells[(c, r)] = str(palette[(r // 2 + 1) % len(palette)])

@@ -86,9 +86,10 @@ class Plan:
         if course == "easy":  # the first course is a gentle tour with the guide on
             self.rows, self.colours = 4, 3
         self.slow = number in (502, 530)
-        if self.slow:
+        if self.slow:  # the ceiling comes down slowly: the densest boards
             self.rows = 8
             self.colours = max(self.colours, 6)
+            self.blocks += 2
         self.design = self.choose_design()
 
     def choose_design(self):
@@ -147,6 +148,7 @@ def build(plan):
     roles, specials = role_cells(plan, field)
     for cell, role in roles.items():
         field.cells[cell] = str(palette[role % plan.colours])
+    checks.add_hangers(field, palette, 3 if plan.layout == 1 else 4)
     checks.split_large_groups(field, palette, plan.largest_group)
     piece = "abcdefg"[(plan.node - 1) % 7]
     for cell, ch in specials.items():
