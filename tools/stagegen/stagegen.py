@@ -8,6 +8,8 @@ import os
 import random
 import sys
 
+sys.dont_write_bytecode = True  # nothing generated lands in the source tree but the maps
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import checks  # noqa: E402

@@ -13,7 +13,12 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # nothing generated lands in the source tree but the maps
+
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import stagegen  # noqa: E402
+
 EASING = os.path.join(HERE, "easing.txt")
 MAX_STEPS = 12
 MAX_HARDENING = 3
@@ -45,12 +50,7 @@ def run_pass(build):
 
 def main():
     build = sys.argv[1]
-    easing = {}
-    if os.path.exists(EASING):
-        for line in open(EASING, encoding="ascii"):
-            words = line.split("#")[0].split()
-            if len(words) == 2:
-                easing[int(words[0])] = int(words[1])
+    easing = stagegen.read_easing()
     failed = set()
     for _ in range(MAX_STEPS + MAX_HARDENING + 1):
         results = run_pass(build)
