@@ -3,7 +3,6 @@
 // to keep the computer busy without ending early.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "modes/modes.h"
@@ -63,11 +62,11 @@ class LessonMaps : public ::testing::Test {
     while (side.FrameCount < frames) {
       ++side.FrameCount;
       const int16_t draws = side.DrawCount;
-      const int16_t outcome = side.ClearFrame == 0 && side.LoseFrame == 0 ? UpdateField1P() : 0;
-      if (outcome == 1) side.LoseFrame = side.FrameCount;
+      const int16_t outcome = clearedAt_ == 0 && lostAt_ == 0 ? UpdateField1P() : 0;
+      if (outcome == 1) lostAt_ = side.FrameCount;
       if (outcome == 2) {
         side.Active = 0;
-        side.ClearFrame = side.FrameCount;
+        clearedAt_ = side.FrameCount;
       }
       if (side.DrawCount != draws || outcome == 2)
         shots.push_back({side.FrameCount, FieldBubbles(), SpritesWithBehaviour(5), SpritesWithBehaviour(3)});
@@ -81,6 +80,7 @@ class LessonMaps : public ::testing::Test {
     }
     return shots;
   }
+  int32_t clearedAt_ = 0, lostAt_ = 0;  // frames of the round's end
 };
 
 TEST_F(LessonMaps, FirstRoundSticksBurstsDropsAndClears) {
@@ -104,12 +104,13 @@ TEST_F(LessonMaps, SecondRoundBanksFiveShotsAndClearsInTime) {
   const std::vector<ShotRecord> shots = PlayScript(
       137, {{1, 31}, {15, 39}, {35, 44}, {50, 47}, {65, 42}, {80, 34}}, {30, 45, 60, 75, 90}, 150);
   ASSERT_EQ(shots.size(), 5u) << "every scripted shot is fired";
-  EXPECT_EQ(PlayerState[0].LoseFrame, 0);
+  EXPECT_EQ(lostAt_, 0);
   for (size_t i = 0; i < shots.size(); ++i) EXPECT_GT(shots[i].bursting, 0) << "shot " << i + 1 << " bursts";
   EXPECT_EQ(shots.back().bubbles, 0);
   // The clear texts come 20 frames after the clear and must show before
   // the round is cut at frame 150.
-  EXPECT_LE(PlayerState[0].ClearFrame, 110);
+  EXPECT_GT(clearedAt_, 0);
+  EXPECT_LE(clearedAt_, 110);
 }
 
 TEST_F(LessonMaps, DemonstrationKeepsTheComputerBusy) {
