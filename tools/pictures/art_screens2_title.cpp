@@ -37,8 +37,8 @@ void SoapBubble(Canvas& c, double cx, double cy, double rx, double ry, uint32_t 
   }
   // The glint travels round the upper left as the bubble turns.
   const double a = 210 + 8.0 * (glint % 5);
-  const double gx = cx + rx * 0.62 * Cosine(a), gy = cy + ry * 0.62 * Sine(a);
-  ShadedBall(c, gx, gy, rx * 0.16 + 1, ry * 0.12 + 1, 0xFFFFFF);
+  const double gx = cx + rx * 0.8 * Cosine(a), gy = cy + ry * 0.8 * Sine(a);
+  ShadedBall(c, gx, gy, rx * 0.1 + 1, ry * 0.08 + 1, 0xFFFFFF);
   ShadedBall(c, cx + rx * 0.5, cy + ry * 0.55, rx * 0.06 + 0.8, ry * 0.06 + 0.8, 0xF0FFFF);
 }
 
@@ -108,7 +108,9 @@ Canvas DrawTitleAnimation(int32_t n) {
     Word(c, h, 64, 48, letters, nullptr, f == 27);
     for (int32_t k = 0; k < 16; ++k) {
       const double a = 22.5 * k + f * 4;
-      ShadedBall(c, 64 + r * Cosine(a), 48 + r * 0.9 * Sine(a), 3.2 - (f - 26) * 0.5, 3.2 - (f - 26) * 0.5, h.bubble);
+      const auto x = static_cast<int32_t>(64 + r * Cosine(a)), y = static_cast<int32_t>(48 + r * 0.9 * Sine(a));
+      Disc(c, x, y, 3 - (f - 26) / 2, h.bubble);
+      c.Set(x - 1, y - 1, 0xFFFFFF);
     }
   } else {  // the letters dance; 42..45 flash
     int32_t lift[4];
