@@ -54,7 +54,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
     case Art::SelectionFigure: case Art::PointerFigure: case Art::RouteFigure: case Art::TitleAnimation:
     case Art::Cartoon: case Art::RankingFace: case Art::StageBackground: case Art::FieldFrame:
-    case Art::LessonPanel:
+    case Art::Board:
       return DrawScreenArt(r.art, n, frame);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);

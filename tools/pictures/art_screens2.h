@@ -44,5 +44,6 @@ Canvas DrawRankingFace(int32_t n);
 Canvas DrawStageBackground(int32_t n);
 Canvas DrawFieldFrame(int32_t n);
 Canvas DrawLessonPanel();
+Canvas DrawGameOverSign();
 
 }  // namespace pictures

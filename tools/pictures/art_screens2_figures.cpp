@@ -91,7 +91,7 @@ Canvas DrawScreenArt(Art art, int32_t n, int32_t frame) {
     case Art::Cartoon: return DrawCartoon(n);
     case Art::RankingFace: return DrawRankingFace(n);
     case Art::FieldFrame: return DrawFieldFrame(n);
-    case Art::LessonPanel: return DrawLessonPanel();
+    case Art::Board: return n == 7 ? DrawGameOverSign() : DrawLessonPanel();
     default: return DrawStageBackground(n);
   }
 }

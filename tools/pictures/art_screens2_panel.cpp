@@ -52,3 +52,30 @@ Canvas DrawLessonPanel() {
 }
 
 }  // namespace pictures
+
+namespace pictures {
+
+// 7: the GAME OVER sign, a bolted plate hung from two chains, with the words
+// in one line across it.
+Canvas DrawGameOverSign() {
+  Canvas c(192, 64, KeyColour);
+  for (int32_t x : {40, 150}) {  // chains up to the top edge
+    for (int32_t y = 0; y < 14; ++y) {
+      const bool link = (y / 3) % 2 == 0;
+      c.Set(x, y, link ? 0xC0C8D0 : 0x606870);
+      c.Set(x + 1, y, link ? 0x808890 : 0xC0C8D0);
+    }
+  }
+  Box(c, 2, 12, 188, 50, 8, 0x3C4C70, 0x141C30, 0x04060C);
+  Box(c, 6, 16, 180, 42, 6, 0x1C2440, 0x0A0E1C, 0xE0B040);
+  for (int32_t x : {12, 180}) {  // bolts in the corners
+    ShadedBall(c, x, 21, 2, 2, 0xD0C8B0);
+    ShadedBall(c, x, 52, 2, 2, 0xD0C8B0);
+  }
+  const LetterStyle style{0xFFF0C0, 0xF04020, 0x200000, 2, 0x000000, 2, true};
+  const Mask ink = TextMask("GAME OVER", 3, 2);
+  DrawLettering(c, (192 - ink.width) / 2, 37 - ink.height / 2, ink, style);
+  return c;
+}
+
+}  // namespace pictures

@@ -326,9 +326,48 @@ int32_t NodeOf(int32_t n) {
   return 0;
 }
 
+// 759, behind "GOOD" (y 40) and "TRY THE NEXT LEVEL!" (y 160): a sunny lagoon
+// where the player and a friend cheer among rising bubbles. The two text
+// bands are kept clear and dark enough for the white letters.
+Canvas CourseComplete() {
+  Theme t = Themes[0];
+  Canvas c(320, 240, 0);
+  VerticalGradient(c, 0, 0, 320, 240, 0x3C90D8, 0x1860A8);
+  for (int32_t y = 0; y < 200; ++y) {
+    for (int32_t x = 0; x < 320; ++x) {
+      const int32_t band = Tri(x - 160 + (x < 160 ? y / 2 : -y / 2), 48);  // rays fanning from the top
+      if (band > 200) Blend(c, x, y, 0xFFFFFF, (band - 200) * (200 - y) / 400);
+    }
+  }
+  Scatter s{759};
+  Floor(c, t, s, 0);
+  Decorate(c, t, Shallows, s, 1);
+  static constexpr uint32_t colours[6] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0xF07820};
+  for (int32_t k = 0; k < 18; ++k) {  // bubbles of every colour floating up, away from the text
+    int32_t y = 8 + s.Next(190);
+    if (y > 30 && y < 66) y += 40;
+    if (y > 150 && y < 184) y -= 44;
+    const int32_t x = 8 + s.Next(304), r = 4 + s.Next(5);
+    ShadedBall(c, x, y, r, r, colours[k % 6]);
+  }
+  for (int32_t side = 0; side < 2; ++side) {
+    Figure f = PlayerFigure(side);
+    f.r = 14;
+    f.cx = side == 0 ? 120 : 200;
+    f.cy = 204;
+    f.facing = side == 0 ? 1 : -1;
+    f.armLeft = f.armRight = 1.0;
+    f.eyes = Eyes::Happy;
+    f.mouth = Mouth::Grin;
+    DrawFigure(c, f);
+  }
+  return c;
+}
+
 }  // namespace
 
 Canvas DrawStageBackground(int32_t n) {
+  if (n == 759) return CourseComplete();
   const int32_t node = NodeOf(n);
   int32_t level = 6, variant = 0;
   for (int32_t k = 0; k < 6 && node > 0; ++k) {

@@ -37,7 +37,7 @@ enum class Art {
   Ending, VsEndingBackdrop, VsEndingStrip,
   // The one-player screens' figures and scenes (art_screens2*.cpp).
   SelectionFigure, PointerFigure, RouteFigure, TitleAnimation, Cartoon, RankingFace,
-  StageBackground, FieldFrame, LessonPanel,
+  StageBackground, FieldFrame, Board,
 };
 
 struct PictureRange {
