@@ -45,5 +45,7 @@ Canvas DrawStageBackground(int32_t n);
 Canvas DrawFieldFrame(int32_t n);
 Canvas DrawLessonPanel();
 Canvas DrawGameOverSign();
+// The puzzle route map, 872x492.
+Canvas DrawSeaChart();
 
 }  // namespace pictures
