@@ -31,8 +31,9 @@ struct Figure {
                       // 6 spines, 7 crown, 8 fin, 9 pointed hat
 };
 void DrawFigure(Canvas& c, const Figure& f);
-// Figures of the three selection roles: the player, player 2, the computer.
-Figure PlayerFigure(int32_t role);
+// Figures of the three selection roles (the player, player 2, the computer),
+// with the body of radius r centred at (cx, cy).
+Figure PlayerFigure(int32_t role, double cx, double cy, double r);
 
 // Per-picture drawings, one family each.
 Canvas DrawSelectionFigure(int32_t n);

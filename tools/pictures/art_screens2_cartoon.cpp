@@ -45,10 +45,7 @@ Canvas Surprise() {
 // 2364..2387, 32x48: the walker, the player's figure.
 Canvas Walker(int32_t n) {
   Canvas c(32, 48, KeyColour);
-  Figure f = PlayerFigure(0);
-  f.r = 12;
-  f.cx = 16;
-  f.cy = 30;
+  Figure f = PlayerFigure(0, 16, 30, 12);
   f.facing = 1;
   if (n <= 2371 || n >= 2382) {  // walking in (8 frames), walking off happily (6)
     const int32_t k = n <= 2371 ? n - 2364 : n - 2382, frames = n <= 2371 ? 8 : 6;

@@ -141,8 +141,11 @@ void DrawFigure(Canvas& c, const Figure& f) {
   }
 }
 
-Figure PlayerFigure(int32_t role) {
+Figure PlayerFigure(int32_t role, double cx, double cy, double r) {
   Figure f;
+  f.cx = cx;
+  f.cy = cy;
+  f.r = r;
   if (role == 1) {  // player 2: coral pink with a bow
     f.body = 0xF07890;
     f.feet = 0x8050D0;

@@ -10,10 +10,7 @@ namespace pictures {
 Canvas DrawSelectionFigure(int32_t n) {
   Canvas c(32, 48, KeyColour);
   const int32_t role = n <= 46 ? 0 : (n <= 48 ? 1 : 2);
-  Figure f = PlayerFigure(role);
-  f.cx = 16;
-  f.cy = 30;
-  f.r = 12;
+  Figure f = PlayerFigure(role, 16, 30, 12);
   const bool cheerful = n == 45 || n == 47 || n == 49;
   f.armLeft = f.armRight = cheerful ? 0.95 : 0.25;
   f.squash = cheerful ? -0.04 : 0.06;
@@ -28,10 +25,7 @@ Canvas DrawPointerFigure(int32_t frame) {
   Canvas c(32, 32, KeyColour);
   double hop = Sine(18.0 * frame);
   hop = hop < 0 ? -hop : hop;
-  Figure f = PlayerFigure(0);
-  f.r = 9.5;
-  f.cx = 15;
-  f.cy = 19 - hop * 4;
+  Figure f = PlayerFigure(0, 15, 19 - hop * 4, 9.5);
   f.squash = hop < 0.2 ? 0.1 : -0.03;
   f.facing = 1;
   f.lift = 0;
@@ -48,10 +42,7 @@ Canvas DrawPointerFigure(int32_t frame) {
 // 864..866 and left with 867..869, three steps each.
 Canvas DrawRouteFigure(int32_t n) {
   Canvas c(32, 32, KeyColour);
-  Figure f = PlayerFigure(0);
-  f.r = 9;
-  f.cx = 16;
-  f.cy = 18;
+  Figure f = PlayerFigure(0, 16, 18, 9);
   if (n >= 864) {
     const int32_t k = (n - 864) % 3;
     f.facing = n <= 866 ? 1 : -1;

@@ -351,10 +351,7 @@ Canvas CourseComplete() {
     ShadedBall(c, x, y, r, r, colours[k % 6]);
   }
   for (int32_t side = 0; side < 2; ++side) {
-    Figure f = PlayerFigure(side);
-    f.r = 14;
-    f.cx = side == 0 ? 120 : 200;
-    f.cy = 204;
+    Figure f = PlayerFigure(side, side == 0 ? 120 : 200, 204, 14);
     f.facing = side == 0 ? 1 : -1;
     f.armLeft = f.armRight = 1.0;
     f.eyes = Eyes::Happy;
