@@ -11,7 +11,7 @@ namespace {
 Canvas Hopper(int32_t k) {
   Canvas c(32, 32, KeyColour);
   static constexpr double squash[7] = {0, -0.22, 0.1, 0.3, 0.38, -0.28, 0};
-  static constexpr double centreY[7] = {17, 16, 17, 22, 23, 15, 17};
+  static constexpr double centreY[7] = {17, 14, 17, 22, 23, 13, 17};
   Figure f;
   f.body = 0x70D050;
   f.feet = 0x2C8030;
@@ -21,7 +21,7 @@ Canvas Hopper(int32_t k) {
   f.cy = centreY[k];
   f.squash = squash[k];
   f.facing = k == 5 || k == 6 ? 1 : -1;
-  f.lift = k == 1 || k == 5 ? 3 : 0;
+  f.lift = k == 1 || k == 5 ? 1 : 0;
   f.armLeft = f.armRight = k == 2 ? 0.9 : (k == 1 || k == 5 ? 0.0 : 0.3);
   f.eyes = k == 2 ? Eyes::Wide : (k == 4 ? Eyes::Closed : Eyes::Open);
   f.mouth = k == 3 || k == 2 ? Mouth::Open : (k == 5 ? Mouth::Grin : Mouth::Smile);
