@@ -9,6 +9,7 @@
 #include "rules/player_state.h"
 #include "shell/shell_state.h"
 #include "tests/graphics/test_archive.h"
+#include "tests/sprites/numbered_pictures.h"
 #include "tests/sprites/sprite_test_support.h"
 
 namespace {
@@ -163,7 +164,7 @@ class LoweredCeiling : public testing::TestWithParam<int> {
   void SetUp() override {
     ResetRulesState();
     gfxtest::ResetGraphicsWithWorkSurface();
-    archive_ = std::make_unique<gfxtest::TestArchive>("lowered_ceiling");
+    archive_ = std::make_unique<gfxtest::TestArchive>(spritetest::RunningTestName());
     archive_->Write({{843, gfxtest::Solid(128, 31, 0x000043)},
                      {844, gfxtest::Solid(128, 14, 0x000044)},
                      {845, gfxtest::Solid(128, 17, 0x000045)},
