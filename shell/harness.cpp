@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/pictures.h"
+#include "modes/modes.h"
 #include "platform/display.h"
 #include "rules/player_state.h"
 #include "shell/frame_service_hooks.h"
@@ -27,9 +28,12 @@ void CloseRecords() {
   R.trace = R.state = nullptr;
 }
 
+// No orderly exit: nothing is shut down and no destructor runs, only every
+// record written so far reaches its file.
 [[noreturn]] void EndRun() {
   CloseRecords();
-  std::exit(0);
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void TakeShot(const std::string& file) {
@@ -90,11 +94,11 @@ std::string TraceLine(uint32_t frame, uint32_t tick) {
   return line;
 }
 
-// Field layout and round number are written as 0 until the modes keep them.
 std::string StateBlock(uint32_t frame, uint32_t tick) {
   char line[160];
   std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
-                ShellState.ScreenName, static_cast<int>(ShellState.GameMode), 0, 0);
+                ShellState.ScreenName, static_cast<int>(ShellState.GameMode), static_cast<int>(FieldLayout),
+                static_cast<int>(RoundNumber));
   return line + DescribeSidesForState();
 }
 
@@ -104,7 +108,6 @@ bool StartHarness(const HarnessOptions& options) {
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
   if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
-  std::atexit(CloseRecords);
   plat::SetPresentObserver(OnPresent);
   SetTickWatcher(OnTicks);
   return true;
