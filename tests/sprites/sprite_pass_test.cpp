@@ -212,3 +212,33 @@ TEST_P(LoweredCeiling, SlicesThenTheBottomPiece) {
 INSTANTIATE_TEST_SUITE_P(Drops, LoweredCeiling, testing::Range(0, 7));
 
 }  // namespace
+
+namespace {
+
+class SpritePassDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRulesState();
+    ShellState.GameMode = 1;
+    pictures_ = std::make_unique<spritetest::NumberedPictures>();
+  }
+  std::unique_ptr<spritetest::NumberedPictures> pictures_;
+};
+
+TEST_F(SpritePassDrawing, LaterSlotsCoverEarlierOnesAndHiddenOnesLeaveNoTrace) {
+  SpriteTable[7] = S(11, 2, 278, 0).At(50, 60);
+  SpriteTable[2] = S(14, 2, 139, 0).At(50, 60);
+  SpriteTable[3] = S(1, 13, 479, 4).At(70, 60);    // waiting to appear: not drawn
+  SpriteTable[4] = S(14, 16, 707, 3).At(90, 60).Vel(2, 2);  // attacks fly only in the two-field pass
+  AnimateSprites1P();
+  EXPECT_EQ(spritetest::NumberedPictures::At(50, 60), 278);
+  EXPECT_EQ(spritetest::NumberedPictures::At(70, 60), -1);
+  EXPECT_EQ(spritetest::NumberedPictures::At(90, 60), -1);
+  spritetest::NumberedPictures::Clear();
+  AnimateSprites2P();
+  EXPECT_EQ(spritetest::NumberedPictures::At(50, 60), 278);
+  EXPECT_EQ(spritetest::NumberedPictures::At(70, 60), -1);
+  EXPECT_EQ(spritetest::NumberedPictures::At(92, 62), 709);
+}
+
+}  // namespace
