@@ -115,9 +115,10 @@ Canvas RankingFace(int32_t n) {
   f.crest = face.crest;
   f.eyes = face.eyes;
   f.mouth = face.mouth;
-  f.r = 13;
+  const bool tall = face.crest == 2 || face.crest == 9;  // an antenna or a hat needs headroom
+  f.r = tall ? 12 : 13;
   f.cx = 16;
-  f.cy = 18;
+  f.cy = tall ? 20 : 18;
   f.squash = face.squash;
   f.armLeft = f.armRight = 0.2;
   DrawFigure(c, f);
