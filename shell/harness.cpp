@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/pictures.h"
+#include "modes/modes.h"
 #include "platform/display.h"
 #include "rules/player_state.h"
 #include "shell/frame_service_hooks.h"
@@ -90,11 +91,11 @@ std::string TraceLine(uint32_t frame, uint32_t tick) {
   return line;
 }
 
-// Field layout and round number are written as 0 until the modes keep them.
 std::string StateBlock(uint32_t frame, uint32_t tick) {
   char line[160];
   std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
-                ShellState.ScreenName, static_cast<int>(ShellState.GameMode), 0, 0);
+                ShellState.ScreenName, static_cast<int>(ShellState.GameMode), static_cast<int>(FieldLayout),
+                static_cast<int>(RoundNumber));
   return line + DescribeSidesForState();
 }
 
