@@ -70,6 +70,8 @@ void BuildScene(const RouteView& v) {
 int ChooseBranch(const RouteView& v, int16_t& cursor) {
   int16_t shown = cursor;
   int i = 0;
+  // Only a new press confirms: fire is often still held from the stage just cleared.
+  bool released = false;
   for (;;) {
     ++i;
     RestoreBackground();
@@ -84,9 +86,12 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
     const uint32_t end = FrameTicks() + ChoiceStepTicks;
     bool confirmed = false;
     do {
-      if (ServiceFrame(1)) {
+      if (!ServiceFrame(1)) {
+        released = true;
+      } else {
         const int16_t event = ShellState.MenuEvent;
-        if (event == 1) confirmed = true;
+        if (event == 1 && released) confirmed = true;
+        if (event != 1) released = true;
         if (event == 2) cursor = 0;
         if (event == 3) cursor = 1;
       }
@@ -97,7 +102,9 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
   }
 }
 
+// A new fire press ends the walk; the one that confirmed the branch doesn't.
 void WalkTo(const RouteView& v, int16_t cursor, int i) {
+  bool released = false;
   const int sign = cursor == 0 ? -1 : 1;
   const plat::Rect screen = DisplayState.ScreenRect;
   for (int k = 1; k <= WalkSteps; ++k) {
@@ -110,7 +117,9 @@ void WalkTo(const RouteView& v, int16_t cursor, int i) {
     const uint32_t end = FrameTicks() + FramePeriod;
     bool skip = false;
     do {
-      if (ServiceFrame(1) && ShellState.MenuEvent == 1) skip = true;
+      const bool firing = ServiceFrame(1) && ShellState.MenuEvent == 1;
+      if (firing && released) skip = true;
+      if (!firing) released = true;
     } while (FrameTicks() < end);
     if (skip) return;
   }

@@ -100,7 +100,8 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
   const uint32_t end = FrameTicks() + EntryTicks;
   uint32_t deadline = FrameTicks() + FramePeriod;
   NameEntryState entry;
-  int32_t latch = 0;
+  // A fire still held from the last shot of the game must not enter a letter.
+  int32_t latch = 1;
   for (bool finish = false; !finish;) {
     RestoreBackground();
     int32_t seconds = (static_cast<int32_t>(end) - static_cast<int32_t>(FrameTicks())) / 60;

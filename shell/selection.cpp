@@ -115,7 +115,9 @@ void StartCountdown() {
   Sel.cursor = 2;
   Sel.countdownEnd = FrameTicks() + CountdownTicks;
   Sel.time = 1;
-  Sel.latch = 0;
+  // Starts latched: the fire that started the game (or confirmed the game
+  // screen) may still be held, and must not confirm this screen too.
+  Sel.latch = 1;
   Sel.confirmDelay = 0;
 }
 
