@@ -1,6 +1,7 @@
 #include "modes/puzzle_round.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "audio/audio.h"
 #include "graphics/pictures.h"
@@ -15,13 +16,14 @@ constexpr int32_t RoundEndDelay = 80;
 constexpr int64_t BestTimeBonus = 50000;
 constexpr int64_t QuickClearTicks = 300;
 constexpr int64_t BonusLostPerTick = 20;
+}  // namespace
 
-// Faster than QuickClearTicks earns the full bonus; the bonus has no floor.
+// Faster than QuickClearTicks earns the full bonus; below that it falls
+// without a floor (a clock that ran for weeks still gives a number).
 int32_t TimeBonusFor(int64_t elapsed) {
   const int64_t bonus = std::min(BestTimeBonus, BestTimeBonus - (elapsed - QuickClearTicks) * BonusLostPerTick);
   return static_cast<int32_t>(std::max<int64_t>(bonus, INT32_MIN));
 }
-}  // namespace
 
 void PuzzleRoundFrame() {
   PlayerStateRecord& p = PlayerState[0];
