@@ -12,10 +12,7 @@ TEST_F(GameRun, AttractCycleRunsFromLogoBackToLogo) {
   const std::vector<std::string> expected = {"loading", "logo",    "title", "intro", "demo",
                                              "title",   "howto",   "ranking", "intro", "scene",
                                              "logo",    "title"};
-  std::vector<std::string> runs = ScreenRuns(ReadTrace(Path("cycle.trace")));
-  ASSERT_GE(runs.size(), expected.size());
-  runs.resize(expected.size());
-  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("cycle.trace")), expected.size()), expected);
 }
 
 TEST_F(GameRun, UntouchedSelectionConfirmsVsCpuAndItsSecondCourse) {
@@ -52,10 +49,7 @@ TEST_F(GameRun, AutoplayFinishesTheShortCourse) {
   const std::vector<TraceLine> trace = ReadTrace(Path("short.trace"));
   const std::vector<std::string> expected = {"loading", "logo", "title", "select", "puzzle", "complete", "ranking",
                                              "gameover", "logo"};
-  std::vector<std::string> runs = ScreenRuns(trace);
-  ASSERT_GE(runs.size(), expected.size());
-  runs.resize(expected.size());
-  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
   const std::string state = ReadText(Path("short.state"));
   for (int round = 1; round <= 5; ++round) {
     EXPECT_NE(state.find(" puzzle mode 0 layout 1 round " + std::to_string(round) + "\n"), std::string::npos) << round;

@@ -43,6 +43,13 @@ inline std::vector<std::string> ScreenRuns(const std::vector<TraceLine>& trace) 
   return runs;
 }
 
+// The first n screen runs (fewer when the trace has fewer).
+inline std::vector<std::string> FirstScreenRuns(const std::vector<TraceLine>& trace, size_t n) {
+  std::vector<std::string> runs = ScreenRuns(trace);
+  if (runs.size() > n) runs.resize(n);
+  return runs;
+}
+
 // Frame of the first line from index `from` on that shows `screen`; 0 if none.
 inline uint32_t FirstFrameOf(const std::vector<TraceLine>& trace, const std::string& screen, size_t from = 0) {
   for (size_t i = from; i < trace.size(); ++i) {

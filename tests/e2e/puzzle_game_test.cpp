@@ -43,10 +43,7 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
   const std::vector<TraceLine> hold = ReadTrace(Path("hold.trace"));
   const std::vector<std::string> expected = {"loading", "logo", "title", "select", "route", "puzzle", "ranking",
                                              "gameover", "logo"};
-  std::vector<std::string> runs = ScreenRuns(hold);
-  ASSERT_GE(runs.size(), expected.size());
-  runs.resize(expected.size());
-  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(FirstScreenRuns(hold, expected.size()), expected);
 
   // Three attempts at stage 1: lost (effect 17), continued (effect 11 with the
   // countdown music 11 before it), lost, continued, lost for good.
