@@ -27,7 +27,7 @@ struct MusicStateRecord {
   int32_t deviceId = 0;      // the open track player; 0 = none
   int32_t musicStarted = 0;  // set by every StartMusic, cleared by StopMusic
   int16_t lastMusic = 0;
-  int32_t lastLoop = 0;      // 1 = replay at the end when the options ask for it
+  int32_t lastLoop = 0;  // 1 = replay at the end when the options ask for it
 };
 extern MusicStateRecord MusicState;
 

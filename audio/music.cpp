@@ -1,6 +1,8 @@
 // Music numbers played as the files that stand for the disc's tracks. Each
 // play opens the track player afresh and each stop closes it, so a notice
 // from a player closed since is told apart by its device number.
+#include "platform/music.h"
+
 #include <bitset>
 #include <string>
 
@@ -10,7 +12,6 @@
 #include "audio/sound_log.h"
 #include "audio/track_files.h"
 #include "platform/dialogs.h"
-#include "platform/music.h"
 #include "platform/sound.h"
 #include "shell/game_config.h"
 #include "shell/shell_state.h"

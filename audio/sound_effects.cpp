@@ -19,8 +19,7 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 
 bool IsSlotNumber(int16_t n) { return n >= 1 && n <= SoundEffectSlots; }
 
-bool FindParsedWave(const std::string& name, plat::WaveFormat& format, const uint8_t*& data,
-                    uint32_t& size) {
+bool FindParsedWave(const std::string& name, plat::WaveFormat& format, const uint8_t*& data, uint32_t& size) {
   const uint8_t* image = nullptr;
   uint32_t imageSize = 0;
   const uint8_t* formatChunk = nullptr;

@@ -11,8 +11,8 @@ struct SoundObject {
   const uint8_t* waveData = nullptr;  // the samples inside the executable's resource
   uint32_t waveSize = 0;
   int32_t bufferCount = 0;
-  int32_t currentBuffer = 0;          // the voice used last
-  std::vector<plat::VoiceId> buffers; // all over the same samples
+  int32_t currentBuffer = 0;           // the voice used last
+  std::vector<plat::VoiceId> buffers;  // all over the same samples
 
   ~SoundObject();
 };

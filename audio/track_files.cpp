@@ -49,8 +49,8 @@ uint32_t FlacMs(const uint8_t* head, size_t headSize) {
   if (headSize < 8 + 18 || (head[4] & 0x7F) != 0) return 0;
   const uint8_t* info = head + 8;
   const uint64_t rate = static_cast<uint64_t>(info[10]) << 12 | static_cast<uint64_t>(info[11]) << 4 | info[12] >> 4;
-  const uint64_t frames = static_cast<uint64_t>(info[13] & 0x0F) << 32 | static_cast<uint64_t>(info[14]) << 24 | static_cast<uint64_t>(info[15]) << 16 |
-                          static_cast<uint64_t>(info[16]) << 8 | info[17];
+  const uint64_t frames = static_cast<uint64_t>(info[13] & 0x0F) << 32 | static_cast<uint64_t>(info[14]) << 24 |
+                          static_cast<uint64_t>(info[15]) << 16 | static_cast<uint64_t>(info[16]) << 8 | info[17];
   return ToMs(frames, rate);
 }
 

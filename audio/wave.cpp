@@ -5,8 +5,8 @@
 namespace {
 
 uint32_t Le32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -15,8 +15,8 @@ constexpr uint32_t MinimumFormatSize = 14;
 
 }  // namespace
 
-bool ParseWave(const uint8_t* image, uint32_t imageSize, const uint8_t** format,
-               uint32_t* formatSize, const uint8_t** data, uint32_t* dataSize) {
+bool ParseWave(const uint8_t* image, uint32_t imageSize, const uint8_t** format, uint32_t* formatSize,
+               const uint8_t** data, uint32_t* dataSize) {
   // A refused image leaves every output cleared, whatever was found before.
   auto fail = [&] {
     if (format) *format = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/backend_impl.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/ui_menu_bar.h"
 
 namespace plat::detail {
 namespace {
@@ -83,7 +84,7 @@ class HeadlessBackend final : public BackendImpl {
         pointerY_ = event.y;
         break;
       case ScriptAction::Menu:
-        PostMessage({MessageType::MenuCommand, event.id, 0});
+        ui::ChooseMenuCommand(event.id);  // the path of a choice made with the mouse
         break;
       case ScriptAction::Type:
         for (const char c : event.text) PostMessage({MessageType::Char, static_cast<unsigned char>(c), 0});

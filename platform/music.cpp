@@ -2,7 +2,6 @@
 // current one.
 #include "platform/music.h"
 
-
 #include "platform/events.h"
 #include "platform/music_player.h"
 #include "platform/sound.h"
@@ -49,9 +48,7 @@ void CloseMusicDevice(int32_t device) {
   openDevice = 0;
 }
 
-bool MusicDevicePlaying(int32_t device) {
-  return device != 0 && device == openDevice && Player().Playing();
-}
+bool MusicDevicePlaying(int32_t device) { return device != 0 && device == openDevice && Player().Playing(); }
 
 void ServiceMusic() {
   if (openDevice != 0 && player && player->TakeFinished()) {

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/sdl_keymap.h"
+#include "platform/sdl_renderer_choice.h"
 #include "platform/sdl_window_icon.h"
 
 namespace plat::detail {
@@ -43,11 +44,12 @@ class SdlBackend final : public BackendImpl {
   }
 
   // A read within the same millisecond as the one before gives up the
-  // processor, so the game's busy waits cost almost nothing.
+  // processor for two milliseconds, so the game's busy waits cost almost nothing; a tick
+  // is 16 ms, so the waits still end within a fraction of one.
   uint32_t ClockMs() override {
     uint64_t now = SDL_GetTicks64() - startMs_;
     if (lastReadMs_.exchange(now) == now) {
-      SDL_Delay(1);
+      SDL_Delay(2);
       now = SDL_GetTicks64() - startMs_;
       lastReadMs_.store(now);
     }
@@ -60,7 +62,7 @@ class SdlBackend final : public BackendImpl {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (window_) renderer_ = CreateGameRenderer(window_);
     if (renderer_) {
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
     }

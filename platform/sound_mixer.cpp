@@ -15,7 +15,7 @@ std::string failure;
 }  // namespace
 
 bool OpenMixerDevice(const char*& error) {
-  if (state == DeviceState::Untried || state == DeviceState::Closed) {
+  if (state != DeviceState::Open) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       failure = SDL_GetError();
       state = DeviceState::Failed;
@@ -32,8 +32,6 @@ bool OpenMixerDevice(const char*& error) {
   error = failure.c_str();
   return state == DeviceState::Open;
 }
-
-bool MixerDeviceOpen() { return state == DeviceState::Open; }
 
 void CloseMixerDevice() {
   if (state != DeviceState::Open) return;

@@ -3,10 +3,9 @@
 
 namespace plat {
 
-// Opens the audio subsystem and the mixer at the first call; later calls
-// report the first result. error names the reason on failure.
+// Opens the audio subsystem and the mixer unless they are open already;
+// error names the reason on failure.
 bool OpenMixerDevice(const char*& error);
-bool MixerDeviceOpen();
 void CloseMixerDevice();
 
 }  // namespace plat

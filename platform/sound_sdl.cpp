@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/sound_layer.h"
@@ -44,8 +44,8 @@ class SdlSoundLayer final : public SoundLayer {
     const SDL_AudioFormat sourceFormat = format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, sourceFormat, static_cast<Uint8>(format.channels),
-                          static_cast<int>(format.samplesPerSec), deviceFormat,
-                          static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
+                          static_cast<int>(format.samplesPerSec), deviceFormat, static_cast<Uint8>(deviceChannels),
+                          deviceRate) < 0) {
       return 0;
     }
     const uint32_t frameBytes = format.channels * (format.bitsPerSample / 8u);

@@ -2,7 +2,10 @@
 #include "platform/ui_dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
+
+#include "platform/ui_font.h"
 
 namespace plat::ui {
 namespace {
@@ -162,9 +165,21 @@ void Dialog::Key(int32_t key, bool shift) {
 }
 
 void Dialog::Char(int32_t character) {
-  if (focus_ < 0 || character < 32 || character > 126) return;
+  if (character < 32 || character > 126) return;
+  if (focus_ < 0 || controls_[static_cast<size_t>(focus_)].spec.kind != ControlKind::Edit) {
+    // Outside an edit field a button's accelerator presses it.
+    const char key = static_cast<char>(std::tolower(character));
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      const Control& control = controls_[i];
+      if (control.spec.kind != ControlKind::Button || !control.enabled || LabelAccelerator(control.spec.text) != key) continue;
+      focus_ = static_cast<int32_t>(i);
+      Command(control.spec.id);
+      return;
+    }
+    return;
+  }
   Control& focused = controls_[static_cast<size_t>(focus_)];
-  if (focused.spec.kind != ControlKind::Edit || focused.spec.text.size() >= focused.limit) return;
+  if (focused.spec.text.size() >= focused.limit) return;
   focused.spec.text.push_back(static_cast<char>(character));
   if (proc_) proc_(*this, DialogMessage::EditChanged, focused.spec.id);
 }

@@ -74,6 +74,7 @@ class MenuTracker {
  private:
   void OpenBarPopup(int32_t index, bool selectFirst);
   void OpenSubmenu(size_t level, bool selectFirst);
+  void EnterSubmenu(size_t level);
   void MoveHot(OpenPopup& popup, int32_t step);
   Result Activate(size_t level, int32_t row);
   Result Accelerate(const std::vector<MenuItem>& items, char character, int32_t& hot, bool onBar);

@@ -66,6 +66,19 @@ void MenuTracker::OpenSubmenu(size_t level, bool selectFirst) {
   if (selectFirst) open_.back().hot = FirstSelectable(owner.items);
 }
 
+// Into the submenu of the highlighted row by keyboard: opened when it is not
+// (hovering may have opened it already), with its first item highlighted.
+void MenuTracker::EnterSubmenu(size_t level) {
+  const OpenPopup& parent = open_[level];
+  const MenuItem& owner = parent.owner->items[static_cast<size_t>(parent.hot)];
+  if (open_.size() > level + 1 && open_[level + 1].owner == &owner) {
+    open_.resize(level + 2);
+    if (open_.back().hot < 0) open_.back().hot = FirstSelectable(owner.items);
+    return;
+  }
+  OpenSubmenu(level, true);
+}
+
 void MenuTracker::MoveHot(OpenPopup& popup, int32_t step) {
   const auto& items = popup.owner->items;
   const auto count = static_cast<int32_t>(items.size());
@@ -90,8 +103,7 @@ MenuTracker::Result MenuTracker::Activate(size_t level, int32_t row) {
   popup.hot = row;
   const MenuItem& item = popup.owner->items[static_cast<size_t>(row)];
   if (item.IsPopup()) {
-    if (item.grayed) return Result::Continue;
-    if (open_.size() <= level + 1 || open_[level + 1].owner != &item) OpenSubmenu(level, true);
+    if (!item.grayed) EnterSubmenu(level);
     return Result::Continue;
   }
   return Choose(item);
@@ -148,6 +160,18 @@ MenuTracker::Result MenuTracker::Key(int32_t key) {
   const auto titles = static_cast<int32_t>(menu_.popups.size());
   if (titles == 0) return Result::Cancelled;
   if (barHot_ < 0) barHot_ = 0;
+  // A submenu the pointer opened without entering it: the keys still act on
+  // the row that opened it.
+  if (open_.size() >= 2 && open_.back().hot < 0) {
+    if (key == KeyRight || key == KeyEnter) {
+      EnterSubmenu(open_.size() - 2);
+      return Result::Continue;
+    }
+    if (key == KeyLeft || key == KeyEscape || key == KeyUp || key == KeyDown) {
+      open_.pop_back();
+      if (key == KeyLeft || key == KeyEscape) return Result::Continue;
+    }
+  }
   switch (key) {
     case KeyEscape:
       if (open_.empty()) return Result::Cancelled;
@@ -171,7 +195,7 @@ MenuTracker::Result MenuTracker::Key(int32_t key) {
         if (deepest.hot >= 0) {
           const MenuItem& item = deepest.owner->items[static_cast<size_t>(deepest.hot)];
           if (item.IsPopup() && !item.grayed) {
-            OpenSubmenu(open_.size() - 1, true);
+            EnterSubmenu(open_.size() - 1);
             return Result::Continue;
           }
         }

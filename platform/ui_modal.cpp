@@ -52,6 +52,7 @@ void ResetSwallowedReleases() { SwallowedReleases().reset(); }
 
 ModalPump::ModalPump() {
   GetKeyboardState(keys_);
+  for (size_t key = 0; key < 256; ++key) heldAtStart_[key] = keys_[key] & 0x80;
   bool held = false;
   GetPointerOnDisplay(pointerX_, pointerY_, held);
 }
@@ -60,7 +61,7 @@ ModalPump::~ModalPump() {
   uint8_t now[256];
   GetKeyboardState(now);
   for (size_t key = 0; key < 256; ++key) {
-    if (now[key] & 0x80) SwallowedReleases().set(key);
+    if ((now[key] & 0x80) && !heldAtStart_[key]) SwallowedReleases().set(key);
   }
   for (const Message& message : heldBack_) PostMessage(message);
 }
@@ -78,9 +79,16 @@ void ModalPump::Gather() {
         pending_.push_back(click);
         break;
       }
-      case MessageType::KeyUp:
-        SwallowedReleases().reset(static_cast<size_t>(message.a & 0xFF));
+      case MessageType::KeyUp: {
+        const auto key = static_cast<size_t>(message.a & 0xFF);
+        if (heldAtStart_[key]) {
+          heldAtStart_[key] = 0;
+          heldBack_.push_back(message);
+        } else {
+          SwallowedReleases().reset(key);
+        }
         break;
+      }
       case MessageType::Close:
       case MessageType::Quit:
         heldBack_.push_back(message);

@@ -3,9 +3,11 @@
 // from changes of the keyboard state (with repeat for held navigation keys),
 // characters and clicks from the message queue. Messages meant for the game
 // (menu commands, music notices, a window close) are held back and posted
-// again, in order, when the loop ends; a close also ends the loop. Keys still
-// held when a loop ends have their releases swallowed, so that the Escape
-// that closed a menu does not also end the pause under it.
+// again, in order, when the loop ends; a close also ends the loop. A key
+// pressed during a loop belongs to it: when it is still held as the loop ends
+// its release is swallowed, so that the Escape that closed a menu does not
+// also end the pause under it. The release of a key held since before the
+// loop goes to the game.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,7 @@ class ModalPump {
   void Gather();
 
   uint8_t keys_[256] = {};
+  uint8_t heldAtStart_[256] = {};
   uint32_t pressedAt_[256] = {};
   uint32_t repeatAt_[256] = {};
   int32_t pointerX_ = -1, pointerY_ = -1;

@@ -1,6 +1,10 @@
 // The pause menu (102) and the About dialogs, large (106) and small (113).
 #include "resources/menu_resource.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "resources/menu_commands.h"
 
 namespace {
@@ -12,9 +16,11 @@ MenuItem Item(const char* text, int32_t command) { return MenuItem{text, command
 MenuItem Separator() { return MenuItem{}; }
 MenuItem Popup(const char* text, std::vector<MenuItem> items) { return MenuItem{text, 0, std::move(items)}; }
 
-MenuItem HandicapPopup(const char* text, int32_t first) {
-  return Popup(text, {Item("1 (EASY)", first), Item("2", first + 1), Item("3", first + 2), Item("4", first + 3),
-                      Item("5 (HARD)", first + 4)});
+// A popup whose items carry consecutive commands from first on.
+MenuItem OptionPopup(const char* text, int32_t first, std::initializer_list<const char*> labels) {
+  std::vector<MenuItem> items;
+  for (const char* label : labels) items.push_back(Item(label, first++));
+  return Popup(text, std::move(items));
 }
 
 plat::ui::Menu PauseMenu() {
@@ -23,14 +29,14 @@ plat::ui::Menu PauseMenu() {
                       Item("Return to Demonstration", CmdReturnToDemo),
                       Item("Reset to default option setting", CmdResetOptions), Separator(), Item("Exit", CmdExit)}),
       Popup("&Options",
-            {Popup("Game Mode", {Item("Tidemere", CmdRuleTidemere), Item("Orbtide", CmdRuleOrbtide)}),
-             Popup("Game Level", {Item("EASY", 40007), Item("NORMAL", 40008), Item("HARD", 40009)}),
-             Popup("Credits", {Item("1", 40011), Item("3", 40012), Item("6", 40013), Item("9", 40014)}),
-             Popup("Match Point", {Item("1", 40015), Item("2", 40016), Item("3", 40017)}),
-             HandicapPopup("Handicap 1P", CmdHandicap1P1), HandicapPopup("Handicap 2P", CmdHandicap2P1),
+            {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),
+             OptionPopup("Game Level", CmdLevelEasy, {"EASY", "NORMAL", "HARD"}),
+             OptionPopup("Credits", CmdCredits1, {"1", "3", "6", "9"}),
+             OptionPopup("Match Point", CmdMatchPoint1, {"1", "2", "3"}),
+             OptionPopup("Handicap 1P", CmdHandicap1P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
+             OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
              Item("Sound", CmdSound), Item("Music", CmdMusic),
-             Popup("Screen Resolution",
-                   {Item("(640\xC3\x97" "480)", CmdResolution640), Item("(320\xC3\x97" "240)", CmdResolution320)})}),
+             OptionPopup("Screen Resolution", CmdResolution640, {"(640\xC3\x97" "480)", "(320\xC3\x97" "240)"})}),
       Popup("&About", {Item("&Orbtide", CmdAbout)}),
   }};
 }

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include "audio/audio.h"
@@ -23,5 +24,9 @@ void ExitGame() {
   PumpMessages();
   plat::ShowCursor(true);
   SaveConfig();
-  std::exit(0);
+  // Everything is released by now; ending here, like a process exit, keeps
+  // the destructors of program-wide records from running against devices
+  // that are already gone. Open records (trace, sound log) are flushed.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

@@ -28,9 +28,12 @@ void CloseRecords() {
   R.trace = R.state = nullptr;
 }
 
+// No orderly exit: nothing is shut down and no destructor runs, only every
+// record written so far reaches its file.
 [[noreturn]] void EndRun() {
   CloseRecords();
-  std::exit(0);
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void TakeShot(const std::string& file) {
@@ -105,7 +108,6 @@ bool StartHarness(const HarnessOptions& options) {
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
   if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
-  std::atexit(CloseRecords);
   plat::SetPresentObserver(OnPresent);
   SetTickWatcher(OnTicks);
   return true;

@@ -1,14 +1,15 @@
 #include "shell/menu_option_groups.h"
 
 #include "platform/ui_menu_bar.h"
+#include "resources/menu_commands.h"
 
 const MenuOptionGroup MenuOptionGroups[6] = {
-    {40028, 2, &GameConfigRecord::ruleSet, true, false},
-    {40007, 3, &GameConfigRecord::level, false, false},
-    {40011, 4, &GameConfigRecord::creditsOption, false, true},
-    {40015, 3, &GameConfigRecord::matchPoint, false, false},
-    {40018, 5, &GameConfigRecord::handicap1P, false, false},
-    {40023, 5, &GameConfigRecord::handicap2P, false, false},
+    {CmdRuleTidemere, 2, &GameConfigRecord::ruleSet, true, false},
+    {CmdLevelEasy, 3, &GameConfigRecord::level, false, false},
+    {CmdCredits1, 4, &GameConfigRecord::creditsOption, false, true},
+    {CmdMatchPoint1, 3, &GameConfigRecord::matchPoint, false, false},
+    {CmdHandicap1P1, 5, &GameConfigRecord::handicap1P, false, false},
+    {CmdHandicap2P1, 5, &GameConfigRecord::handicap2P, false, false},
 };
 
 const MenuOptionGroup* FindMenuOptionGroup(int32_t command) {

@@ -1,3 +1,5 @@
+#include "platform/music.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "platform/music.h"
 #include "shell/game_config.h"
 #include "shell/shell_state.h"
 #include "wave_builder.h"
@@ -68,8 +69,8 @@ TEST_F(Music, NumbersPlayTheirTableTrack) {
     int16_t music;
     bool plays;
   };
-  const Case cases[] = {{13, 10, true}, {13, 13, true}, {13, 11, false}, {21, 20, true},
-                        {21, 19, false}, {8, 19, true}, {11, 4, true},   {11, 0, false}};
+  const Case cases[] = {{13, 10, true},  {13, 13, true}, {13, 11, false}, {21, 20, true},
+                        {21, 19, false}, {8, 19, true},  {11, 4, true},   {11, 0, false}};
   for (const Case& c : cases) {
     ResetAudioState();
     fs::remove_all(root_ / "music");

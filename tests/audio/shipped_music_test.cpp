@@ -69,18 +69,18 @@ TEST(ShippedMusic, LengthsSuitTheirScreens) {
     bool loops;
     double minSeconds, maxSeconds;
   } cases[] = {
-      {11, false, 13.0, 16.5},   // title, about 15.5 s on screen
-      {12, false, 5.0, 10.0},    // the final clear's fanfare
-      {14, true, 11.0, 13.0},    // CONTINUE countdown
-      {15, false, 130.0, 150.0}, // ending and staff roll
-      {21, false, 4.0, 6.5},     // game over scene
-      {9, true, 30.0, 60.0},     // selection
-      {10, true, 15.0, 25.0},    // encounter
-      {13, true, 30.0, 60.0},    // name entry
-      {8, true, 45.0, 75.0},     // waiting
-      {2, true, 40.0, 180.0},    {3, true, 40.0, 180.0}, {4, true, 40.0, 180.0},  {5, true, 40.0, 180.0},
-      {6, true, 40.0, 180.0},    {7, true, 40.0, 180.0}, {16, true, 40.0, 180.0}, {17, true, 40.0, 180.0},
-      {18, true, 40.0, 180.0},
+      {11, false, 13.0, 16.5},    // title, about 15.5 s on screen
+      {12, false, 5.0, 10.0},     // the final clear's fanfare
+      {14, true, 11.0, 13.0},     // CONTINUE countdown
+      {15, false, 130.0, 150.0},  // ending and staff roll
+      {21, false, 4.0, 6.5},      // game over scene
+      {9, true, 30.0, 60.0},      // selection
+      {10, true, 15.0, 25.0},     // encounter
+      {13, true, 30.0, 60.0},     // name entry
+      {8, true, 45.0, 75.0},      // waiting
+      {2, true, 40.0, 180.0},    {3, true, 40.0, 180.0},  {4, true, 40.0, 180.0},
+      {5, true, 40.0, 180.0},    {6, true, 40.0, 180.0},  {7, true, 40.0, 180.0},
+      {16, true, 40.0, 180.0},   {17, true, 40.0, 180.0}, {18, true, 40.0, 180.0},
   };
   for (const auto& c : cases) {
     const Measure m = Read(c.track);

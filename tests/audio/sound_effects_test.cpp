@@ -1,7 +1,8 @@
+#include "audio/sound_effects.h"
+
 #include <gtest/gtest.h>
 
 #include "audio/audio.h"
-#include "audio/sound_effects.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "shell/game_config.h"

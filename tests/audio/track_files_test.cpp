@@ -1,10 +1,11 @@
+#include "audio/track_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "audio/track_files.h"
 #include "wave_builder.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<uint8_t> Flac(uint8_t blockType, uint32_t rate, uint64_t frames) {
   info[10] = static_cast<uint8_t>(rate >> 12);
   info[11] = static_cast<uint8_t>(rate >> 4);
   info[12] = static_cast<uint8_t>((rate & 0x0F) << 4 | (1 << 1));  // two channels
-  info[13] = static_cast<uint8_t>(0xF0 | (frames >> 32));           // 16 bits, top of the count
+  info[13] = static_cast<uint8_t>(0xF0 | (frames >> 32));          // 16 bits, top of the count
   for (int i = 0; i < 4; ++i) info[14 + i] = static_cast<uint8_t>(frames >> (24 - 8 * i));
   out.insert(out.end(), info.begin(), info.end());
   return out;
@@ -56,21 +57,26 @@ TEST(MeasureTrack, LengthsFromTheHeadersOfEachFormat) {
       {"wave", WaveBuilder().Format(1, 8000, 8).Data(4000).Image(), {}, 500},
       {"stereo wave", WaveBuilder().Format(2, 22050, 16).Data(88200).Image(), {}, 1000},
       {"ogg", ogg, oggEnd, 2000},
-      {"ogg: last page without a position falls back", ogg, [&] {
+      {"ogg: last page without a position falls back", ogg,
+       [&] {
          auto tail = oggEnd;
          tail.insert(tail.end(), noGranule.begin(), noGranule.end());
          return tail;
-       }(), 2000},
+       }(),
+       2000},
       {"ogg without any position", ogg, noGranule, 0},
       {"ogg not vorbis", OggPage(2, 0, notVorbis), oggEnd, 0},
       {"ogg cut inside its first packet", std::vector<uint8_t>(ogg.begin(), ogg.begin() + 40), oggEnd, 0},
       {"flac", Flac(0, 44100, 88200), {}, 2000},
       {"flac whose first block is not stream info", Flac(1, 44100, 88200), {}, 0},
-      {"flac cut short", [] {
+      {"flac cut short",
+       [] {
          auto f = Flac(0, 44100, 88200);
          f.resize(20);
          return f;
-       }(), {}, 0},
+       }(),
+       {},
+       0},
       {"text", {'h', 'e', 'l', 'l', 'o'}, {}, 0},
       {"empty", {}, {}, 0},
   };

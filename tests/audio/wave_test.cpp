@@ -1,6 +1,7 @@
+#include "audio/wave.h"
+
 #include <gtest/gtest.h>
 
-#include "audio/wave.h"
 #include "wave_builder.h"
 
 namespace {

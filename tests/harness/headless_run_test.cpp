@@ -101,7 +101,10 @@ TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
   ASSERT_EQ(Run("close", "--frames 400 --trace " + Path("close.trace").string() + " --script " +
                               Path("close.txt").string()),
             0);
-  EXPECT_LT(ReadTrace(Path("close.trace")).size(), 60u);
+  // Every frame up to the close is in the trace, and not one more pass.
+  const size_t frames = ReadTrace(Path("close.trace")).size();
+  EXPECT_GE(frames, 40u);
+  EXPECT_LT(frames, 45u);
   std::error_code error;
   EXPECT_EQ(fs::file_size(dir_ / "home-close" / "tidesave.dat", error), 212u) << ReadText(Path("close.err"));
 }
@@ -130,11 +133,29 @@ TEST_F(HeadlessRun, ShotIsTheDisplayAtItsSize) {
   EXPECT_EQ(be32(20), 480u);
 }
 
-TEST_F(HeadlessRun, MissingPackIsNamed) {
-  EXPECT_NE(Run("nodata", "--frames 5 --data " + Path("empty").string()), 0);
-  const std::string err = ReadText(Path("nodata.err"));
-  EXPECT_NE(err.find("entry.dat"), std::string::npos) << err;
-  EXPECT_NE(err.find(Path("empty").string()), std::string::npos) << err;
+TEST_F(HeadlessRun, UnusablePackIsNamed) {
+  struct Case {
+    const char* what;
+    bool index, data;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"no pack at all", false, false, "entry.dat"},
+      {"no picture data", true, false, "Pict.dat"},
+      {"index too short to hold a row", true, true, "damaged"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    const fs::path pack = Path("pack" + std::to_string(run));
+    fs::create_directories(pack);
+    if (c.index) std::ofstream(pack / "entry.dat") << (c.data ? "short" : "0123456789abcdef0123456789abcdef");
+    if (c.data) std::ofstream(pack / "Pict.dat") << "x";
+    const std::string name = "pack" + std::to_string(run++);
+    EXPECT_EQ(Run(name, "--frames 5 --data " + pack.string()), 1) << c.what;
+    const std::string err = ReadText(Path(name + ".err"));
+    EXPECT_NE(err.find(c.named), std::string::npos) << c.what << ": " << err;
+    EXPECT_NE(err.find(pack.string()), std::string::npos) << c.what << ": " << err;
+  }
 }
 
 // Two passes of the main loop: a lobby start that fails is tried once only,

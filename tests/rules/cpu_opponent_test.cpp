@@ -74,3 +74,20 @@ TEST_F(CpuOpponent, CarelessFirstCourseRoundsShootAtRandom) {
   EXPECT_GE(round.loser, 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(CpuOpponent, WithoutAUsefulAngleTheHighestContactWins) {
+  BuildField(2, 0, {"2 2 2 2 2 2 2 2", " 2 2 2 . 2 2 2", "2 2 2 . . 2 2 2"}, 1);
+  PlayerStateRecord& side = PlayerState[0];
+  side.Active = 1;
+  side.FrameCount = 10;
+  side.LoadedKind = 1;  // no colour 1 anywhere, no star
+  for (int frame = 0; frame < 28; ++frame) CpuThink(9, 9);  // round 9: never careless
+  ASSERT_EQ(CpuState[0].Phase, 2);
+  EXPECT_EQ(CpuState[0].BestUsefulAngle, 0);
+  EXPECT_EQ(CpuState[0].CandidateCount, 0);
+  EXPECT_EQ(CpuState[0].Target, CpuState[0].BestYAngle);
+  EXPECT_EQ(CpuEvaluate(CpuState[0].BestYAngle, 1).y, CpuState[0].BestY);
+  for (int16_t angle = 5; angle <= 57; angle += 2) EXPECT_GE(CpuEvaluate(angle, 1).y, CpuState[0].BestY);
+}
+}  // namespace

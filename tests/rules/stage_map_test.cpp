@@ -15,7 +15,9 @@ class StageMap : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    scratch_ = std::filesystem::path(TIDEPOP_BINARY_DIR) / "rules_scratch_maps";
+    // One folder per test: ctest runs the tests of this suite side by side.
+    scratch_ = std::filesystem::path(TIDEPOP_BINARY_DIR) / "rules_scratch_maps" /
+               testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(scratch_ / "MAP");
   }
   void TearDown() override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/backend.h"
@@ -74,6 +76,41 @@ TEST_F(Intro, FramesFollowEachOtherAtTheFramePeriod) {
   const uint32_t elapsed = FrameTicks() - start;
   EXPECT_GE(elapsed, 64 * FramePeriod);
   EXPECT_LE(elapsed, 64 * FramePeriod + 4);
+}
+
+// The work surface as presented at one intro frame.
+uint32_t CaptureAt = 0;
+std::vector<uint16_t> Captured;
+void CaptureFrame() {
+  if (plat::PresentedFrames() - FirstFrame == CaptureAt) Captured = DisplayState.WorkSurface.pixels;
+}
+
+TEST_F(Intro, BandsScrollLeftByOneTwoAndThreePixelsAFrameAndWrap) {
+  FireFromFrame = 0;
+  LoadPicture(1);
+  ASSERT_TRUE(IsPictureLoaded(1));
+  const plat::Surface backdrop = *Picture(1)->surface;
+  FreePicture(1);
+  plat::SetPresentObserver(CaptureFrame);
+  // Rows at the edges and inside each band, clear of the credit line; the
+  // test pack's 64x64 cel covers (56, 80)-(120, 144).
+  const std::pair<int32_t, int32_t> rows[] = {{10, 1}, {99, 1}, {100, 2}, {150, 2}, {160, 3}, {220, 3}};
+  for (const uint32_t frame : {1u, 7u, 64u}) {
+    CaptureAt = frame;
+    Captured.clear();
+    FirstFrame = plat::PresentedFrames();
+    IntroAnimation();
+    ASSERT_EQ(Captured.size(), 320u * 240u) << frame;
+    for (const auto& [y, speed] : rows) {
+      const int32_t s = static_cast<int32_t>(frame) * speed % 320;
+      for (int32_t x = 0; x < 320; ++x) {
+        if (y >= 80 && y < 144 && x >= 56 && x < 120) continue;
+        ASSERT_EQ(Captured[static_cast<size_t>(y) * 320 + x], backdrop.Row(y)[(x + s) % 320])
+            << "frame " << frame << " x " << x << " y " << y;
+      }
+    }
+  }
+  plat::SetPresentObserver(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,18 @@ inline void WritePack(const std::filesystem::path& dir) {
       data.insert(data.end(), bitmap.begin(), bitmap.end());
     }
   }
+  // Tests in other processes may share the folder and read it while this
+  // writes: each file appears whole or not at all.
   std::filesystem::create_directories(dir);
+  const std::string unique = std::to_string(std::random_device{}());
   for (const auto& [name, bytes] : {std::pair{"entry.dat", &index}, std::pair{"Pict.dat", &data}}) {
-    std::FILE* file = std::fopen((dir / name).string().c_str(), "wb");
+    const std::filesystem::path temporary = dir / (std::string(name) + "." + unique);
+    std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (!file) continue;
     std::fwrite(bytes->data(), 1, bytes->size(), file);
     std::fclose(file);
+    std::error_code error;
+    std::filesystem::rename(temporary, dir / name, error);
   }
 }
 

@@ -76,6 +76,8 @@ TEST_F(MenuNavigation, AClickOpensAPopupAndHoveringMovesToTheNext) {
   EXPECT_EQ(Describe(tracker), "bar 1 > 2 > 3");
   Move(RowCentre(tracker, 0, 0));                     // back up: "Game Mode" replaces "Credits"
   EXPECT_EQ(Describe(tracker), "bar 1 > 0 > -1");
+  EXPECT_EQ(tracker.Key(Right), Result::Continue);    // the keyboard goes on into the open submenu
+  EXPECT_EQ(Describe(tracker), "bar 1 > 0 > 0");
   Move(RowCentre(tracker, 1, 1));
   EXPECT_EQ(Click(RowCentre(tracker, 1, 1)), Result::Chosen);
   EXPECT_EQ(tracker.ChosenCommand(), CmdRuleOrbtide);

@@ -53,8 +53,9 @@ class Pause : public ::testing::Test {
   // the pause ended.
   uint32_t PauseWith(const std::string& script) {
     const std::string path = home + "/script.txt";
-    // A late Un-Pause ends a pause that a fault would leave running.
-    std::ofstream(path) << script << "@400 menu 40002\n";
+    // Escape is held when the pause starts; a late Un-Pause ends a pause that
+    // a fault would leave running.
+    std::ofstream(path) << "0 down escape\n" << script << "@400 menu 40002\n";
     EXPECT_TRUE(plat::Start({plat::Backend::Headless, path}));
     EXPECT_TRUE(InitDisplay());
     PauseGame();
@@ -116,6 +117,22 @@ TEST_F(Pause, EscapeInsideTheMenuClosesTheMenuOnly) {
                                    "@70 down escape\n@72 up escape\n");
   EXPECT_GE(ended, 72u);
   EXPECT_LT(ended, 84u);
+}
+
+TEST_F(Pause, TheStartingKeyReleasedInsideTheMenuIsStillIgnored) {
+  // Escape, still held from the start of the pause, goes up while the File
+  // popup is open: that release is the one the pause ignores, so the next
+  // press and release end it.
+  const uint32_t ended = PauseWith("@40 click " + FileTitle() + "\n@50 up escape\n@55 click 300 200\n"
+                                   "@60 down escape\n@61 up escape\n");
+  EXPECT_GE(ended, 61u);
+  EXPECT_LT(ended, 73u);
+}
+
+TEST_F(Pause, ClosingTheWindowInsideTheMenuOrABoxEndsTheProgram) {
+  for (const std::string& opened : {"@40 click " + FileTitle() + "\n", std::string("@40 menu 40031\n")}) {
+    EXPECT_EXIT(PauseWith(opened + "@50 close\n"), ::testing::ExitedWithCode(0), "") << opened;
+  }
 }
 
 TEST_F(Pause, AGreyedItemRefusesTheMenuLine) {

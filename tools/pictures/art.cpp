@@ -35,6 +35,22 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Tile: return DrawTile(n);
     case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
     case Art::IntroFrame: return DrawIntroFrame(frame);
+    case Art::Scenery: return DrawScenery(n == 738 ? 11 : (n == 757 ? 12 : (n == 759 ? 13 : frame)));
+    case Art::RouteMap: return DrawRouteMap();
+    case Art::WorldMap: return DrawWorldMap();
+    case Art::NodeMark: return DrawNodeMark(n - 870);
+    case Art::BranchArrowLeft: return DrawBranchArrow(frame, false);
+    case Art::BranchArrowRight: return DrawBranchArrow(frame, true);
+    case Art::PathSegment: return DrawPathSegment(frame == 1);
+    case Art::Stick: return DrawStick(frame);
+    case Art::Button: return DrawButton(frame == 1);
+    case Art::LauncherPart: return DrawLauncherPart(n == 831 || n == 842);
+    case Art::MapPiece: return DrawMapPiece(n);
+    case Art::Explosion: return DrawExplosion(frame);
+    case Art::Cloud: return DrawCloud();
+    case Art::Ending: return DrawEnding(n, r.width, r.height, r.keyed);
+    case Art::VsEndingBackdrop: return DrawVsEndingBackdrop(r.width, r.height);
+    case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
     case Art::Card: return DrawCard(n, r);
     default: return DrawSpecial(r.art, frame, frames);
   }

@@ -40,6 +40,22 @@ Canvas DrawIntroBackground();
 Canvas DrawTile(int32_t n);
 Canvas DrawTitleTile(int32_t phase, int32_t tile);
 Canvas DrawIntroFrame(int32_t frame);
+// Landscape 0..10 for the encounter backgrounds, 11..13 for the result screens.
+Canvas DrawScenery(int32_t index);
+Canvas DrawRouteMap();
+Canvas DrawWorldMap();
+Canvas DrawNodeMark(int32_t node);
+Canvas DrawBranchArrow(int32_t frame, bool right);
+Canvas DrawPathSegment(bool right);
+Canvas DrawStick(int32_t tilt);       // 0 neutral, 1 left, 2 right
+Canvas DrawButton(bool pressed);
+Canvas DrawLauncherPart(bool cup);
+Canvas DrawMapPiece(int32_t n);
+Canvas DrawExplosion(int32_t frame);
+Canvas DrawCloud();
+Canvas DrawEnding(int32_t n, int32_t width, int32_t height, bool keyed);
+Canvas DrawVsEndingBackdrop(int32_t width, int32_t height);
+Canvas DrawVsEndingStrip(int32_t width, int32_t height);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

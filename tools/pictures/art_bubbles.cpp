@@ -1,4 +1,6 @@
 // Bubbles and the special pieces of the playfield.
+#include <cmath>
+
 #include "tools/pictures/art.h"
 #include "tools/pictures/shading.h"
 
@@ -158,6 +160,70 @@ Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
     }
     default: return Canvas(1, 1, KeyColour);
   }
+}
+
+}  // namespace pictures
+
+namespace pictures {
+
+// Map pieces, kinds 15..21 (456..478): a gem of its own shape and colour per
+// kind, glinting through its idle frames.
+Canvas DrawMapPiece(int32_t n) {
+  static constexpr int32_t firsts[7] = {456, 458, 461, 463, 469, 473, 475};
+  static constexpr int32_t sides[7] = {4, 6, 3, 5, 4, 12, 8};
+  static constexpr uint32_t colours[7] = {0xE03040, 0x3070F0, 0x30C060, 0xF0D020, 0xB050E0, 0x30D0D0, 0xF08030};
+  int32_t kind = 0;
+  while (kind < 6 && n >= firsts[kind + 1]) ++kind;
+  const int32_t frame = n - firsts[kind];
+  const int32_t frames = (kind < 6 ? firsts[kind + 1] : 479) - firsts[kind];
+  Canvas c(16, 16, KeyColour);
+  const int32_t count = sides[kind];
+  const double turn = (kind == 3 || kind == 4) ? 360.0 / count * frame / frames : 0;
+  double xs[12], ys[12], xi[12], yi[12];
+  for (int32_t i = 0; i < count; ++i) {
+    const double a = -90 + turn + 360.0 * i / count;
+    xs[i] = 8 + Cosine(a) * 7.8;
+    ys[i] = 8 + Sine(a) * 7.8;
+    xi[i] = 8 + Cosine(a) * 5.6;
+    yi[i] = 8 + Sine(a) * 5.6;
+  }
+  Polygon(c, xs, ys, count, Mix(colours[kind], 0x000000, 150));
+  Polygon(c, xi, yi, count, colours[kind]);
+  // The glint walks across the gem from frame to frame.
+  const int32_t gx = 4 + 8 * frame / (frames > 1 ? frames : 1), gy = 5;
+  c.Set(gx, gy, 0xFFFFFF);
+  c.Set(gx + 1, gy, Mix(colours[kind], 0xFFFFFF, 180));
+  c.Set(gx, gy + 1, Mix(colours[kind], 0xFFFFFF, 180));
+  return c;
+}
+
+// The battle ship's defeat: the blast (2117) and the explosion dying away (2118..2124).
+Canvas DrawExplosion(int32_t frame) {
+  Canvas c(64, 64, KeyColour);
+  const double r = 10 + 2.8 * frame;
+  const int32_t smoke = frame < 3 ? 0 : (frame - 2) * 40;  // later frames turn to smoke
+  for (int32_t y = 0; y < 64; ++y) {
+    for (int32_t x = 0; x < 64; ++x) {
+      const double dx = x + 0.5 - 32, dy = y + 0.5 - 32;
+      const double d = std::sqrt(dx * dx + dy * dy);
+      // A ragged edge: the radius wobbles with the direction.
+      const double wobble = 3 * Sine(7 * (dy * 57 / (d + 1)) + 40.0 * frame) + 2 * Sine(5 * (dx * 57 / (d + 1)));
+      if (d > r + wobble) continue;
+      if (frame >= 6 && (x + y) % 2 != 0) continue;
+      const double t = d / (r + 3);
+      uint32_t colour = t < 0.35 ? 0xFFF8D0 : (t < 0.65 ? 0xFFD040 : (t < 0.85 ? 0xFF8020 : 0xC03010));
+      c.Set(x, y, Mix(colour, 0x383030, smoke));
+    }
+  }
+  return c;
+}
+
+Canvas DrawCloud() {
+  Canvas c(96, 48, KeyColour);
+  static constexpr int32_t puffs[][3] = {{20, 30, 13}, {40, 20, 17}, {62, 22, 15}, {78, 31, 12}, {48, 33, 13}};
+  for (const auto& p : puffs) Disc(c, p[0], p[1] + 2, p[2], 0xB8C8E0);
+  for (const auto& p : puffs) Disc(c, p[0], p[1], p[2], 0xF8FCFF);
+  return c;
 }
 
 }  // namespace pictures

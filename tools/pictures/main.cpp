@@ -26,7 +26,7 @@ pictures::Canvas FontPreview(int32_t first, int32_t last, int32_t cell, int32_t 
 
 bool WritePreviews(const std::string& dir) {
   bool ok = true;
-  for (int32_t n : {0, 1, 12, 6, 7, 50, 51, 52, 53, 798, 2344, 2404, 2418, 2406, 2410}) {
+  for (int32_t n : {0, 1, 4, 12, 6, 7, 50, 51, 52, 53, 745, 754, 756, 798, 2344, 2404, 2418, 2406, 2410}) {
     ok = pictures::WritePng(dir + "/picture_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
   ok = pictures::WritePng(dir + "/font16.png", FontPreview(81, 123, 16, 11), false) && ok;
@@ -37,12 +37,14 @@ bool WritePreviews(const std::string& dir) {
                                {707, 753, 24, 12}, {792, 797, 128, 3}, {813, 842, 32, 10},
                                {926, 987, 64, 11}, {713, 731, 160, 4},
                                {2413, 2428, 224, 4}, {799, 812, 16, 7},
-                               {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}};
+                               {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}, {236, 246, 320, 4}, {870, 923, 128, 9},
+                               {2339, 2346, 48, 8}, {456, 478, 16, 23},
+                               {2117, 2124, 64, 8}, {448, 455, 240, 4}};
   for (const auto& s : sheets) {
     ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
                             false) && ok;
   }
-  for (int32_t n : {30, 2355, 8, 9, 758, 798, 924}) {
+  for (int32_t n : {30, 2355, 8, 9, 758, 798, 924, 925}) {
     ok = pictures::WritePng(dir + "/card_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
   return ok;

@@ -31,6 +31,10 @@ enum class Art {
   Tile,             // the 32x32 background tiles
   TitleTile,        // 2125..2240
   IntroFrame,       // 14..29
+  Scenery,          // 236..246, 738, 757, 759
+  RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
+  Stick, Button, LauncherPart, MapPiece, Explosion, Cloud,
+  Ending, VsEndingBackdrop, VsEndingStrip,
 };
 
 struct PictureRange {

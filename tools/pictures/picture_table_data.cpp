@@ -23,7 +23,7 @@ const PictureRange Fixed[] = {
     {1, 1, 320, 240, O, Art::IntroBackground, "intro and attract scene background (bands wrap left to right)"},
     {2, 2, 1, 1, O, Art::Gap, "free (never loaded)"},
     {3, 3, 1, 1, O, Art::Gap, "loaded by the title, never drawn"},
-    {4, 4, 96, 64, K, Art::Card, "title emblem"},
+    {4, 4, 96, 64, K, Art::Label, "title emblem", 0x40C0F0, "BUBBLE\nPUZZLE"},
     {5, 5, 112, 40, K, Art::Label, "small maker logo", 0x58C8E0, "KORVANE"},
     {6, 6, 128, 48, K, Art::SystemFont, "system font sheet, 8x8 cells, codes 32-127"},
     {7, 7, 192, 64, K, Art::Label, "GAME OVER sign", 0xE03020, "GAME\nOVER"},
@@ -51,7 +51,7 @@ const PictureRange Fixed[] = {
     {167, 176, 48, 48, K, Art::Countdown, "CONTINUE countdown digits 0-9"},
     {177, 177, 1, 1, K, Art::Gap, "second 8-pixel font, space (never drawn)"},
     {178, 235, 8, 8, K, Art::FontAlt8, "second 8-pixel font, codes 33-90"},
-    {236, 246, 320, 240, O, Art::Card, "encounter backgrounds (ground line at y 224)"},
+    {236, 246, 320, 240, O, Art::Scenery, "encounter backgrounds (ground line at y 224)"},
     {247, 262, 1, 1, O, Art::Gap, "free (never loaded)"},
     {263, 266, 16, 16, K, Art::FireBubble, "fire bubble and its blink frames"},
     {267, 269, 1, 1, K, Art::Gap, "never drawn"},
@@ -61,14 +61,14 @@ const PictureRange Fixed[] = {
     {278, 278, 16, 16, K, Art::Block, "block"},
     {279, 279, 16, 16, K, Art::GreyBubble, "grey bubble"},
     // 280..447: one-player bubbles, expanded below
-    {448, 448, 240, 160, O, Art::Card, "puzzle ending: treasure"},
-    {449, 449, 240, 120, O, Art::Card, "puzzle ending: wedding"},
-    {450, 450, 200, 160, O, Art::Card, "puzzle ending: medal of honour"},
-    {451, 451, 80, 80, K, Art::Card, "puzzle ending: the medal"},
-    {452, 452, 240, 160, O, Art::Card, "puzzle ending: king"},
-    {453, 453, 240, 160, O, Art::Card, "puzzle ending: friends"},
-    {454, 455, 240, 160, O, Art::Card, "puzzle ending: relax, two frames"},
-    {456, 478, 16, 16, K, Art::Card, "map pieces, kinds 15-21", 0x30C0A0},
+    {448, 448, 240, 160, O, Art::Ending, "puzzle ending: treasure"},
+    {449, 449, 240, 120, O, Art::Ending, "puzzle ending: wedding"},
+    {450, 450, 200, 160, O, Art::Ending, "puzzle ending: medal of honour"},
+    {451, 451, 80, 80, K, Art::Ending, "puzzle ending: the medal"},
+    {452, 452, 240, 160, O, Art::Ending, "puzzle ending: king"},
+    {453, 453, 240, 160, O, Art::Ending, "puzzle ending: friends"},
+    {454, 455, 240, 160, O, Art::Ending, "puzzle ending: relax, two frames"},
+    {456, 478, 16, 16, K, Art::MapPiece, "map pieces, kinds 15-21 (2, 3, 2, 6, 4, 2 and 4 frames)"},
     // 479..694: two-field bubbles, expanded below
     {695, 695, 16, 12, K, Art::WinMarker, "empty round-win slot"},
     {696, 702, 16, 12, K, Art::WinMarker, "round-win marker, blinking"},
@@ -85,15 +85,15 @@ const PictureRange Fixed[] = {
     {724, 727, 32, 32, K, Art::Label, "win letters", 0xF0C020, "W|I|N|!"},
     {728, 731, 32, 32, K, Art::Label, "lose letters", 0x5070D0, "L|O|S|E"},
     {732, 737, 24, 24, K, Art::ArrivalBurst, "attack-arrival burst"},
-    {738, 738, 320, 240, O, Art::Card, "VS ending closing picture"},
+    {738, 738, 320, 240, O, Art::Scenery, "VS ending closing picture"},
     {739, 744, 1, 1, O, Art::Gap, "free (never loaded)"},
-    {745, 745, 320, 160, K, Art::Card, "VS ending foreground strip"},
+    {745, 745, 320, 160, K, Art::VsEndingStrip, "VS ending foreground strip"},
     {746, 753, 16, 16, K, Art::RisingBubble, "VS ending rising bubbles"},
-    {754, 755, 64, 48, K, Art::Card, "hard course extra, blinking"},
-    {756, 756, 320, 560, O, Art::Card, "VS ending tall picture"},
-    {757, 757, 320, 240, O, Art::Card, "VS short-course result background"},
+    {754, 755, 64, 48, K, Art::Label, "hard course extra, blinking", 0xF04030, "HARD\nCOURSE\nCLEAR!|"},
+    {756, 756, 320, 560, O, Art::VsEndingBackdrop, "VS ending tall picture"},
+    {757, 757, 320, 240, O, Art::Scenery, "VS short-course result background"},
     {758, 758, 32, 32, O, Art::Tile, "puzzle score-screen tile"},
-    {759, 759, 320, 240, O, Art::Card, "puzzle course-complete background"},
+    {759, 759, 320, 240, O, Art::Scenery, "puzzle course-complete background"},
     {760, 760, 48, 32, K, Art::Card, "battle ship launcher body"},
     {761, 791, 48, 48, K, Art::Card, "battle ship cannon, 31 directions"},
     {792, 797, 128, 64, K, Art::GoSign, "GO, 6 frames"},
@@ -101,9 +101,9 @@ const PictureRange Fixed[] = {
     {799, 805, 16, 16, K, Art::Label, "auto-fire countdown, left side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
     {806, 812, 16, 16, K, Art::Label, "auto-fire countdown, right side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
     {821, 829, 32, 32, K, Art::GearLeft, "launcher gear, left side, 9 steps"},
-    {830, 831, 24, 24, K, Art::Card, "launcher parts, left side"},
+    {830, 831, 24, 24, K, Art::LauncherPart, "launcher parts, left side: housing, next-bubble cup"},
     {832, 840, 32, 32, K, Art::GearRight, "launcher gear, right side, 9 steps"},
-    {841, 842, 24, 24, K, Art::Card, "launcher parts, right side"},
+    {841, 842, 24, 24, K, Art::LauncherPart, "launcher parts, right side: housing, next-bubble cup"},
     {843, 843, 128, 31, K, Art::Panel, "lowered ceiling, narrow field: bottom piece", 0x687888},
     {844, 844, 128, 14, K, Art::Panel, "lowered ceiling, narrow field: slice", 0x586878},
     {845, 845, 128, 17, K, Art::Panel, "lowered ceiling, narrow field: first drop", 0x687888},
@@ -117,15 +117,15 @@ const PictureRange Fixed[] = {
     {861, 863, 32, 32, K, Art::Card, "map figure standing, facing right"},
     {864, 866, 32, 32, K, Art::Card, "world-map figure moving right"},
     {867, 869, 32, 32, K, Art::Card, "world-map figure moving left"},
-    {870, 870, 32, 32, K, Art::Card, "route start mark"},
-    {871, 897, 32, 32, K, Art::Card, "route node marks 1-27"},
+    {870, 870, 32, 32, K, Art::NodeMark, "route start mark"},
+    {871, 897, 32, 32, K, Art::NodeMark, "route node marks 1-27"},
     {898, 898, 1, 1, K, Art::Gap, "loaded with the route map, never drawn"},
-    {899, 909, 80, 48, K, Art::Card, "route left-branch arrow, 11 frames"},
-    {910, 920, 80, 48, K, Art::Card, "route right-branch arrow, 11 frames"},
+    {899, 909, 80, 48, K, Art::BranchArrowLeft, "route left-branch arrow, 11 frames"},
+    {910, 920, 80, 48, K, Art::BranchArrowRight, "route right-branch arrow, 11 frames"},
     {921, 921, 32, 32, K, Art::Frame, "route target cursor"},
-    {922, 923, 128, 104, K, Art::Card, "route path segments, left and right"},
-    {924, 924, 872, 492, O, Art::Card, "puzzle route map"},
-    {925, 925, 832, 520, O, Art::Card, "VS CPU world map"},
+    {922, 923, 128, 104, K, Art::PathSegment, "route path segments, left and right"},
+    {924, 924, 872, 492, O, Art::RouteMap, "puzzle route map"},
+    {925, 925, 832, 520, O, Art::WorldMap, "VS CPU world map"},
     {926, 987, 64, 64, K, Art::LauncherArrow, "launcher arrow, 62 directions (957 straight up)"},
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
     {989, 1016, 32, 40, K, Art::Card, "mascot idle animation"},
@@ -137,13 +137,13 @@ const PictureRange Fixed[] = {
     {2114, 2114, 192, 32, K, Art::Label, "WARNING sign", 0xF03020, "WARNING"},
     {2115, 2115, 32, 48, K, Art::Card, "battle ship tail piece"},
     {2116, 2116, 1, 1, K, Art::Gap, "loaded by the battle ship scene, never drawn"},
-    {2117, 2124, 64, 64, K, Art::Card, "battle ship defeat explosion"},
+    {2117, 2124, 64, 64, K, Art::Explosion, "battle ship defeat explosion"},
     {2125, 2240, 64, 60, O, Art::TitleTile, "title background tiles, 4 phases of 29, each darker"},
     {2241, 2338, 128, 96, K, Art::Card, "title animation"},
-    {2339, 2341, 48, 48, K, Art::Card, "how-to-play stick: neutral, left, right"},
+    {2339, 2341, 48, 48, K, Art::Stick, "how-to-play stick: neutral, left, right"},
     {2342, 2343, 1, 1, K, Art::Gap, "loaded by the ranking display, never drawn"},
     {2344, 2344, 160, 224, K, Art::Panel, "how-to-play side panel", 0x203060},
-    {2345, 2346, 48, 48, K, Art::Card, "how-to-play button: up, pressed"},
+    {2345, 2346, 48, 48, K, Art::Button, "how-to-play button: up, pressed"},
     {2347, 2354, 1, 1, K, Art::Gap, "loaded by the ranking display, never drawn"},
     {2355, 2355, 32, 32, O, Art::Tile, "selection background tile, Orbtide rules; network wait tile"},
     {2356, 2362, 32, 32, K, Art::Card, "attract cartoon hopper"},
@@ -151,7 +151,7 @@ const PictureRange Fixed[] = {
     {2364, 2374, 32, 48, K, Art::Card, "attract cartoon walker: walking in, watching"},
     {2375, 2376, 1, 1, K, Art::Gap, "loaded by the attract cartoon, never drawn"},
     {2377, 2387, 32, 48, K, Art::Card, "attract cartoon walker: reaction, walking off"},
-    {2388, 2388, 96, 48, K, Art::Card, "cloud"},
+    {2388, 2388, 96, 48, K, Art::Cloud, "cloud"},
     {2389, 2403, 32, 32, K, Art::Card, "ranking faces"},
     {2404, 2404, 224, 128, K, Art::TitleLogo, "title logo", 0xFF6A18, "ORBTIDE"},
     {2405, 2405, 144, 24, K, Art::Label, "how-to-play heading", 0x40C0F0, "HOW TO PLAY"},
@@ -188,6 +188,21 @@ constexpr int32_t EncounterHoles[][2] = {
     {1780, 1781}, {1783, 1791}, {1803, 1808}, {1809, 1809}, {1829, 1829}, {1842, 1842},
     {1864, 1866}, {1877, 1889}, {1925, 1925},
 };
+// Each character's own numbers inside 1017..1740.
+struct CharacterRange {
+  int32_t first, last;
+  const char* what;
+};
+constexpr CharacterRange Characters[] = {
+    {1017, 1055, "char 0 poses (the player)"}, {1056, 1094, "char 1 poses (player 2)"},
+    {1095, 1129, "char 2 poses"},  {1130, 1176, "char 3 poses"},  {1177, 1213, "char 4 poses"},
+    {1214, 1244, "char 5 poses"},  {1245, 1285, "char 6 poses"},  {1286, 1327, "char 12 poses"},
+    {1328, 1357, "char 8 poses"},  {1358, 1461, "char 9 poses"},  {1462, 1505, "char 10 poses"},
+    {1506, 1557, "char 11 poses"}, {1558, 1590, "char 7 poses"},  {1591, 1612, "char 13 poses"},
+    {1613, 1652, "char 14 pieces (battle ship)"}, {1665, 1725, "char 15 poses and pieces"},
+    {1726, 1740, "char 14 hit pieces"},
+};
+
 // Pictures inside those ranges whose place makes them a different size.
 struct SizedRange {
   int32_t first, last, width, height;
@@ -263,8 +278,11 @@ std::vector<PictureRange> Build() {
     out.push_back({813 + k, 813 + k, 6, 6, K, Art::GuideDot, "aiming-guide dot (colour 7 also for other shots)",
                    BubbleColours[k]});
   }
-  out.push_back({1017, 1740, 48, 64, K, Art::Card, "character poses"});
+  out.push_back({1017, 1740, 48, 64, K, Art::Card, "characters"});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const CharacterRange& ch : Characters) {
+    Carve(out, PictureRange{ch.first, ch.last, 48, 64, K, Art::Card, ch.what});
+  }
   for (const SizedRange& s : Resized) {
     Carve(out, PictureRange{s.first, s.last, s.width, s.height, K, Art::Card, s.what});
   }

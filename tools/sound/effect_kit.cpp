@@ -22,8 +22,8 @@ float Shape(double t, double length, double decay, double attack) {
 
 }  // namespace
 
-void Sweep(Sound& out, double t0, double length, double f0, double f1, Wave wave, float gain, double decay,
-           float duty, double attack) {
+void Sweep(Sound& out, double t0, double length, double f0, double f1, Wave wave, float gain, double decay, float duty,
+           double attack) {
   const size_t start = At(t0), count = At(length);
   Grow(out, start + count);
   Oscillator osc;
@@ -47,8 +47,7 @@ void NoiseBurst(Sound& out, double t0, double length, double lpFrom, double lpTo
   }
 }
 
-void BandNoise(Sound& out, double t0, double length, double centre, double q, float gain, double decay,
-               uint32_t seed) {
+void BandNoise(Sound& out, double t0, double length, double centre, double q, float gain, double decay, uint32_t seed) {
   const size_t start = At(t0), count = At(length);
   Grow(out, start + count);
   Noise noise(seed * 2246822519u + 3u);

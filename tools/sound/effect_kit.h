@@ -13,25 +13,25 @@ constexpr double EffectRate = 22050.0;
 
 // A tone gliding exponentially from f0 to f1 Hz, with an attack and an
 // exponential decay (decay <= 0: held level, short fade at the end).
-void Sweep(Sound& out, double t0, double length, double f0, double f1, Wave wave, float gain,
-           double decay = 0.0, float duty = 0.5f, double attack = 0.003);
+void Sweep(Sound& out, double t0, double length, double f0, double f1, Wave wave, float gain, double decay = 0.0,
+           float duty = 0.5f, double attack = 0.003);
 // Noise through a low-pass that moves from lpFrom to lpTo Hz.
-void NoiseBurst(Sound& out, double t0, double length, double lpFrom, double lpTo, float gain,
-                double decay, uint32_t seed = 1);
+void NoiseBurst(Sound& out, double t0, double length, double lpFrom, double lpTo, float gain, double decay,
+                uint32_t seed = 1);
 // Noise through a band-pass (hiss, breath, sizzle).
 void BandNoise(Sound& out, double t0, double length, double centre, double q, float gain, double decay,
                uint32_t seed = 2);
 
 struct Step {
-  double note;     // MIDI number; < 0 is a rest
-  double length;   // seconds from this note's start to the next
+  double note;      // MIDI number; < 0 is a rest
+  double length;    // seconds from this note's start to the next
   double hold = 0;  // seconds the note is held (0: the step's length)
 };
 // Plays the steps one after another from t0; returns the time after the last.
 double Run(Sound& out, const Instrument& instrument, double t0, std::initializer_list<Step> steps,
            float velocity = 1.0f);
-void Chord(Sound& out, const Instrument& instrument, double t0, double hold,
-           std::initializer_list<double> notes, float velocity = 1.0f);
+void Chord(Sound& out, const Instrument& instrument, double t0, double hold, std::initializer_list<double> notes,
+           float velocity = 1.0f);
 
 // Scales to the given peak (linear) and fades the last few milliseconds.
 void Finish(Sound& out, float peak);

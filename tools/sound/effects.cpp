@@ -54,7 +54,6 @@ void Pop(Sound& s, double t0, double f0, float gain) {
   NoiseBurst(s, t0, 0.02, 6000, 2000, gain * 0.3f, 0.006, static_cast<uint32_t>(f0));
 }
 
-
 bool Render(int n, Sound& s) {
   switch (n) {
     case 1:  // a shot leaves the launcher: a quick upward fwip
@@ -100,8 +99,8 @@ bool Render(int n, Sound& s) {
       s.resize(static_cast<size_t>(0.25 * EffectRate), 0.0f);
       return true;
     case 10:  // the drop's reward: a sparkling run up
-      Run(s, Bell(3.0f, 1.2f, 0.35f), 0, {{84, 0.05, 0.2}, {88, 0.05, 0.2}, {91, 0.05, 0.2}, {96, 0.05, 0.25},
-                                          {100, 0.3, 0.3}});
+      Run(s, Bell(3.0f, 1.2f, 0.35f), 0,
+          {{84, 0.05, 0.2}, {88, 0.05, 0.2}, {91, 0.05, 0.2}, {96, 0.05, 0.25}, {100, 0.3, 0.3}});
       return true;
     case 11:  // a choice confirmed: a two-note chime
       Run(s, Bell(2.0f, 1.6f, 0.9f), 0, {{79, 0.14, 0.3}, {86, 0.9, 0.9}});
@@ -111,7 +110,8 @@ bool Render(int n, Sound& s) {
       Run(s, Square(0.5f), 0, {{83, 0.08, 0.06}, {88, 0.5, 0.45}});
       Run(s, Square(0.25f), 0.5, {{76, 0.06, 0.05}, {80, 0.06, 0.05}, {83, 0.06, 0.05}, {88, 0.3, 0.25}}, 0.6f);
       return true;
-    case 13: case 14:
+    case 13:
+    case 14:
       break;
     case 15:  // a footstep in the cartoon
       NoiseBurst(s, 0, 0.09, 1400, 300, 0.8f, 0.025, 15);
@@ -220,29 +220,52 @@ bool RenderEffect(int n, Sound& out) {
 const char* EffectPurpose(int n) {
   if (const VoiceLine* line = FindVoiceLine(n)) return line->words;
   switch (n) {
-    case 1: return "shot";
-    case 3: return "bounce and tick";
-    case 5: return "burst with falls";
-    case 6: return "garbage lands";
-    case 7: return "ceiling warning";
-    case 8: return "ceiling drops";
-    case 9: return "burst";
-    case 10: return "drop reward";
-    case 11: return "confirm";
-    case 12: return "credit";
-    case 15: return "footstep";
-    case 17: return "round lost";
-    case 18: return "aim tick";
-    case 19: return "explosion";
-    case 20: return "ready";
-    case 21: return "go";
-    case 22: return "defeat";
-    case 23: return "magic blast";
-    case 24: return "crackle";
-    case 25: return "siren";
-    case 26: return "round won";
-    case 59: return "logo";
-    default: return "spare";
+    case 1:
+      return "shot";
+    case 3:
+      return "bounce and tick";
+    case 5:
+      return "burst with falls";
+    case 6:
+      return "garbage lands";
+    case 7:
+      return "ceiling warning";
+    case 8:
+      return "ceiling drops";
+    case 9:
+      return "burst";
+    case 10:
+      return "drop reward";
+    case 11:
+      return "confirm";
+    case 12:
+      return "credit";
+    case 15:
+      return "footstep";
+    case 17:
+      return "round lost";
+    case 18:
+      return "aim tick";
+    case 19:
+      return "explosion";
+    case 20:
+      return "ready";
+    case 21:
+      return "go";
+    case 22:
+      return "defeat";
+    case 23:
+      return "magic blast";
+    case 24:
+      return "crackle";
+    case 25:
+      return "siren";
+    case 26:
+      return "round won";
+    case 59:
+      return "logo";
+    default:
+      return "spare";
   }
 }
 

@@ -58,7 +58,15 @@ void RenderNote(const Instrument& ins, double note, double hold, float velocity,
 
 bool IsDrum(char kind) {
   switch (kind) {
-    case 'k': case 's': case 'h': case 'o': case 'c': case 't': case 'T': case 'p': case 'r':
+    case 'k':
+    case 's':
+    case 'h':
+    case 'o':
+    case 'c':
+    case 't':
+    case 'T':
+    case 'p':
+    case 'r':
       return true;
     default:
       return false;
@@ -70,7 +78,7 @@ void RenderDrum(char kind, float velocity, double sampleRate, std::vector<float>
     double length;
     double toneFrom, toneTo, toneDrop;  // a falling sine
     float toneGain;
-    double noiseFilter;                 // band centre of the noise, 0 = none
+    double noiseFilter;  // band centre of the noise, 0 = none
     double noiseQ;
     float noiseGain;
     double noiseDecay;
@@ -78,16 +86,35 @@ void RenderDrum(char kind, float velocity, double sampleRate, std::vector<float>
   };
   Shape shape{};
   switch (kind) {
-    case 'k': shape = {0.32, 150, 44, 0.035, 1.0f, 0, 1, 0.0f, 0.01, 0.16}; break;
-    case 's': shape = {0.22, 230, 180, 0.03, 0.45f, 3200, 0.8, 0.75f, 0.07, 0.06}; break;
-    case 'h': shape = {0.06, 0, 0, 1, 0.0f, 9000, 1.2, 0.35f, 0.018, 1}; break;
-    case 'o': shape = {0.30, 0, 0, 1, 0.0f, 8000, 1.0, 0.3f, 0.11, 1}; break;
-    case 'c': shape = {1.4, 0, 0, 1, 0.0f, 6000, 0.6, 0.4f, 0.45, 1}; break;
-    case 't': shape = {0.35, 140, 90, 0.12, 0.8f, 0, 1, 0.0f, 0.01, 0.15}; break;
-    case 'T': shape = {0.3, 220, 150, 0.1, 0.75f, 0, 1, 0.0f, 0.01, 0.12}; break;
-    case 'p': shape = {0.2, 0, 0, 1, 0.0f, 1500, 1.5, 0.8f, 0.05, 1}; break;
-    case 'r': shape = {0.05, 800, 700, 0.02, 0.4f, 2500, 2.0, 0.3f, 0.012, 0.02}; break;
-    default: return;
+    case 'k':
+      shape = {0.32, 150, 44, 0.035, 1.0f, 0, 1, 0.0f, 0.01, 0.16};
+      break;
+    case 's':
+      shape = {0.22, 230, 180, 0.03, 0.45f, 3200, 0.8, 0.75f, 0.07, 0.06};
+      break;
+    case 'h':
+      shape = {0.06, 0, 0, 1, 0.0f, 9000, 1.2, 0.35f, 0.018, 1};
+      break;
+    case 'o':
+      shape = {0.30, 0, 0, 1, 0.0f, 8000, 1.0, 0.3f, 0.11, 1};
+      break;
+    case 'c':
+      shape = {1.4, 0, 0, 1, 0.0f, 6000, 0.6, 0.4f, 0.45, 1};
+      break;
+    case 't':
+      shape = {0.35, 140, 90, 0.12, 0.8f, 0, 1, 0.0f, 0.01, 0.15};
+      break;
+    case 'T':
+      shape = {0.3, 220, 150, 0.1, 0.75f, 0, 1, 0.0f, 0.01, 0.12};
+      break;
+    case 'p':
+      shape = {0.2, 0, 0, 1, 0.0f, 1500, 1.5, 0.8f, 0.05, 1};
+      break;
+    case 'r':
+      shape = {0.05, 800, 700, 0.02, 0.4f, 2500, 2.0, 0.3f, 0.012, 0.02};
+      break;
+    default:
+      return;
   }
   const size_t count = static_cast<size_t>(shape.length * sampleRate);
   if (out.size() < start + count) out.resize(start + count, 0.0f);
@@ -116,11 +143,16 @@ void RenderDrum(char kind, float velocity, double sampleRate, std::vector<float>
 }
 
 bool ParseWave(const std::string& name, Instrument& instrument) {
-  if (name == "sine") instrument.wave = Wave::Sine;
-  else if (name == "triangle") instrument.wave = Wave::Triangle;
-  else if (name == "saw") instrument.wave = Wave::Saw;
-  else if (name == "pulse") instrument.wave = Wave::Pulse;
-  else if (name == "noise") instrument.wave = Wave::Noise;
+  if (name == "sine")
+    instrument.wave = Wave::Sine;
+  else if (name == "triangle")
+    instrument.wave = Wave::Triangle;
+  else if (name == "saw")
+    instrument.wave = Wave::Saw;
+  else if (name == "pulse")
+    instrument.wave = Wave::Pulse;
+  else if (name == "noise")
+    instrument.wave = Wave::Noise;
   else if (name == "fm") {
     instrument.wave = Wave::Sine;
     if (instrument.fmIndex == 0.0f) instrument.fmIndex = 2.0f;
@@ -137,14 +169,22 @@ bool SetInstrumentParameter(Instrument& ins, const std::string& name, float valu
     float Instrument::*member;
   };
   static const Field fields[] = {
-      {"duty", &Instrument::duty},         {"detune", &Instrument::detune},
-      {"cutoff", &Instrument::cutoff},     {"sweep", &Instrument::cutoffSweep},
-      {"sweeptime", &Instrument::sweepTime}, {"q", &Instrument::resonance},
-      {"vib", &Instrument::vibrato},       {"vibrate", &Instrument::vibratoRate},
-      {"vibdelay", &Instrument::vibratoDelay}, {"ratio", &Instrument::fmRatio},
-      {"index", &Instrument::fmIndex},     {"fmdecay", &Instrument::fmDecay},
-      {"slide", &Instrument::slide},       {"slidetime", &Instrument::slideTime},
-      {"gain", &Instrument::gain},         {"pan", &Instrument::pan},
+      {"duty", &Instrument::duty},
+      {"detune", &Instrument::detune},
+      {"cutoff", &Instrument::cutoff},
+      {"sweep", &Instrument::cutoffSweep},
+      {"sweeptime", &Instrument::sweepTime},
+      {"q", &Instrument::resonance},
+      {"vib", &Instrument::vibrato},
+      {"vibrate", &Instrument::vibratoRate},
+      {"vibdelay", &Instrument::vibratoDelay},
+      {"ratio", &Instrument::fmRatio},
+      {"index", &Instrument::fmIndex},
+      {"fmdecay", &Instrument::fmDecay},
+      {"slide", &Instrument::slide},
+      {"slidetime", &Instrument::slideTime},
+      {"gain", &Instrument::gain},
+      {"pan", &Instrument::pan},
       {"echo", &Instrument::echo},
   };
   for (const Field& field : fields) {
@@ -153,12 +193,18 @@ bool SetInstrumentParameter(Instrument& ins, const std::string& name, float valu
       return true;
     }
   }
-  if (name == "a") ins.envelope.attack = value;
-  else if (name == "d") ins.envelope.decay = value;
-  else if (name == "s") ins.envelope.sustain = value;
-  else if (name == "r") ins.envelope.release = value;
-  else if (name == "unison") ins.unison = static_cast<int>(value);
-  else return false;
+  if (name == "a")
+    ins.envelope.attack = value;
+  else if (name == "d")
+    ins.envelope.decay = value;
+  else if (name == "s")
+    ins.envelope.sustain = value;
+  else if (name == "r")
+    ins.envelope.release = value;
+  else if (name == "unison")
+    ins.unison = static_cast<int>(value);
+  else
+    return false;
   return true;
 }
 

@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   out << "\n}  // namespace\n\nconst EffectResource EffectResources[] = {\n";
   for (int n = 1; n <= synth::EffectCount; ++n) {
     char line[128];
-    std::snprintf(line, sizeof line,
-                  "    {\"SE%02d\", reinterpret_cast<const uint8_t*>(se%02d), %uu},\n", n - 1, n - 1,
+    std::snprintf(line, sizeof line, "    {\"SE%02d\", reinterpret_cast<const uint8_t*>(se%02d), %uu},\n", n - 1, n - 1,
                   sizes[static_cast<size_t>(n - 1)]);
     out << line;
   }

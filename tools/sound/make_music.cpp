@@ -67,11 +67,11 @@ int main(int argc, char** argv) {
   }
   const double seconds = static_cast<double>(mix.left.size()) / MusicRate;
   const double rms = mix.left.empty() ? 0 : std::sqrt(sum / (2.0 * static_cast<double>(mix.left.size())));
-  const double took =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   char line[512];
   std::snprintf(line, sizeof line,
-                "track %02d length %.3f rms %.1f peak %.1f loop %s loopstart 0.000 loopend %.3f bars %d tempo %.0f signature %016llx "
+                "track %02d length %.3f rms %.1f peak %.1f loop %s loopstart 0.000 loopend %.3f bars %d tempo %.0f "
+                "signature %016llx "
                 "title %s\n",
                 track, seconds, Decibels(rms), Decibels(peak), score.loop ? "yes" : "no",
                 score.loop ? score.length : 0.0, score.bars, score.tempo,

@@ -49,11 +49,17 @@ class Room {
 
 float DrumPan(char kind) {
   switch (kind) {
-    case 'h': case 'o': return 0.3f;
-    case 't': return -0.35f;
-    case 'T': return 0.35f;
-    case 'c': return -0.2f;
-    default: return 0.0f;
+    case 'h':
+    case 'o':
+      return 0.3f;
+    case 't':
+      return -0.35f;
+    case 'T':
+      return 0.35f;
+    case 'c':
+      return -0.2f;
+    default:
+      return 0.0f;
   }
 }
 

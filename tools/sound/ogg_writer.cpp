@@ -16,8 +16,8 @@ bool WritePage(std::FILE* file, const ogg_page& page) {
 
 }  // namespace
 
-bool WriteOggVorbis(const std::string& path, const Mixdown& mix, float quality, int serial,
-                    const std::string& title, std::string& error) {
+bool WriteOggVorbis(const std::string& path, const Mixdown& mix, float quality, int serial, const std::string& title,
+                    std::string& error) {
   std::FILE* file = std::fopen((path + ".tmp").c_str(), "wb");
   if (!file) {
     error = "cannot write " + path;

@@ -7,7 +7,7 @@
 
 namespace synth {
 
-bool WriteOggVorbis(const std::string& path, const Mixdown& mix, float quality, int serial,
-                    const std::string& title, std::string& error);
+bool WriteOggVorbis(const std::string& path, const Mixdown& mix, float quality, int serial, const std::string& title,
+                    std::string& error);
 
 }  // namespace synth

@@ -108,8 +108,10 @@ int ParseNote(const std::string& token) {
   int pc = PitchClass(token[0]);
   if (pc < 0 || !std::islower(static_cast<unsigned char>(token[0]))) return -1;
   size_t i = 1;
-  if (token[i] == '#') pc += 1, ++i;
-  else if (token[i] == 'b' && i + 1 < token.size()) pc -= 1, ++i;
+  if (token[i] == '#')
+    pc += 1, ++i;
+  else if (token[i] == 'b' && i + 1 < token.size())
+    pc -= 1, ++i;
   if (i + 1 != token.size() || !std::isdigit(static_cast<unsigned char>(token[i]))) return -1;
   return 12 * (token[i] - '0' + 1) + pc;
 }
@@ -120,9 +122,9 @@ bool ParseChord(const std::string& token, Chord& chord) {
     std::vector<int> intervals;
   };
   static const Quality qualities[] = {
-      {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}},   {"m9", {0, 3, 7, 10, 14}}, {"m6", {0, 3, 7, 9}},
-      {"dim", {0, 3, 6}},      {"aug", {0, 4, 8}},      {"sus4", {0, 5, 7}},       {"sus2", {0, 2, 7}},
-      {"add9", {0, 4, 7, 14}}, {"7", {0, 4, 7, 10}},    {"9", {0, 4, 7, 10, 14}},  {"6", {0, 4, 7, 9}},
+      {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}}, {"m9", {0, 3, 7, 10, 14}}, {"m6", {0, 3, 7, 9}},
+      {"dim", {0, 3, 6}},      {"aug", {0, 4, 8}},    {"sus4", {0, 5, 7}},       {"sus2", {0, 2, 7}},
+      {"add9", {0, 4, 7, 14}}, {"7", {0, 4, 7, 10}},  {"9", {0, 4, 7, 10, 14}},  {"6", {0, 4, 7, 9}},
       {"m", {0, 3, 7}},        {"", {0, 4, 7}},
   };
   std::string body = token, bass;
@@ -132,8 +134,10 @@ bool ParseChord(const std::string& token, Chord& chord) {
   int root = PitchClass(body[0]);
   if (root < 0) return false;
   size_t i = 1;
-  if (i < body.size() && body[i] == '#') root += 1, ++i;
-  else if (i < body.size() && body[i] == 'b') root -= 1, ++i;
+  if (i < body.size() && body[i] == '#')
+    root += 1, ++i;
+  else if (i < body.size() && body[i] == 'b')
+    root -= 1, ++i;
   const std::string quality = body.substr(i);
   const Quality* found = nullptr;
   for (const Quality& q : qualities) {
@@ -425,7 +429,8 @@ class Builder {
       } else if (role == "basswalk") {
         const int steps[] = {0, 7, 12, 7};
         int k = 0;
-        for (double t = span.start; t < span.end - 1e-6; t += beat, ++k) add(t, beat * 0.9, {bass + steps[k % 4]}, 0.8f);
+        for (double t = span.start; t < span.end - 1e-6; t += beat, ++k)
+          add(t, beat * 0.9, {bass + steps[k % 4]}, 0.8f);
       } else if (role == "arp" || role == "arp8") {
         const double step = role == "arp" ? beat / 4 : beat / 2;
         const std::vector<int> tones = Voicing(span.chord, 60);
@@ -441,8 +446,10 @@ class Builder {
       } else if (role == "waltz") {
         int k = 0;
         for (double t = span.start; t < span.end - 1e-6; t += beat, ++k) {
-          if (k % score_.beatsPerBar == 0) add(t, beat * 0.9, {bass}, 0.85f);
-          else add(t, beat * 0.45, pad, 0.6f);
+          if (k % score_.beatsPerBar == 0)
+            add(t, beat * 0.9, {bass}, 0.85f);
+          else
+            add(t, beat * 0.45, pad, 0.6f);
         }
       }
     }

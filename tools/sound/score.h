@@ -11,8 +11,8 @@
 namespace synth {
 
 struct NoteEvent {
-  double start = 0;   // seconds
-  double length = 0;  // seconds held
+  double start = 0;        // seconds
+  double length = 0;       // seconds held
   std::vector<int> notes;  // MIDI numbers (empty for a drum hit)
   char drum = 0;
   float velocity = 0.8f;
@@ -20,17 +20,17 @@ struct NoteEvent {
 
 struct Score {
   std::string title;
-  double tempo = 120;       // quarter notes per minute
+  double tempo = 120;  // quarter notes per minute
   int beatsPerBar = 4;
-  bool loop = true;         // the end leads straight back into the start
-  double swing = 0;         // 0..1: how late the off-beat eighths come
+  bool loop = true;  // the end leads straight back into the start
+  double swing = 0;  // 0..1: how late the off-beat eighths come
   int transpose = 0;
   double reverb = 0.12;
   std::map<std::string, Instrument> instruments;
   std::vector<std::string> instrumentOrder;
   // Events per instrument name ("drums" for the kit), in seconds.
   std::map<std::string, std::vector<NoteEvent>> events;
-  double length = 0;        // seconds: where the loop point is
+  double length = 0;  // seconds: where the loop point is
   int bars = 0;
 };
 

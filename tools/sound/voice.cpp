@@ -18,15 +18,15 @@ struct Phone {
 
 // Formants of an adult man's voice; the profile scales them.
 constexpr Phone Phones[] = {
-    {'a', 730, 1090, 2440, 1.0f, 0, 0, 0},   {'e', 530, 1840, 2480, 1.0f, 0, 0, 0},
-    {'i', 270, 2290, 3010, 0.9f, 0, 0, 0},   {'o', 570, 840, 2410, 1.0f, 0, 0, 0},
-    {'u', 300, 870, 2240, 0.85f, 0, 0, 0},   {'A', 660, 1720, 2410, 1.0f, 0, 0, 0},
-    {'U', 640, 1190, 2390, 1.0f, 0, 0, 0},   {'r', 490, 1350, 1690, 0.7f, 0, 0, 0},
-    {'y', 300, 2200, 2900, 0.6f, 0, 0, 0},   {'w', 300, 700, 2200, 0.6f, 0, 0, 0},
-    {'m', 250, 1000, 2200, 0.45f, 0, 0, 0},  {'n', 250, 1500, 2500, 0.45f, 0, 0, 0},
-    {'h', 0, 0, 0, 0.0f, 0.9f, 0, 0},        {'s', 0, 0, 0, 0.0f, 0, 0.5f, 0},
-    {'t', 0, 0, 0, 0.0f, 0, 0.2f, 1.0f},     {'k', 0, 0, 0, 0.0f, 0.3f, 0, 0.9f},
-    {'p', 0, 0, 0, 0.0f, 0.2f, 0, 0.8f},     {'-', 0, 0, 0, 0.0f, 0, 0, 0},
+    {'a', 730, 1090, 2440, 1.0f, 0, 0, 0},  {'e', 530, 1840, 2480, 1.0f, 0, 0, 0},
+    {'i', 270, 2290, 3010, 0.9f, 0, 0, 0},  {'o', 570, 840, 2410, 1.0f, 0, 0, 0},
+    {'u', 300, 870, 2240, 0.85f, 0, 0, 0},  {'A', 660, 1720, 2410, 1.0f, 0, 0, 0},
+    {'U', 640, 1190, 2390, 1.0f, 0, 0, 0},  {'r', 490, 1350, 1690, 0.7f, 0, 0, 0},
+    {'y', 300, 2200, 2900, 0.6f, 0, 0, 0},  {'w', 300, 700, 2200, 0.6f, 0, 0, 0},
+    {'m', 250, 1000, 2200, 0.45f, 0, 0, 0}, {'n', 250, 1500, 2500, 0.45f, 0, 0, 0},
+    {'h', 0, 0, 0, 0.0f, 0.9f, 0, 0},       {'s', 0, 0, 0, 0.0f, 0, 0.5f, 0},
+    {'t', 0, 0, 0, 0.0f, 0, 0.2f, 1.0f},    {'k', 0, 0, 0, 0.0f, 0.3f, 0, 0.9f},
+    {'p', 0, 0, 0, 0.0f, 0.2f, 0, 0.8f},    {'-', 0, 0, 0, 0.0f, 0, 0, 0},
 };
 
 const Phone* FindPhone(char symbol) {
@@ -117,8 +117,8 @@ bool Speak(Sound& out, const VoiceProfile& profile, const char* line) {
     const float b = breathLevel.Process(phone.breath + profile.breath * phone.voiced);
     const float h = hissLevel.Process(phone.hiss);
     const float excitation = pulse * v + noise.White() * b * 0.8f;
-    float value = formant[0].Process(excitation) + 0.7f * formant[1].Process(excitation) +
-                  0.35f * formant[2].Process(excitation);
+    float value =
+        formant[0].Process(excitation) + 0.7f * formant[1].Process(excitation) + 0.35f * formant[2].Process(excitation);
     value += 0.4f * h * hissFilter.Process(noise.White());
     if (inside && phone.burst > 0 && t - segmentStart < 0.012) value += phone.burst * 0.15f * noise.White();
     if (profile.robot) value *= 0.6f + 0.8f * ring.Next(Wave::Sine, 73.0, EffectRate);

@@ -11,8 +11,8 @@ struct VoiceProfile {
   float breath;         // aspiration mixed into the voice
   float vibrato;        // semitones
   float vibratoRate;
-  float growl;          // a subharmonic under the voice
-  bool robot;           // ring-modulated and flattened
+  float growl;  // a subharmonic under the voice
+  bool robot;   // ring-modulated and flattened
 };
 
 // A line is segments "phone:milliseconds:pitch", the pitch a factor of the
