@@ -16,10 +16,6 @@ void CpuCommandForSide0(bool takeContinue);
 void LoadPuzzlePictures();
 void FreePuzzlePictures();
 
-// The side drawing and sprite pass of the rules.
-void DrawPlayerSide();
-void AnimateSprites1P();
-
 // Side 0 for a demonstration: puzzle rules, level 2, round 1, no score.
 void ResetDemoSide();
 // A demonstration map, started at once (the attract cycle has no READY).
