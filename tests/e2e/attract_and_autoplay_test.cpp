@@ -68,3 +68,32 @@ TEST_F(GameRun, AutoplayFinishesTheShortCourse) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+TEST_F(GameRun, ReturnToDemonstrationLeavesWithoutRanking) {
+  MakeHome("home", 2, true);
+  const std::string start =
+      "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n"
+      "90 down space\n92 up space\n130 down space\n132 up space\n";
+  WriteScript("play.txt", start);
+  ASSERT_EQ(Run("home", "--frames 250 --script " + Path("play.txt").string() + Records("play")), 0);
+  const std::vector<TraceLine> play = ReadTrace(Path("play.trace"));
+  ASSERT_EQ(play.size(), 250u);
+  ASSERT_EQ(play.back().screen, "puzzle");
+  // The same game paused in mid-round, and the menu's "Return to Demonstration".
+  const uint32_t t = play.back().tick;
+  WriteScript("leave.txt", start + "@" + std::to_string(t + 2) + " down escape\n@" + std::to_string(t + 6) +
+                               " up escape\n@" + std::to_string(t + 30) + " menu 40004\n");
+  ASSERT_EQ(Run("home", "--frames 400 --script " + Path("leave.txt").string() + Records("leave")), 0);
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "route", "puzzle", "logo"};
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("leave.trace")), expected.size()), expected);
+  // Nothing was ranked: the option file is the one the home began with.
+  int32_t score = -1;
+  std::memcpy(&score, OptionFile("home").data() + 72, 4);
+  EXPECT_EQ(score, 0);
+}
+
+}  // namespace
+}  // namespace e2e
