@@ -82,11 +82,16 @@ class GameRun : public ::testing::Test {
     const fs::path build(TIDEPOP_BINARY_DIR);
     for (const char* name : {"entry.dat", "Pict.dat"}) fs::create_symlink(build / name, dir_ / "pack" / name);
     for (const auto& source : fs::directory_iterator(fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / "MAP")) {
-      const fs::path map = dir_ / "pack" / "MAP" / source.path().filename().replace_extension(".map");
-      const std::string command = (build / "tidepop_mapc").string() + " --folder MAP " + source.path().string() +
-                                  " " + map.string();
-      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      CompileMap(source.path());
     }
+  }
+
+  // Compiles a map source into the pack's MAP folder, under the source's number.
+  void CompileMap(const fs::path& source) const {
+    const fs::path map = dir_ / "pack" / "MAP" / source.filename().replace_extension(".map");
+    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder MAP " +
+                                source.string() + " " + map.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   // Runs tidepop headless with the home `home`; returns the exit code.
@@ -100,11 +105,13 @@ class GameRun : public ::testing::Test {
 
   // A home whose option file the game wrote, with the credits option and the
   // puzzle ranking changed: rows of score 0, so that any game makes the table.
-  void MakeHome(const std::string& home, int16_t creditsOption, bool emptyRanking) const {
+  void MakeHome(const std::string& home, int16_t creditsOption, bool emptyRanking, int16_t ruleSet = 2) const {
     WriteScript("close.txt", "5 close\n");
     ASSERT_EQ(Run(home, "--frames 100 --script " + Path("close.txt").string()), 0);
     std::fstream file(dir_ / home / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
     ASSERT_TRUE(file);
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(&ruleSet), 2);
     file.seekp(4);
     file.write(reinterpret_cast<const char*>(&creditsOption), 2);
     const int32_t zero = 0;
