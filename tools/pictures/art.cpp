@@ -1,5 +1,7 @@
 #include "tools/pictures/art.h"
 
+#include "tools/pictures/art_characters.h"
+
 namespace pictures {
 
 Canvas DrawPictureArt(int32_t n) {
@@ -52,6 +54,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::VsEndingBackdrop: return DrawVsEndingBackdrop(r.width, r.height);
     case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
     case Art::Card: return DrawCard(n, r);
+    case Art::Character: return DrawCharacterArt(n, r.width, r.height);
     default: return DrawSpecial(r.art, frame, frames);
   }
 }
