@@ -43,12 +43,12 @@ constexpr Look Looks[16] = {
     // 9: a floating jellyfish
     {B::Egg, 32, 26, H::None, 0, T::None, A::None, F::Hem, E::Big, N::None, 0x70C0F0, 0xC0E8FF, 0x4080D0, 0},
     // 10: a knight in silver armour with a red plume
-    {B::Boxy, 26, 20, H::Boxy, 11, T::Plume, A::Stubby, F::Boots, E::Visor, N::None, 0xC0C8D8, 0x3050A0, 0xE03030,
-     0xFFFFFF},
+    {B::Cone, 28, 24, H::Round, 11, T::Plume, A::Stubby, F::Boots, E::Visor, N::None, 0x3050A0, 0xF0D040, 0xE03030,
+     0xC8D0E0},
     // 11: a little purple imp, short enough for its wisp to float above it
     {B::Egg, 24, 22, H::None, 0, T::Horns, A::Stubby, F::Boots, E::Big, N::None, 0x8040C0, 0xC090F0, 0xF8F0E0, 0},
     // 12: a snowman in a top hat and a red scarf
-    {B::Stack, 28, 26, H::Round, 11, T::TopHat, A::Stubby, F::None, E::Dots, N::Carrot, 0xF4F8FF, 0xE04040,
+    {B::Stack, 28, 26, H::Round, 11, T::TopHat, A::Sticks, F::None, E::Dots, N::Carrot, 0xF4F8FF, 0xE04040,
      0x282830, 0xF4F8FF},
     // 13: a wide green frog
     {B::Wide, 36, 24, H::None, 0, T::Bumps, A::Stubby, F::Boots, E::Big, N::None, 0x50B030, 0xE0F0A0, 0x308020, 0},

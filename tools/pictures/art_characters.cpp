@@ -352,6 +352,13 @@ void DrawArm(Canvas& c, const Look& look, double x, double y, double angle, int3
       break;
     }
     case ArmForm::Flippers: OutlinedLine(c, x, y, ex, ey + u, 5 * u, look.main); break;
+    case ArmForm::Sticks: {
+      const double tx = x + side * Sine(angle) * len * 1.2, ty = y + Cosine(angle) * len * 1.2;
+      ThickLine(c, x, y, tx, ty, 1.6 * u, 0x704020);
+      ThickLine(c, (x + tx) / 2 + (tx - x) * 0.2, (y + ty) / 2 + (ty - y) * 0.2, (x + tx) / 2 + (tx - x) * 0.2 + side * 2 * u,
+                (y + ty) / 2 + (ty - y) * 0.2 - 3 * u, 1.2 * u, 0x704020);
+      break;
+    }
   }
 }
 
@@ -567,7 +574,7 @@ void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count
     Ellipse(c, face.x + face.eyeSep * 1.35, face.eyeY + face.size * 0.35, face.size * 0.16, face.size * 0.09, 0xF08090);
   }
   const double my = face.eyeY + face.size * (face.onStalks ? 0.5 : 0.5);
-  const double mr = face.size * 0.3;
+  const double mr = face.size * 0.24;
   switch (look.nose) {
     case NoseForm::Beard: {
       const double xs[5] = {face.x - face.size * 0.8, face.x + face.size * 0.8, face.x + face.size * 0.5, face.x,

@@ -12,7 +12,7 @@ enum class HeadForm : uint8_t { None, Round, Boxy };
 enum class TopPiece : uint8_t {
   None, Cap, Beanie, PointHat, Ears, Horns, Antenna, EyeStalks, Crown, Plume, TopHat, Fin, Bumps
 };
-enum class ArmForm : uint8_t { None, Stubby, Claws, Fins, Flippers };
+enum class ArmForm : uint8_t { None, Stubby, Claws, Fins, Flippers, Sticks };
 enum class FeetForm : uint8_t { Boots, None, Tentacles, Tail, Hem };
 enum class EyeForm : uint8_t { Dots, Big, Visor };
 enum class NoseForm : uint8_t { None, Beak, Carrot, Beard, Snout };
