@@ -22,6 +22,8 @@ struct CharacterEntry {
 extern const CharacterEntry CharacterTable[16];
 void LoadCharacter(int16_t character);
 void UnloadCharacter(int16_t character);
+// Draws the player's character between the fields (top-left at x, y).
+void CharacterIdleAnimation(int16_t x, int16_t y);
 
 // Round words of the mode loops (the map loaders read RoundNumber and the
 // match point in effect).

@@ -13,4 +13,5 @@ void ResetRulesState() {
   RandomState = RandomStateRecord{};
   for (int16_t& entry : RandomTable) entry = 0;
   MapImage = MapImageRecord{};
+  BodyY = 0;
 }

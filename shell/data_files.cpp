@@ -22,8 +22,13 @@ bool DataFileReadable(const std::string& path) {
 std::string ChooseDataRoot(const std::string& overrideDir) {
   if (!overrideDir.empty()) return WithoutTrailingSeparator(overrideDir);
   const std::string root = WithoutTrailingSeparator(plat::ExecutableDir());
+  if (DataFileReadable(root + "/entry.dat")) return root;
+  // Installed: <prefix>/bin/tidepop with its pack in <prefix>/share/tidepop,
+  // wherever the prefix was moved to, else where the build meant to install.
+  const std::string besideBin = root + "/../share/tidepop";
+  if (DataFileReadable(besideBin + "/entry.dat")) return besideBin;
   const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
-  if (!DataFileReadable(root + "/entry.dat") && DataFileReadable(installed + "/entry.dat")) return installed;
+  if (DataFileReadable(installed + "/entry.dat")) return installed;
   return root;
 }
 

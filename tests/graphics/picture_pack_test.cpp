@@ -122,7 +122,7 @@ TEST_F(PicturePack, SystemFontCellsHoldInkOnlyForPrintableCodes) {
 }
 
 TEST(PicturePackGenerator, DrawsTheSameBytesEveryRunAndMatchesTheCommittedList) {
-  const auto dir = std::filesystem::temp_directory_path() / "tidepop_picture_pack_again";
+  const auto dir = std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" / "picture-pack-again";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string command =

@@ -29,7 +29,7 @@ TestPicture Solid(int32_t w, int32_t h, uint32_t rgb) {
 }
 
 TestArchive::TestArchive(const std::string& name)
-    : dir_(std::filesystem::temp_directory_path() / ("tidepop_graphics_" + name)) {
+    : dir_(std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" / ("graphics." + name)) {
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
   ShellState.DataRoot = dir_.string();

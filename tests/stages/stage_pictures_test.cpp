@@ -1,0 +1,94 @@
+// What the stage maps put on screen: every bubble a map places has its
+// picture among those the screen playing it has loaded (the demonstration
+// and how-to-play rounds load fewer than puzzle mode). With
+// TIDEPOP_STAGE_PNG_DIR set, a few maps are drawn there as PNG files with
+// the shipped pictures, to be looked at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "platform/display.h"
+#include "platform/surface.h"
+#include "rules/player_state.h"
+#include "shell/shell_state.h"
+
+namespace {
+std::vector<int32_t> PuzzleMapNumbers() {
+  std::vector<int32_t> maps;
+  for (int32_t n = 0; n <= 137; ++n) maps.push_back(n);
+  for (int32_t n = 150; n <= 154; ++n) maps.push_back(n);
+  for (int32_t n = 200; n <= 334; ++n) maps.push_back(n);
+  for (int32_t n = 400; n <= 534; ++n) maps.push_back(n);
+  return maps;
+}
+
+void StartMap(int32_t map) {
+  ResetRulesState();
+  ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+  ShellState.GameMode = 0;
+  ShellState.AttractActive = map >= 135 && map <= 137 ? 1 : 0;
+  RoundNumber = 1;
+}
+
+TEST(StagePictures, EveryBubbleHasAPictureItsScreenLoaded) {
+  for (int32_t map : PuzzleMapNumbers()) {
+    StartMap(map);
+    ASSERT_TRUE(ReadStageMap("\\MAP\\", map, 0)) << map;
+    BuildPuzzleField();
+    // Resident specials 263..279 and the bubbles 280..447 everywhere; puzzle
+    // mode adds the map pieces 456..478.
+    const int16_t last = map >= 135 && map <= 137 ? 447 : 478;
+    int32_t bubbles = 0;
+    for (const Sprite& s : SpriteTable) {
+      if (s.Kind == 0) continue;
+      ++bubbles;
+      EXPECT_TRUE(s.Picture >= 263 && s.Picture <= last) << "map " << map << " kind " << s.Kind;
+    }
+    EXPECT_GT(bubbles, 0) << map;
+    EXPECT_EQ(FieldLayout == 2, map == 136 || map == 137) << map;
+  }
+}
+
+TEST(StagePictures, DrawsChosenMapsWhenAsked) {
+  const char* dir = std::getenv("TIDEPOP_STAGE_PNG_DIR");
+  if (dir == nullptr) GTEST_SKIP() << "set TIDEPOP_STAGE_PNG_DIR to draw maps";
+  ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+  ASSERT_TRUE(OpenPictureArchive());
+  DisplayState.WorkSurface = plat::Surface(320, 240);
+  LoadPictureRange(263, 478);
+  LoadPictureRange(798, 798);
+  const char* list = std::getenv("TIDEPOP_STAGE_PNG_MAPS");
+  std::vector<int32_t> maps = {0, 4, 23, 49, 104, 134, 135, 136, 137, 154, 334, 502, 530};
+  if (list != nullptr) {
+    maps.clear();
+    for (char* p = const_cast<char*>(list); *p != '\0';) maps.push_back(static_cast<int32_t>(std::strtol(p, &p, 10)));
+  }
+  for (int32_t map : maps) {
+    StartMap(map);
+    // The backgrounds may still be one-pixel placeholders: start from black.
+    std::fill(DisplayState.WorkSurface.pixels.begin(), DisplayState.WorkSurface.pixels.end(), uint16_t{0});
+    LoadPuzzleMap(map);
+    for (const Sprite& s : SpriteTable)
+      if (s.Kind != 0) DrawPictureCentered(s.Picture, s.X, s.Y);
+    std::vector<uint8_t> rgb;
+    for (uint16_t pixel : DisplayState.WorkSurface.pixels) {
+      uint8_t r, g, b;
+      plat::Expand565(pixel, r, g, b);
+      rgb.insert(rgb.end(), {r, g, b});
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "/map%03d.png", static_cast<int>(map));
+    EXPECT_TRUE(plat::WritePng(std::string(dir) + name, rgb, 320, 240));
+  }
+  FreePictureRange(263, 478);
+  FreePictureRange(798, 798);
+  ClosePictureArchive();
+}
+}  // namespace
