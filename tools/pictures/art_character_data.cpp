@@ -30,7 +30,7 @@ constexpr Look Looks[16] = {
     {B::Boxy, 28, 22, H::Boxy, 10, T::Antenna, A::Stubby, F::Boots, E::Visor, N::None, 0x90A8B8, 0x3878C0,
      0xF04040, 0x60F0FF},
     // 5: a bearded wizard in a starry robe
-    {B::Cone, 30, 30, H::Round, 10, T::PointHat, A::Stubby, F::Hem, E::Dots, N::Beard, 0x6040B0, 0xF0D040,
+    {B::Cone, 30, 26, H::Round, 10, T::PointHat, A::Stubby, F::Hem, E::Dots, N::Beard, 0x6040B0, 0xF0D040,
      0x5030A0, 0xF0C8A8},
     // 6: a pink octopus
     {B::Egg, 32, 28, H::None, 0, T::None, A::None, F::Tentacles, E::Big, N::None, 0xF070A0, 0xFFC0D8, 0xC04070, 0},

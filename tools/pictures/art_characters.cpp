@@ -474,11 +474,31 @@ void DrawFeet(Canvas& c, const Look& look, double x, double bottom, double bodyW
   }
 }
 
+// Height of the figure standing, in pixels of a 64-pixel picture at scale 1.
+double Stature(const Look& look) {
+  const double r = look.head != HeadForm::None ? look.headR : look.bodyW * 0.35;
+  double top = 0;
+  switch (look.top) {
+    case TopPiece::PointHat: top = 1.75 * r; break;
+    case TopPiece::TopHat: top = 1.0 * r; break;
+    case TopPiece::Antenna: top = 9; break;
+    case TopPiece::Plume: top = 8; break;
+    case TopPiece::EyeStalks: top = 13; break;
+    case TopPiece::Crown: top = 0.75 * r; break;
+    default: top = 0.5 * r; break;
+  }
+  const double feet = look.feet == FeetForm::Boots ? 4.5
+                     : (look.feet == FeetForm::None || (look.feet == FeetForm::Hem && look.body == BodyForm::Cone) ? 0 : 8);
+  return feet + look.bodyH + (look.head != HeadForm::None ? look.headR * 1.65 : 0) + top;
+}
+
 }  // namespace
 
 void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count, int32_t lift) {
   const Pose pose = PoseFor(mood, i, count);
-  const double u = c.height / 64.0 * 1.12;
+  // As large as the picture allows, with room above for a jump.
+  const double fit = 55.0 / Stature(look);
+  const double u = c.height / 64.0 * (fit < 1.15 ? fit : 1.15);
   const double cx = c.width / 2.0 + pose.shake * u;
   const double ground = c.height - lift * u - pose.bob * u;
   const double feetH = look.feet == FeetForm::Boots ? 4.5 : (look.feet == FeetForm::Tentacles ? 6.0

@@ -73,6 +73,8 @@ void Twinkle(Canvas& c, double x, double y, double r, uint32_t colour);
 // and the final opponent's (character 15) pieces of its defeat and spell.
 Canvas DrawShipPiece(int32_t n, int32_t width, int32_t height);
 Canvas DrawFinalPiece(int32_t n, int32_t width, int32_t height);
+// A sheet with the figures placed as the playfield places them, for looking at.
+Canvas DrawCharacterStage();
 // Any picture of the character ranges, the mascot and the battle ship's launcher.
 Canvas DrawCharacterArt(int32_t n, int32_t width, int32_t height);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_characters.h"
 #include "tools/pictures/pack.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool WritePreviews(const std::string& dir) {
     ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
                             false) && ok;
   }
+  ok = pictures::WritePng(dir + "/characters_in_place.png", pictures::DrawCharacterStage(), false) && ok;
   for (int32_t n : {30, 2355, 8, 9, 758, 798, 924, 925}) {
     ok = pictures::WritePng(dir + "/card_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }
