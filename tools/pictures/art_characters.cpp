@@ -221,46 +221,33 @@ struct Face {
 void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double r, int32_t side, int32_t lookDir,
              double u) {
   const double w = u < 0.8 ? 1.0 : 1.3;
-  if (look.eyes == EyeForm::Visor) {
-    const uint32_t glow = look.skin;
-    switch (eyes) {
-      case Eyes::Closed: ThickLine(c, x - r, y, x + r, y, w, glow); break;
-      case Eyes::Happy:
-        ThickLine(c, x - r, y + r * 0.4, x, y - r * 0.4, w, glow);
-        ThickLine(c, x, y - r * 0.4, x + r, y + r * 0.4, w, glow);
-        break;
-      case Eyes::Cross:
-        ThickLine(c, x - r * 0.8, y - r * 0.8, x + r * 0.8, y + r * 0.8, w, glow);
-        ThickLine(c, x + r * 0.8, y - r * 0.8, x - r * 0.8, y + r * 0.8, w, glow);
-        break;
-      case Eyes::Shock: RingAt(c, x, y, r * 1.1, w, glow); break;
-      case Eyes::Worried:
-        Ellipse(c, x + lookDir * r * 0.3, y, r * 0.6, r * 0.5, glow);
-        ThickLine(c, x - r, y - r * (side < 0 ? 0.9 : 1.4), x + r, y - r * (side < 0 ? 1.4 : 0.9), w, glow);
-        break;
-      default: Ellipse(c, x + lookDir * r * 0.3, y, r * 0.7, r * 0.7, glow); break;
-    }
-    return;
-  }
-  const bool big = look.eyes == EyeForm::Big;
+  // A visor shows its eyes as glowing marks on the dark band, the others in ink.
+  const bool visor = look.eyes == EyeForm::Visor;
+  const uint32_t ink = visor ? look.skin : OutlineInk;
+  const double shift = lookDir * r * (visor ? 0.3 : 0.35);
   switch (eyes) {
-    case Eyes::Closed: ThickLine(c, x - r, y + r * 0.3, x + r, y + r * 0.3, w, OutlineInk); break;
+    case Eyes::Closed: ThickLine(c, x - r, y + r * 0.3, x + r, y + r * 0.3, w, ink); break;
     case Eyes::Happy:
-      ThickLine(c, x - r, y + r * 0.5, x, y - r * 0.5, w, OutlineInk);
-      ThickLine(c, x, y - r * 0.5, x + r, y + r * 0.5, w, OutlineInk);
+      ThickLine(c, x - r, y + r * 0.5, x, y - r * 0.5, w, ink);
+      ThickLine(c, x, y - r * 0.5, x + r, y + r * 0.5, w, ink);
       break;
     case Eyes::Cross:
-      ThickLine(c, x - r * 0.8, y - r * 0.8, x + r * 0.8, y + r * 0.8, w, OutlineInk);
-      ThickLine(c, x + r * 0.8, y - r * 0.8, x - r * 0.8, y + r * 0.8, w, OutlineInk);
+      ThickLine(c, x - r * 0.8, y - r * 0.8, x + r * 0.8, y + r * 0.8, w, ink);
+      ThickLine(c, x + r * 0.8, y - r * 0.8, x - r * 0.8, y + r * 0.8, w, ink);
       break;
     case Eyes::Shock:
+      if (visor) {
+        RingAt(c, x, y, r * 1.1, w, ink);
+        break;
+      }
       Ellipse(c, x, y, r * 1.25 + 0.7, r * 1.45 + 0.7, OutlineInk);
       Ellipse(c, x, y, r * 1.25, r * 1.45, 0xFFFFFF);
       Ellipse(c, x, y, r * 0.35 + 0.3, r * 0.35 + 0.3, OutlineInk);
       break;
-    default: {
-      const double shift = lookDir * r * 0.35;
-      if (big) {
+    default:
+      if (visor) {
+        Ellipse(c, x + shift, y, r * 0.7, r * (eyes == Eyes::Worried ? 0.5 : 0.7), ink);
+      } else if (look.eyes == EyeForm::Big) {
         Ellipse(c, x, y, r + 0.7, r * 1.2 + 0.7, OutlineInk);
         Ellipse(c, x, y, r, r * 1.2, 0xFFFFFF);
         Ellipse(c, x + shift, y + r * 0.15, r * 0.55, r * 0.7, OutlineInk);
@@ -272,10 +259,9 @@ void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double 
       if (eyes == Eyes::Worried) {
         // Brows raised towards the middle.
         const double inner = -side * r * 1.2;
-        ThickLine(c, x + inner, y - r * 2.1, x - inner, y - r * 1.5, w, OutlineInk);
+        ThickLine(c, x + inner, y - r * (visor ? 1.4 : 2.1), x - inner, y - r * (visor ? 0.9 : 1.5), w, ink);
       }
       break;
-    }
   }
 }
 
@@ -362,6 +348,23 @@ void DrawArm(Canvas& c, const Look& look, double x, double y, double angle, int3
   }
 }
 
+// A pair of triangles mirrored about x; corners in fractions of r from (x, top).
+void MirroredSpikes(Canvas& c, double x, double top, double r, const double (&fx)[3], const double (&fy)[3],
+                    uint32_t colour, bool outlined) {
+  for (int32_t s : {-1, 1}) {
+    double xs[3], ys[3];
+    for (int32_t k = 0; k < 3; ++k) {
+      xs[k] = x + s * r * fx[k];
+      ys[k] = top + r * fy[k];
+    }
+    if (outlined) {
+      OutlinedPolygon(c, xs, ys, 3, colour);
+    } else {
+      Polygon(c, xs, ys, 3, colour);
+    }
+  }
+}
+
 void DrawTop(Canvas& c, const Look& look, double x, double top, double r, const Pose& pose, double u) {
   switch (look.top) {
     case TopPiece::None:
@@ -387,22 +390,10 @@ void DrawTop(Canvas& c, const Look& look, double x, double top, double r, const 
       break;
     }
     case TopPiece::Ears:
-      for (int32_t s : {-1, 1}) {
-        const double xs[3] = {x + s * r * 0.95, x + s * r * 0.25, x + s * r * 0.9};
-        const double ys[3] = {top + r * 0.6, top + r * 0.15, top - r * 0.45};
-        OutlinedPolygon(c, xs, ys, 3, look.main);
-        const double xi[3] = {x + s * r * 0.8, x + s * r * 0.45, x + s * r * 0.8};
-        const double yi[3] = {top + r * 0.45, top + r * 0.2, top - r * 0.15};
-        Polygon(c, xi, yi, 3, 0xF0A0A0);
-      }
+      MirroredSpikes(c, x, top, r, {0.95, 0.25, 0.9}, {0.6, 0.15, -0.45}, look.main, true);
+      MirroredSpikes(c, x, top, r, {0.8, 0.45, 0.8}, {0.45, 0.2, -0.15}, 0xF0A0A0, false);
       break;
-    case TopPiece::Horns:
-      for (int32_t s : {-1, 1}) {
-        const double xs[3] = {x + s * r * 0.55, x + s * r * 0.15, x + s * r * 0.7};
-        const double ys[3] = {top + r * 0.35, top + r * 0.2, top - r * 0.5};
-        OutlinedPolygon(c, xs, ys, 3, look.accent);
-      }
-      break;
+    case TopPiece::Horns: MirroredSpikes(c, x, top, r, {0.55, 0.15, 0.7}, {0.35, 0.2, -0.5}, look.accent, true); break;
     case TopPiece::Antenna: {
       OutlinedLine(c, x, top, x, top - 6 * u, 1.2 * u, 0x606870);
       const bool lit = static_cast<int32_t>(pose.phase / 90) % 2 == 0;

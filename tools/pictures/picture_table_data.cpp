@@ -210,7 +210,6 @@ struct SizedRange {
   const char* what;
 };
 constexpr SizedRange Resized[] = {
-    {1319, 1327, 16, 16, "stage 9 falling pieces"},
     {1899, 1902, 16, 16, "thrown items"},
     {1934, 1981, 64, 80, "opponents of stages 10, 6, 4 and 3"},
     {1969, 1969, 64, 16, "stage 4 ground piece"},
