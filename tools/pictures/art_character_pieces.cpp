@@ -44,7 +44,7 @@ void Hull(Canvas& c, int32_t damage) {
 
 // A side pod: a round engine with a cannon; raise 0 points the cannon down and
 // out, 4 straight up; drooping pods hang down and spark.
-void Pod(Canvas& c, double raise, bool right, bool droop, bool flag) {
+void Pod(Canvas& c, double raise, bool right, bool droop, bool flag, int32_t flicker) {
   const double cx = 12, cy = droop ? 20 : 18;
   const double a = droop ? 10 : 30 + raise * 36;  // degrees from pointing down, outwards
   const double s = right ? 1 : -1;
@@ -59,7 +59,12 @@ void Pod(Canvas& c, double raise, bool right, bool droop, bool flag) {
     Polygon(c, xs, ys, 3, 0xFFE040);
   }
   if (droop) {
-    for (int32_t k = 0; k < 3; ++k) c.Set(static_cast<int32_t>(cx - 5 + k * 5), static_cast<int32_t>(cy - 9 - k % 2), 0xFFF080);
+    // Sparks jump off the failing engine, in other places every frame.
+    for (int32_t k = 0; k < 3; ++k) {
+      const double sx = cx - 6 + k * 6 + flicker * 2, sy = cy - 10 - (k + flicker) % 2 * 2;
+      Twinkle(c, sx, sy, 1.5, k % 2 == 0 ? 0xFFF080 : 0xFFFFFF);
+    }
+    Ellipse(c, cx + (flicker == 0 ? -3 : 3), cy + 3, 2, 1.5, 0x404040);
   }
 }
 
@@ -134,13 +139,12 @@ Canvas DrawShipPiece(int32_t n, int32_t width, int32_t height) {
   if (n == 760) LauncherBody(c);
   else if (n >= 761 && n <= 791) Cannon(c, n - 761);
   else if (n == 1613) Hull(c, 0);
-  else if (n >= 1616 && n <= 1625) Pod(c, (n - 1616) % 5, n >= 1621, false, false);
-  else if (n == 1627 || n == 1628 || n == 1631 || n == 1632) Pod(c, 0, n >= 1631, true, false);
-  else if (n == 1641 || n == 1643) Pod(c, 4, n == 1643, false, true);
+  else if (n >= 1616 && n <= 1625) Pod(c, (n - 1616) % 5, n >= 1621, false, false, 0);
+  else if (n == 1627 || n == 1628 || n == 1631 || n == 1632) Pod(c, 0, n >= 1631, true, false, (n + 1) % 2);
+  else if (n == 1641 || n == 1643) Pod(c, 4, n == 1643, false, true, 0);
   else if (n >= 1644 && n <= 1649) Flame(c, (n - 1644) % 3);
   else if (n >= 1650 && n <= 1652) Hull(c, n - 1649);
   else if (n >= 1726 && n <= 1740) Sparks(c, n - 1726);
-  if ((n == 1628 || n == 1632) && width > 8) c.Set(4, 6, 0xFFFFFF);
   return c;
 }
 
