@@ -1,6 +1,8 @@
 #include "tools/pictures/art.h"
 #include "tools/pictures/art_screens2.h"
 
+#include "tools/pictures/art_characters.h"
+
 namespace pictures {
 
 Canvas DrawPictureArt(int32_t n) {
@@ -15,11 +17,11 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Countdown: return DrawCountdownDigit(n - 167);
     case Art::FontAlt8: return DrawAltFont8Glyph(n - 145);
     case Art::Gap: return Canvas(r.width, r.height, r.keyed ? KeyColour : 0x202020);
-    case Art::BubbleIdle: return DrawBubbleIdle(frame, frames, r.tint);
+    case Art::BubbleIdle: return DrawBubbleIdle(frame, frames, r.tint, BubbleColourOf(n));
     case Art::BubbleBurst: return DrawBubbleBurst(frame, frames, r.tint);
-    case Art::BubbleLanding: return DrawBubbleLanding(frame, r.tint);
+    case Art::BubbleLanding: return DrawBubbleLanding(frame, r.tint, BubbleColourOf(n));
     case Art::BubbleFragment: return DrawBubbleFragment(frame, r.tint);
-    case Art::BubbleGarbage: return DrawGarbageBubble(r.tint);
+    case Art::BubbleGarbage: return DrawGarbageBubble(r.tint, BubbleColourOf(n));
     case Art::GuideDot: return DrawGuideDot(r.tint);
     case Art::GearLeft: return DrawGear(frame, false);
     case Art::GearRight: return DrawGear(frame, true);
@@ -57,6 +59,8 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Board:
       return DrawScreenArt(r.art, n, frame);
     case Art::Card: return DrawCard(n, r);
+    case Art::Ceiling: return DrawCeiling(r.width, r.height, n == 844 || n == 847 ? 1 : (n == 845 || n == 848 ? 0 : 2));
+    case Art::Character: return DrawCharacterArt(n, r.width, r.height);
     default: return DrawSpecial(r.art, frame, frames);
   }
 }

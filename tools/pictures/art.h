@@ -18,11 +18,14 @@ Canvas DrawFont8Glyph(int32_t code);
 Canvas DrawCountdownDigit(int32_t digit);
 Canvas DrawAltFont8Glyph(int32_t code);
 Canvas DrawCard(int32_t n, const PictureRange& range);
-Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint);
+// Colour 0..7 of a bubble picture of either set; each colour carries its own
+// symbol so that the colours stay apart for colour-blind players.
+int32_t BubbleColourOf(int32_t n);
+Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint, int32_t colour);
 Canvas DrawBubbleBurst(int32_t frame, int32_t frames, uint32_t tint);
-Canvas DrawBubbleLanding(int32_t frame, uint32_t tint);
+Canvas DrawBubbleLanding(int32_t frame, uint32_t tint, int32_t colour);
 Canvas DrawBubbleFragment(int32_t frame, uint32_t tint);
-Canvas DrawGarbageBubble(uint32_t tint);
+Canvas DrawGarbageBubble(uint32_t tint, int32_t colour);
 // Fire bubble, blocks, star, pop and the other single playfield pieces.
 Canvas DrawSpecial(Art art, int32_t frame, int32_t frames);
 Canvas DrawGuideDot(uint32_t tint);
@@ -56,6 +59,8 @@ Canvas DrawCloud();
 Canvas DrawEnding(int32_t n, int32_t width, int32_t height, bool keyed);
 Canvas DrawVsEndingBackdrop(int32_t width, int32_t height);
 Canvas DrawVsEndingStrip(int32_t width, int32_t height);
+// Lowered ceiling, part 0 first drop, 1 slice, 2 bottom piece.
+Canvas DrawCeiling(int32_t width, int32_t height, int32_t part);
 // The 64x64 icon for desktop menus; the key colour is see-through.
 Canvas DrawIcon();
 

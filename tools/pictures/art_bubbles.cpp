@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_characters.h"
 #include "tools/pictures/shading.h"
 
 namespace pictures {
@@ -43,28 +44,76 @@ void StarShape(Canvas& c, double cx, double cy, double outer, double inner, doub
   Polygon(c, xs, ys, 10, colour);
 }
 
+// The colour's symbol, pressed into the ball: a light edge below a dark shape.
+void ColourSymbol(Canvas& c, int32_t colour, double cx, double cy, uint32_t tint) {
+  const uint32_t ink = Mix(tint, 0x000000, colour == 6 || colour == 3 ? 120 : 150);
+  const uint32_t edge = Mix(tint, 0xFFFFFF, 90);
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    const double x = cx + (pass == 0 ? 0.8 : 0), y = cy + (pass == 0 ? 0.8 : 0);
+    const uint32_t col = pass == 0 ? edge : ink;
+    switch (colour % 8) {
+      case 0: Heart(c, x, y - 0.8, 3.0, col); break;
+      case 1: {
+        const double xs[4] = {x, x + 3.3, x, x - 3.3}, ys[4] = {y - 4, y, y + 4, y};
+        Polygon(c, xs, ys, 4, col);
+        break;
+      }
+      case 2: {
+        const double xs[3] = {x, x + 4, x - 4}, ys[3] = {y - 3.8, y + 3.2, y + 3.2};
+        Polygon(c, xs, ys, 3, col);
+        break;
+      }
+      case 3: StarShape(c, x, y + 0.3, 4.4, 1.9, 0, col); break;
+      case 4:
+        for (int32_t py = 0; py < c.height; ++py) {
+          for (int32_t px = 0; px < c.width; ++px) {
+            const double dx = px + 0.5 - x, dy = py + 0.5 - y, ex = dx - 1.7, ey = dy + 1.2;
+            if (dx * dx + dy * dy <= 14.0 && ex * ex + ey * ey > 9.0) c.Set(px, py, col);
+          }
+        }
+        break;
+      case 5: {
+        const double xs[4] = {x - 3, x + 3, x + 3, x - 3}, ys[4] = {y - 3, y - 3, y + 3, y + 3};
+        Polygon(c, xs, ys, 4, col);
+        break;
+      }
+      case 6: RingAt(c, x, y, 3.8, 1.6, col); break;
+      default:
+        ThickLine(c, x - 3.5, y, x + 3.5, y, 2.4, col);
+        ThickLine(c, x, y - 3.5, x, y + 3.5, 2.4, col);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
-Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint) {
+int32_t BubbleColourOf(int32_t n) { return n < 479 ? (n - 280) / 21 : (n - 479) / 27; }
+
+Canvas DrawBubbleIdle(int32_t frame, int32_t frames, uint32_t tint, int32_t colour) {
   // One-player bubbles blink (four frames); two-field bubbles turn their glint (eight).
   if (frames <= 4) {
     Canvas c = Ball16(tint, 0);
+    ColourSymbol(c, colour, 8.5, 9, tint);
     if (frame == 1 || frame == 2) Sparkle(c, 5, 5);
     return c;
   }
   static constexpr int32_t glints[8] = {0, 1, 2, 3, 3, 2, 1, 0};
-  return Ball16(tint, glints[frame % 8]);
+  Canvas c = Ball16(tint, glints[frame % 8]);
+  ColourSymbol(c, colour, 8.5, 9, tint);
+  return c;
 }
 
 Canvas DrawBubbleBurst(int32_t frame, int32_t frames, uint32_t tint) { return Burst(24, frame, frames, tint); }
 
-Canvas DrawBubbleLanding(int32_t frame, uint32_t tint) {
+Canvas DrawBubbleLanding(int32_t frame, uint32_t tint, int32_t colour) {
   // Squashed on impact, then springing back to round.
   static constexpr double shape[6][3] = {{8.0, 5.5, 10.0}, {7.8, 6.2, 9.5}, {6.8, 8.0, 8.0},
                                          {7.2, 7.8, 8.0},  {7.6, 7.3, 8.2}, {7.5, 7.5, 8.0}};
   Canvas c(16, 16, KeyColour);
   const auto& s = shape[frame % 6];
   ShadedBall(c, 8, s[2], s[0], s[1], tint);
+  ColourSymbol(c, colour, 8.5, s[2] + 1, tint);
   return c;
 }
 
@@ -75,13 +124,11 @@ Canvas DrawBubbleFragment(int32_t frame, uint32_t tint) {
   return c;
 }
 
-Canvas DrawGarbageBubble(uint32_t tint) {
-  Canvas c = Ball16(Mix(tint, 0x808080, 110), 0);
-  // A dull cross marks a bubble sent by the other side.
-  for (int32_t i = 5; i <= 10; ++i) {
-    c.Set(i, i, Mix(tint, 0x000000, 160));
-    c.Set(15 - i, i, Mix(tint, 0x000000, 160));
-  }
+Canvas DrawGarbageBubble(uint32_t tint, int32_t colour) {
+  // Dulled: a bubble sent by the other side, still showing its colour's symbol.
+  const uint32_t dull = Mix(tint, 0x808080, 110);
+  Canvas c = Ball16(dull, 0);
+  ColourSymbol(c, colour, 8.5, 9, dull);
   return c;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_characters.h"
 #include "tools/pictures/pack.h"
 
 namespace {
@@ -44,11 +45,17 @@ bool WritePreviews(const std::string& dir) {
                                {2413, 2428, 224, 4}, {799, 812, 16, 7},
                                {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}, {236, 246, 320, 4}, {870, 923, 128, 9},
                                {2339, 2346, 48, 8}, {456, 478, 16, 23},
-                               {2117, 2124, 64, 8}, {448, 455, 240, 4}};
+                               {2117, 2124, 64, 8}, {448, 455, 240, 4},
+                               // the characters, the mascot and the battle ship's launcher
+                               {989, 1016, 40, 14}, {1017, 1094, 64, 13}, {1095, 1176, 64, 14},
+                               {1177, 1285, 64, 14}, {1286, 1357, 64, 12}, {1358, 1461, 64, 13},
+                               {1462, 1557, 64, 12}, {1558, 1612, 64, 11}, {1613, 1664, 64, 13},
+                               {1665, 1740, 64, 13}, {760, 791, 48, 8}};
   for (const auto& s : sheets) {
     ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
                             false) && ok;
   }
+  ok = pictures::WritePng(dir + "/characters_in_place.png", pictures::DrawCharacterStage(), false) && ok;
   for (int32_t n : {30, 2355, 8, 9, 758, 798, 924, 925}) {
     ok = pictures::WritePng(dir + "/card_" + std::to_string(n) + ".png", pictures::DrawPictureArt(n), false) && ok;
   }

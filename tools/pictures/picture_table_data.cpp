@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/pictures/art_characters.h"
 #include "tools/pictures/picture_table.h"
 
 namespace pictures {
@@ -98,8 +99,8 @@ const PictureRange Fixed[] = {
     {757, 757, 320, 240, O, Art::Scenery, "VS short-course result background"},
     {758, 758, 32, 32, O, Art::Tile, "puzzle score-screen tile"},
     {759, 759, 320, 240, O, Art::StageBackground, "puzzle course-complete background"},
-    {760, 760, 48, 32, K, Art::Card, "battle ship launcher body"},
-    {761, 791, 48, 48, K, Art::Card, "battle ship cannon, 31 directions"},
+    {760, 760, 48, 32, K, Art::Character, "battle ship launcher body"},
+    {761, 791, 48, 48, K, Art::Character, "battle ship cannon, 31 directions"},
     {792, 797, 128, 64, K, Art::GoSign, "GO, 6 frames"},
     {798, 798, 128, 56, K, Art::Panel, "launcher base panel", 0x607080},
     {799, 805, 16, 16, K, Art::Label, "auto-fire countdown, left side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
@@ -108,12 +109,12 @@ const PictureRange Fixed[] = {
     {830, 831, 24, 24, K, Art::LauncherPart, "launcher parts, left side: housing, next-bubble cup"},
     {832, 840, 32, 32, K, Art::GearRight, "launcher gear, right side, 9 steps"},
     {841, 842, 24, 24, K, Art::LauncherPart, "launcher parts, right side: housing, next-bubble cup"},
-    {843, 843, 128, 31, K, Art::Panel, "lowered ceiling, narrow field: bottom piece", 0x687888},
-    {844, 844, 128, 14, K, Art::Panel, "lowered ceiling, narrow field: slice", 0x586878},
-    {845, 845, 128, 17, K, Art::Panel, "lowered ceiling, narrow field: first drop", 0x687888},
-    {846, 846, 272, 31, K, Art::Panel, "lowered ceiling, wide field: bottom piece", 0x687888},
-    {847, 847, 272, 14, K, Art::Panel, "lowered ceiling, wide field: slice", 0x586878},
-    {848, 848, 272, 17, K, Art::Panel, "lowered ceiling, wide field: first drop", 0x687888},
+    {843, 843, 128, 31, K, Art::Ceiling, "lowered ceiling, narrow field: bottom piece"},
+    {844, 844, 128, 14, K, Art::Ceiling, "lowered ceiling, narrow field: slice"},
+    {845, 845, 128, 17, K, Art::Ceiling, "lowered ceiling, narrow field: first drop"},
+    {846, 846, 272, 31, K, Art::Ceiling, "lowered ceiling, wide field: bottom piece"},
+    {847, 847, 272, 14, K, Art::Ceiling, "lowered ceiling, wide field: slice"},
+    {848, 848, 272, 17, K, Art::Ceiling, "lowered ceiling, wide field: first drop"},
     {849, 852, 32, 32, K, Art::RouteFigure, "map figure walking left"},
     {853, 855, 32, 32, K, Art::RouteFigure, "map figure standing, facing left"},
     {856, 856, 32, 32, K, Art::RouteFigure, "map figure turning"},
@@ -132,7 +133,7 @@ const PictureRange Fixed[] = {
     {925, 925, 832, 520, O, Art::WorldMap, "VS CPU world map"},
     {926, 987, 64, 64, K, Art::LauncherArrow, "launcher arrow, 62 directions (957 straight up)"},
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
-    {989, 1016, 32, 40, K, Art::Card, "mascot idle animation"},
+    {989, 1016, 32, 40, K, Art::Character, "mascot idle animation"},
     // 1017..1740: character poses, expanded below
     {1741, 1923, 48, 64, K, Art::Card, "player figure in the encounter scenes"},
     {1924, 2083, 64, 96, K, Art::Card, "opponents in the encounter scenes"},
@@ -215,7 +216,6 @@ struct SizedRange {
   const char* what;
 };
 constexpr SizedRange Resized[] = {
-    {1319, 1327, 16, 16, "stage 9 falling pieces"},
     {1899, 1902, 16, 16, "thrown items"},
     {1934, 1981, 64, 80, "opponents of stages 10, 6, 4 and 3"},
     {1969, 1969, 64, 16, "stage 4 ground piece"},
@@ -287,10 +287,16 @@ std::vector<PictureRange> Build() {
   out.push_back({1017, 1740, 48, 64, K, Art::Card, "characters"});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const CharacterRange& ch : Characters) {
-    Carve(out, PictureRange{ch.first, ch.last, 48, 64, K, Art::Card, ch.what});
+    Carve(out, PictureRange{ch.first, ch.last, 48, 64, K, Art::Character, ch.what});
   }
   for (const SizedRange& s : Resized) {
     Carve(out, PictureRange{s.first, s.last, s.width, s.height, K, Art::Card, s.what});
+  }
+  int32_t pieces = 0;
+  const PieceSize* piece = CharacterPieceSizes(pieces);
+  for (int32_t k = 0; k < pieces; ++k) {
+    Carve(out, PictureRange{piece[k].first, piece[k].last, piece[k].width, piece[k].height, K, Art::Character,
+                            piece[k].what});
   }
   for (const auto& h : PoseHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
   for (const auto& h : EncounterHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
