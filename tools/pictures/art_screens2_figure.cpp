@@ -199,6 +199,7 @@ Figure PlayerFigure(int32_t role, double cx, double cy, double r) {
   f.cy = cy;
   f.r = r;
   f.skin = 0xF8C8A0;
+  f.feet = 0xA84030;  // boots
   if (role == 0) {  // the player: blue, with a red cap
     f.body = 0x2F6FE0;
     f.trim = 0xE04030;
