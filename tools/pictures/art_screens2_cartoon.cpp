@@ -20,7 +20,7 @@ Canvas Hopper(int32_t k) {
   f.cx = 16;
   f.cy = centreY[k];
   f.squash = squash[k];
-  f.facing = k == 5 || k == 6 ? 1 : -1;
+  f.facing = k >= 4 ? 1 : -1;  // it crouches and leaps toward the right
   f.lift = k == 1 || k == 5 ? 1 : 0;
   f.armLeft = f.armRight = k == 2 ? 0.9 : (k == 1 || k == 5 ? 0.0 : 0.3);
   f.eyes = k == 2 ? Eyes::Wide : (k == 4 ? Eyes::Closed : Eyes::Open);
