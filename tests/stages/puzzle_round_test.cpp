@@ -12,6 +12,7 @@
 #include "rules/player_state.h"
 #include "shell/shell_state.h"
 #include "stage_play.h"
+#include "tests/sprites/field_driver.h"
 
 namespace {
 struct RoundTrace {
@@ -21,15 +22,6 @@ struct RoundTrace {
   int32_t changedLooks = 0;      // looks at the screen that found it changed
   int32_t looks = 0;
 };
-
-uint64_t ScreenHash() {
-  uint64_t h = 1469598103934665603ull;
-  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
-    h ^= pixel;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 constexpr int32_t ScreenLookEvery = 7;
 
@@ -46,13 +38,13 @@ RoundTrace Play(int32_t map, int16_t round, bool drawn, int32_t frames) {
   StartPuzzleRound(map, round);
   if (!drawn) ReleaseScene();
   RoundTrace trace;
-  uint64_t screen = ScreenHash();
+  uint64_t screen = spritetest::FrameHash();
   for (int32_t frame = 0; frame < frames && trace.result == 0; ++frame) {
     trace.result = PlayPuzzleFrame();
     trace.states.push_back(HashGameState());
     trace.seeds.push_back(RandomState.Seed);
     if (frame % ScreenLookEvery != 0) continue;
-    const uint64_t now = ScreenHash();
+    const uint64_t now = spritetest::FrameHash();
     trace.changedLooks += now != screen;
     ++trace.looks;
     screen = now;
