@@ -1,7 +1,7 @@
 # Shared set-up for run.sh, test.sh and CI: installs missing Debian packages,
 # then configures and builds one build directory. Sourced, not run.
 TIDEPOP_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev
-  libpng-dev libcairo2-dev libvorbis-dev libogg-dev libgtest-dev libgmock-dev libbenchmark-dev"
+  libpng-dev libvorbis-dev libogg-dev libgtest-dev libgmock-dev libbenchmark-dev"
 
 tidepop_install_packages() {
   local missing=()
