@@ -31,3 +31,59 @@ extern int16_t RoundResult;
 extern int32_t RoundOver;
 extern int16_t RoundNumber;
 extern int16_t MatchPointTarget;
+
+// --- operations shared by the mode loops -------------------------------------
+// Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
+void ShowNowLoading();
+// Plays effect on side's overlay delay frames from now.
+void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
+// The end-of-frame wait of a round: services the frame until the deadline and
+// lets a held fire through once per cooldown. Returns false when the player
+// chose "Return to Demonstration" (the mode leaves at once).
+bool FrameWait(uint32_t deadline);
+// The harness's autoplay: the computer opponent plays side 0 in every mode.
+extern int32_t AutoplayP1;
+
+// --- puzzle mode ---------------------------------------------------------------
+struct PuzzleProgressRecord {
+  int16_t RouteNode = 0;
+  int16_t StageInGroup = 0;
+  int16_t LastRouteChoice = 0;
+  int16_t RouteBackgrounds[6] = {};
+};
+extern PuzzleProgressRecord PuzzleProgress;
+
+struct RouteNodeRow {
+  int16_t left, right, x, y;
+};
+constexpr int RouteNodeCount = 28;
+extern const RouteNodeRow RouteGraph[RouteNodeCount];
+
+// The map of the current node and stage under the rule set and course.
+int32_t PuzzleMapNumber(int16_t node, int16_t stageInGroup, int16_t ruleSet, int16_t course);
+int16_t ChooseRoute(int16_t node);
+void PuzzleRoundOverlay();
+void CourseCompleteScreen();
+void GameOverScene();
+
+// --- rankings ------------------------------------------------------------------
+struct RankingTable;
+// Puts score and round into the table (name blank) when the score reaches the
+// fifth row; ties go above. Returns the row taken, or -1 when it does not qualify.
+int InsertRankingEntry(RankingTable& table, int32_t score, int16_t round);
+void RankingEntryPuzzle();
+void RankingEntryVsCpu();
+
+// Name entry: three places picked from NameAlphabet with a moving selection.
+constexpr int NameAlphabetSize = 39;
+extern const char NameAlphabet[NameAlphabetSize + 1];
+struct NameEntryState {
+  char name[4] = {' ', ' ', ' ', 0};
+  int position = 0;
+  int selection = 10;
+  bool done() const { return position > 2; }
+};
+// Fire on the selected character: '<' steps back, '>' ends, others are entered.
+void NameEntryFire(NameEntryState& entry);
+// Moves the selection by one, wrapping around the alphabet.
+void NameEntryStep(NameEntryState& entry, int direction);

@@ -1,5 +1,6 @@
-// Stand-ins for the attract steps and mode loops still to come: each names
-// its screen and returns at once as if nobody had touched the controls.
+// Stand-ins for the VS CPU demonstration and the two-field mode loops still
+// to come: each names its screen and returns at once, as if nobody had
+// touched the controls, so a game of those modes goes back to the title.
 #include "modes/modes.h"
 #include "shell/shell_state.h"
 
@@ -10,11 +11,6 @@ void ReturnUntouched(const char* screen) {
 }
 }  // namespace
 
-void TitleScreen() { ReturnUntouched("title"); }
-void DemoPuzzle() { ReturnUntouched("puzzle"); }
 void DemoVsCpu() { ReturnUntouched("vscpu"); }
-void RankingDisplay() { ReturnUntouched("ranking"); }
-void AttractScene() { ReturnUntouched("scene"); }
-void PuzzleMode() { ReturnUntouched("puzzle"); }
 void VsCpuMode() { ReturnUntouched("vscpu"); }
 void VsTwoPlayerMode() { ReturnUntouched("versus"); }

@@ -97,6 +97,10 @@ void ApplyPointerAim(int16_t side) {
   int32_t x = 0, y = 0;
   bool held = false;
   plat::GetPointerOnDisplay(x, y, held);
+  // A pointer beyond the display's edges aims at the edge: outside 0..61
+  // the command would become a fire or a turn.
+  if (x < 0) x = 0;
+  if (x > width) x = width;
   const int32_t t = 61 - (x * 61 / width);
   player.Command = static_cast<int16_t>(t != player.Angle ? t + 10 : 0);
 }

@@ -279,8 +279,10 @@ SpriteFrame StepSprite(int16_t slot, bool twoField);
 // of the two fields: every live sprite steps and is drawn, slot 0 first.
 void AnimateSprites1P();
 void AnimateSprites2P();
-// The same pass without drawing, for runs that draw nothing (the two-field
-// pass in VS play, the one-player pass otherwise).
+// Headless sprite pass: runs the rule-relevant state changes of every live
+// sprite (attack arrivals count, finished effects free their slots) and
+// draws no random numbers, so the colour sequences of runs that draw
+// nothing do not depend on animation.
 void StepSpritesHeadless();
 // Draws PlayerState[CurrentPlayer]'s launcher, character, guide, bubbles,
 // score and garbage; counts the field state's timer down.

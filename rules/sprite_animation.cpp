@@ -6,11 +6,11 @@
 #include "rules/rules_internal.h"
 
 namespace {
-void RunSpritePass(bool twoField, bool draw) {
+void RunSpritePass(bool twoField) {
   for (int16_t slot = 0; slot < SpriteCount; ++slot) {
     if (SpriteTable[slot].Kind == 0) continue;
     const SpriteFrame frame = StepSprite(slot, twoField);
-    if (draw && frame.drawn) DrawPictureCentered(frame.picture, frame.x, frame.y);
+    if (frame.drawn) DrawPictureCentered(frame.picture, frame.x, frame.y);
   }
 }
 
@@ -41,9 +41,8 @@ int16_t ShakeOffset(const PlayerStateRecord& side) {
 
 void AnimateSprites1P() {
   DrawLoweredCeiling();
-  RunSpritePass(false, true);
+  RunSpritePass(false);
 }
 
-void AnimateSprites2P() { RunSpritePass(true, true); }
+void AnimateSprites2P() { RunSpritePass(true); }
 
-void StepSpritesHeadless() { RunSpritePass(VersusPlay(), false); }

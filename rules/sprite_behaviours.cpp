@@ -294,3 +294,48 @@ SpriteFrame StepSprite(int16_t slot, bool twoField) {
   const Step step = (twoField ? TwoFieldSteps : OnePlayerSteps)[s.Behaviour];
   return step != nullptr ? step(slot) : Hidden();
 }
+
+// Without pictures the effects only need to end: falling bubbles leave the
+// screen, bursts, pops and letters free their slots, released bubbles score.
+void StepSpritesHeadless() {
+  for (int16_t slot = 0; slot < SpriteCount; ++slot) {
+    Sprite& s = SpriteTable[slot];
+    if (s.Kind == 0) continue;
+    switch (s.Behaviour) {
+      case 3:
+        Move(s);
+        if (!OnScreen(s)) Free(s);
+        break;
+      case 5:
+        if (++s.Timer >= 7) Free(s);
+        break;
+      case 12:
+        if (++s.Timer >= 2) Free(s);
+        break;
+      case 11:
+      case 8:
+      case 9:
+        if (s.Timer <= 0 || --s.Timer == 0) Free(s);
+        break;
+      case 16:
+      case 17:
+        StepAttackSprite(slot);
+        break;
+      case 18:
+        if (s.Timer != 0) {
+          --s.Timer;
+        } else {
+          ++PlayerState[s.Owner & 1].Score;
+          s.Behaviour = 5;
+          s.Timer = 0;
+        }
+        break;
+      case 13:
+        if (s.Timer > 0) --s.Timer;
+        else s.Behaviour = 1;
+        break;
+      default:
+        break;
+    }
+  }
+}

@@ -54,8 +54,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       parsed.action = arg == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
       return parsed;
     }
-    if (arg == "--headless") {
-      o.headless = true;
+    if (arg == "--headless" || arg == "--autoplay") {
+      (arg == "--headless" ? o.headless : o.autoplay) = true;
       continue;
     }
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
@@ -102,6 +102,7 @@ const char* HarnessUsage() {
          "                      <frame> <tick> <frame hash> <state hash> <screen>\n"
          "  --state FILE        the playfield in text, per presented frame\n"
          "  --sound-log FILE    one line per effect or music request\n"
+         "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
          "  --help, --version\n"

@@ -12,6 +12,7 @@ struct HarnessShot {
 
 struct HarnessOptions {
   bool headless = false;
+  bool autoplay = false;   // the computer plays player 1's side
   bool hasFrameLimit = false;
   uint32_t frameLimit = 0;
   bool hasTickLimit = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "modes/modes.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -31,6 +32,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   if (!options.homeDir.empty()) plat::SetHomeOverride(options.homeDir);
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
+  AutoplayP1 = options.autoplay ? 1 : 0;
 
   plat::StartOptions start;
   start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;

@@ -41,12 +41,11 @@ TEST(AudioInTheGame, LogoWaitsForItsEffectAndTheLogShowsIt) {
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   const auto log = ReadRows(dir / "sound.log");
-  ASSERT_GE(log.size(), 2u);
-  for (const auto& row : log) {
-    ASSERT_EQ(row.size(), 3u);
-    EXPECT_EQ(row[1], "effect");
-    EXPECT_EQ(row[2], "59");
-  }
+  // The logo's effect comes first; the title's music follows it.
+  ASSERT_GE(log.size(), 1u);
+  for (const auto& row : log) ASSERT_EQ(row.size(), 3u);
+  EXPECT_EQ(log[0][1], "effect");
+  EXPECT_EQ(log[0][2], "59");
 
   // Effect 59 lasts 1.89 s: the next screen comes no sooner than 118 ticks later.
   const auto trace = ReadRows(dir / "trace.txt");

@@ -65,31 +65,34 @@ uint32_t NextSamePicture(const std::vector<TraceLine>& trace, size_t of, size_t 
 }
 
 TEST_F(HeadlessRun, SameArgumentsSameRecordsAndTheScriptShows) {
-  WriteScript("fire.txt", "30 down space\n32 up space\n");
-  const std::string script = "--frames 150 --script " + Path("fire.txt").string();
+  // Fire on the fifth frame of the intro (after the logo and the 104 frames of the title).
+  WriteScript("fire.txt", "112 down space\n114 up space\n");
+  const std::string script = "--frames 300 --script " + Path("fire.txt").string();
   ASSERT_EQ(Run("a", script + " --trace " + Path("a.trace").string() + " --state " + Path("a.state").string()), 0);
   ASSERT_EQ(Run("b", script + " --trace " + Path("b.trace").string() + " --state " + Path("b.state").string()), 0);
-  ASSERT_EQ(Run("plain", "--frames 150 --trace " + Path("plain.trace").string()), 0);
+  ASSERT_EQ(Run("plain", "--frames 300 --trace " + Path("plain.trace").string()), 0);
 
   const std::vector<TraceLine> a = ReadTrace(Path("a.trace"));
-  ASSERT_EQ(a.size(), 150u);
+  ASSERT_EQ(a.size(), 300u);
   EXPECT_EQ(ReadText(Path("a.trace")), ReadText(Path("b.trace")));
   EXPECT_EQ(ReadText(Path("a.state")), ReadText(Path("b.state")));
   for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].frame, i + 1);
   for (size_t i = 1; i < a.size(); ++i) ASSERT_GE(a[i].tick, a[i - 1].tick);
 
-  // The logo, then the intro; fire during the intro starts it again soon
-  // after frame 30, where the untouched run shows it again only in cycle B.
+  // The logo, the title, then the intro; fire during the intro goes back to
+  // the title and so to the intro again, where the untouched run plays its
+  // 64 frames and goes on to the demonstration.
   size_t intro = 0;
   while (intro < a.size() && a[intro].screen != "intro") ++intro;
   ASSERT_LT(intro, a.size());
-  EXPECT_EQ(a[intro - 1].screen, "logo");
+  EXPECT_EQ(a[intro - 1].screen, "title");
   const std::vector<TraceLine> plain = ReadTrace(Path("plain.trace"));
   const uint32_t replayed = NextSamePicture(a, intro, intro + 1);
-  const uint32_t untouched = NextSamePicture(plain, intro, intro + 1);
-  EXPECT_GT(replayed, 30u);
-  EXPECT_LT(replayed, 36u);
-  EXPECT_EQ(untouched, a[intro].frame + 64);
+  EXPECT_GT(replayed, 112u + 104u);
+  EXPECT_LT(replayed, 112u + 110u);
+  ASSERT_GT(plain.size(), intro + 64);
+  EXPECT_EQ(plain[intro + 63].screen, "intro");
+  EXPECT_EQ(plain[intro + 64].screen, "demo");
 
   const std::string state = ReadText(Path("a.state"));
   EXPECT_NE(state.find("frame 1 "), std::string::npos);

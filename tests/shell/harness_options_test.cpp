@@ -8,13 +8,14 @@
 namespace {
 
 TEST(HarnessOptions, EveryOptionLandsInItsField) {
-  const ParsedCommandLine p = ParseCommandLine({"--headless", "--frames", "200", "--ticks", "900", "--script", "s.txt",
+  const ParsedCommandLine p = ParseCommandLine({"--headless", "--autoplay", "--frames", "200", "--ticks", "900", "--script", "s.txt",
                                                 "--shot", "150:logo.png", "--shot", "@40:tick.png", "--trace", "t",
                                                 "--state", "st", "--sound-log", "snd", "--home", "h", "--data", "d",
                                                 "one", "two"});
   ASSERT_EQ(p.action, CommandLineAction::Run) << p.error;
   const HarnessOptions& o = p.options;
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.autoplay);
   EXPECT_TRUE(o.hasFrameLimit);
   EXPECT_EQ(o.frameLimit, 200u);
   EXPECT_TRUE(o.hasTickLimit);
@@ -38,6 +39,7 @@ TEST(HarnessOptions, NoOptionsNoLimits) {
   const ParsedCommandLine p = ParseCommandLine({});
   EXPECT_EQ(p.action, CommandLineAction::Run);
   EXPECT_FALSE(p.options.headless);
+  EXPECT_FALSE(p.options.autoplay);
   EXPECT_FALSE(p.options.hasFrameLimit);
   EXPECT_FALSE(p.options.hasTickLimit);
   EXPECT_EQ(p.gameCommandLine, "");
@@ -59,7 +61,7 @@ TEST(HarnessOptions, BadCommandLines) {
       {"--frames"},          {"--frames", "x"},        {"--frames", "-1"},      {"--frames", "12a"},
       {"--ticks", ""},       {"--shot", "150"},        {"--shot", "150:"},      {"--shot", ":a.png"},
       {"--shot", "@:a.png"}, {"--shot", "x:a.png"},    {"--trace"},             {"--home", ""},
-      {"--autoplay"},        {"--frames", "99999999999"}, {"--bogus", "1"},
+      {"--frames", "99999999999"}, {"--bogus", "1"},
   };
   for (const auto& args : cases) {
     const ParsedCommandLine p = ParseCommandLine(args);

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "graphics/pictures.h"
 #include "shell/shell_state.h"
@@ -13,6 +16,16 @@ namespace spritetest {
 
 constexpr uint16_t Nothing = 0xFFFF;  // the cleared screen
 
+// The running test's own name: CTest runs tests in parallel processes, and
+// each needs an archive folder of its own.
+inline std::string RunningTestName() {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  return name;
+}
+
 inline uint32_t NumberColour(int32_t n) {
   const uint32_t v = static_cast<uint32_t>(n + 1);
   return ((v >> 11 & 31) << 3) << 16 | ((v >> 5 & 63) << 2) << 8 | (v & 31) << 3;
@@ -20,7 +33,7 @@ inline uint32_t NumberColour(int32_t n) {
 
 class NumberedPictures {
  public:
-  explicit NumberedPictures(const char* name) : archive_(name) {
+  NumberedPictures() : archive_(RunningTestName()) {
     gfxtest::ResetGraphicsWithWorkSurface();
     std::map<int32_t, gfxtest::TestPicture> pictures;
     for (int32_t n = 1; n <= LastPictureNumber; ++n) pictures[n] = gfxtest::Solid(1, 1, NumberColour(n));

@@ -16,11 +16,9 @@ using spritetest::NumberedPictures;
 
 class SideDrawing : public RulesTest {
  protected:
-  static void SetUpTestSuite() { pictures_ = std::make_unique<NumberedPictures>("side_drawing"); }
-  static void TearDownTestSuite() { pictures_.reset(); }
   void SetUp() override {
     RulesTest::SetUp();
-    NumberedPictures::Clear();
+    pictures_ = std::make_unique<NumberedPictures>();
     ShellState.AttractActive = 1;  // no score text unless a test wants it
   }
   static int32_t At(int32_t x, int32_t y) { return NumberedPictures::At(x, y); }
@@ -37,9 +35,13 @@ class SideDrawing : public RulesTest {
     DrawPlayerSide();
   }
 
-  static std::unique_ptr<NumberedPictures> pictures_;
+  void TearDown() override {
+    pictures_.reset();
+    RulesTest::TearDown();
+  }
+
+  std::unique_ptr<NumberedPictures> pictures_;
 };
-std::unique_ptr<NumberedPictures> SideDrawing::pictures_;
 
 struct Placed {
   int32_t x, y, picture;

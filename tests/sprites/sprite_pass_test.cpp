@@ -9,6 +9,7 @@
 #include "rules/player_state.h"
 #include "shell/shell_state.h"
 #include "tests/graphics/test_archive.h"
+#include "tests/sprites/numbered_pictures.h"
 #include "tests/sprites/sprite_test_support.h"
 
 namespace {
@@ -163,7 +164,7 @@ class LoweredCeiling : public testing::TestWithParam<int> {
   void SetUp() override {
     ResetRulesState();
     gfxtest::ResetGraphicsWithWorkSurface();
-    archive_ = std::make_unique<gfxtest::TestArchive>("lowered_ceiling");
+    archive_ = std::make_unique<gfxtest::TestArchive>(spritetest::RunningTestName());
     archive_->Write({{843, gfxtest::Solid(128, 31, 0x000043)},
                      {844, gfxtest::Solid(128, 14, 0x000044)},
                      {845, gfxtest::Solid(128, 17, 0x000045)},
@@ -209,5 +210,35 @@ TEST_P(LoweredCeiling, SlicesThenTheBottomPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, LoweredCeiling, testing::Range(0, 7));
+
+}  // namespace
+
+namespace {
+
+class SpritePassDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetRulesState();
+    ShellState.GameMode = 1;
+    pictures_ = std::make_unique<spritetest::NumberedPictures>();
+  }
+  std::unique_ptr<spritetest::NumberedPictures> pictures_;
+};
+
+TEST_F(SpritePassDrawing, LaterSlotsCoverEarlierOnesAndHiddenOnesLeaveNoTrace) {
+  SpriteTable[7] = S(11, 2, 278, 0).At(50, 60);
+  SpriteTable[2] = S(14, 2, 139, 0).At(50, 60);
+  SpriteTable[3] = S(1, 13, 479, 4).At(70, 60);    // waiting to appear: not drawn
+  SpriteTable[4] = S(14, 16, 707, 3).At(90, 60).Vel(2, 2);  // attacks fly only in the two-field pass
+  AnimateSprites1P();
+  EXPECT_EQ(spritetest::NumberedPictures::At(50, 60), 278);
+  EXPECT_EQ(spritetest::NumberedPictures::At(70, 60), -1);
+  EXPECT_EQ(spritetest::NumberedPictures::At(90, 60), -1);
+  spritetest::NumberedPictures::Clear();
+  AnimateSprites2P();
+  EXPECT_EQ(spritetest::NumberedPictures::At(50, 60), 278);
+  EXPECT_EQ(spritetest::NumberedPictures::At(70, 60), -1);
+  EXPECT_EQ(spritetest::NumberedPictures::At(92, 62), 709);
+}
 
 }  // namespace

@@ -22,8 +22,7 @@ fs::path FrameDir(const char* name) {
 
 struct RoundSeen {
   bool burst = false, falling = false, fragment = false, garbageRising = false, garbageJoined = false;
-  std::set<int16_t> states[2];
-  std::set<int16_t> poses[2];
+  std::set<int16_t> states[2];  // field states, which choose the poses
 };
 
 void Watch(RoundSeen& seen, const RisingEntry (&before)[2][RisingColumns]) {
@@ -64,11 +63,6 @@ TEST_F(VsFieldRun, BubblesBurstGarbageRisesAndBothCharactersChangePose) {
       for (int c = 0; c < RisingColumns; ++c) before[s][c] = PlayerState[s].RisingGarbage[c];
     if (spritetest::PlayVsFrame() >= 0) end = frame + 60;
     Watch(seen, before);
-    for (int16_t side = 0; side < 2; ++side) {
-      CurrentPlayer = side;
-      // The pose chosen for the frame, read back from the side's state.
-      seen.poses[side].insert(PlayerState[side].FieldState);
-    }
     const bool firstGarbage = !garbageShown && seen.garbageRising;
     garbageShown |= firstGarbage;
     if (frame % 100 == 0 || frame == end || firstGarbage) {

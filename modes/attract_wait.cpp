@@ -1,0 +1,22 @@
+#include "modes/attract_wait.h"
+
+#include "shell/shell_state.h"
+
+namespace {
+bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }
+}  // namespace
+
+bool AttractWait(uint32_t deadline) {
+  do {
+    if (ServiceFrame(1) && Ends()) return true;
+  } while (FrameTicks() < deadline);
+  return false;
+}
+
+bool AttractWaitPumping(uint32_t deadline) {
+  do {
+    PumpMessages();
+    if (ServiceFrame(1) && Ends()) return true;
+  } while (FrameTicks() < deadline);
+  return false;
+}

@@ -1,0 +1,32 @@
+// The end of the short course: a picture, a word of praise, a long look.
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "modes/puzzle_round.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+namespace {
+constexpr int16_t Background = 759;
+constexpr uint32_t ShowTicks = 550;
+}  // namespace
+
+void CourseCompleteScreen() {
+  SetScreenName("complete");
+  ReleaseScene();
+  FreePuzzlePictures();
+  LoadPicture(Background);
+  DrawPicture(Background, 0, 0);
+  DrawText16(120, 40, "GOOD");
+  DrawText16(16, 160, "TRY THE NEXT LEVEL;");
+  FreePicture(Background);
+  ShellStateRecord& s = ShellState;
+  s.GameStartEnabled = 0;
+  s.ReturnToDemoEnabled = 0;
+  s.AttractActive = 0;
+  UpdateMenuItems();
+  PresentFrame();
+  // No key shortens it.
+  const uint32_t end = FrameTicks() + ShowTicks;
+  while (FrameTicks() < end) ServiceFrame(0);
+  RoundNumber = 0;
+}

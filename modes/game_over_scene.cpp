@@ -1,0 +1,63 @@
+// GAME OVER: the sign shakes as two figures are thrown up and fall away.
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int16_t Tile = 9, Sign = 7, Figure = 406;
+constexpr int Steps = 60;
+
+struct Faller {
+  int32_t x = 160, y = 0, vx = 0, vy = 1;
+  void Move() {
+    vy += 4;
+    y += vy;
+    x += vx;
+  }
+  void Draw() const { DrawPictureCentered(Figure, static_cast<int16_t>(x), static_cast<int16_t>(y)); }
+};
+
+}  // namespace
+
+void GameOverScene() {
+  SetScreenName("gameover");
+  LoadPicture(Tile);
+  TilePicture(Tile);
+  FreePicture(Tile);
+  CreateScene(DisplayState.ScreenRect);
+  CaptureScene();
+  LoadPicture(Sign);
+  LoadPicture(Figure);
+  DrawPictureCentered(Sign, 160, 120);
+  PresentFrame();
+  PlayMusic(20, 0);
+  Faller a, b;
+  for (int i = 0; i < Steps; ++i) {
+    const uint32_t deadline = FrameTicks() + FramePeriod;
+    RestoreBackground();
+    // The sign jolts down as each figure is thrown off it.
+    DrawPictureCentered(Sign, 160, i == 26 || i == 32 ? 128 : 120);
+    if (i == 26) {
+      a.vy = -16;
+      a.vx = 3;
+    } else if (i == 32) {
+      b.vy = -15;
+      b.vx = 3;
+    }
+    if (i >= 20) {
+      a.Move();
+      a.Draw();
+    }
+    if (i >= 26) {
+      b.Move();
+      b.Draw();
+    }
+    PresentFrame();
+    WaitForFrame(deadline);
+  }
+  ReleaseScene();
+  FreePicture(Sign);
+  FreePicture(Figure);
+}

@@ -1,0 +1,61 @@
+#include "modes/puzzle_round.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "rules/player_state.h"
+#include "shell/shell_state.h"
+
+namespace {
+constexpr int32_t LoseDelay = 60;
+constexpr int32_t ClearDelay = 40;
+constexpr int32_t RoundEndDelay = 80;
+constexpr int64_t BestTimeBonus = 50000;
+constexpr int64_t QuickClearTicks = 300;
+constexpr int64_t BonusLostPerTick = 20;
+}  // namespace
+
+// Faster than QuickClearTicks earns the full bonus; below that it falls
+// without a floor (a clock that ran for weeks still gives a number).
+int32_t TimeBonusFor(int64_t elapsed) {
+  const int64_t bonus = std::min(BestTimeBonus, BestTimeBonus - (elapsed - QuickClearTicks) * BonusLostPerTick);
+  return static_cast<int32_t>(std::max<int64_t>(bonus, INT32_MIN));
+}
+
+void PuzzleRoundFrame() {
+  PlayerStateRecord& p = PlayerState[0];
+  p.FrameCount += 1;
+  const int32_t f = p.FrameCount;
+  const int16_t result = UpdateField1P();
+  if (result == 1) {
+    PlaySoundEffect(17);
+    p.Active = 0;
+    p.LoseFrame = f + LoseDelay;
+    RoundResult = 1;
+  } else if (result == 2) {
+    p.Active = 0;
+    const int64_t elapsed = static_cast<int64_t>(FrameTicks()) - p.StartTick;
+    p.StartTick = static_cast<int32_t>(elapsed);
+    p.TimeBonus = TimeBonusFor(elapsed);
+    p.ClearFrame = f + ClearDelay;
+    p.RoundEndFrame = f + RoundEndDelay;
+    RoundResult = 2;
+  }
+  RestoreBackground();
+  DrawPlayerSide();
+  AnimateSprites1P();
+  PuzzleRoundOverlay();
+}
+
+void CpuCommandForSide0(bool takeContinue) {
+  CurrentPlayer = 0;
+  PlayerStateRecord& p = PlayerState[0];
+  if (takeContinue && p.ContinueEnd != 0 && p.RoundEndFrame == 0) {
+    p.Command = 1;
+    return;
+  }
+  p.Command = CpuThink(100, 2);
+}

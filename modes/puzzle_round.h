@@ -1,0 +1,22 @@
+// The frame of a puzzle round, shared by the mode, its demonstration and the
+// how-to-play rounds.
+#pragma once
+#include <cstdint>
+
+// Advances side 0's frame, runs its field with the clear and loss handling,
+// and draws the field, the sprites and the round overlay (not presented).
+void PuzzleRoundFrame();
+// The time bonus of a clear `elapsed` ticks after GO.
+int32_t TimeBonusFor(int64_t elapsed);
+// The computer's command for side 0. Autoplay also takes every continue
+// offered, so that soak runs reach the late stages; the demonstrations don't.
+void CpuCommandForSide0(bool takeContinue);
+
+// The puzzle game's pictures, loaded for the whole game.
+void LoadPuzzlePictures();
+void FreePuzzlePictures();
+
+// Side 0 for a demonstration: puzzle rules, level 2, round 1, no score.
+void ResetDemoSide();
+// A demonstration map, started at once (the attract cycle has no READY).
+void StartDemoMap(int32_t map);

@@ -1,0 +1,115 @@
+// The attract cycle's ranking display: two scripted how-to-play rounds,
+// then the two best-five tables roll up over floating bubbles.
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "modes/attract_wait.h"
+#include "modes/how_to_play.h"
+#include "modes/modes.h"
+#include "modes/puzzle_round.h"
+#include "modes/ranking_roll.h"
+#include "rules/player_state.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int16_t BubbleFirst = 280, BubbleLast = 447, PanelFirst = 2339, PanelLast = 2354;
+constexpr int16_t StickNeutral = 2339, StickLeft = 2340, StickRight = 2341;
+constexpr int16_t ButtonUp = 2345, ButtonDown = 2346;
+constexpr int32_t Round1Frames = 320, Round2Frames = 150, Round1Verdict = 285;
+
+struct HowToRound {
+  const HowToScript& script;
+  int32_t lastFire = -100;
+};
+
+void DrawPanel(HowToRound& round, int32_t f) {
+  const int16_t caption = CaptionAt(round.script, f);
+  if (caption) DrawPictureCentered(caption, 232, 80);
+  DrawPictureCentered(f - round.lastFire < 3 ? ButtonDown : ButtonUp, 264, 160);
+  const int16_t command = PlayerState[0].Command;
+  DrawPictureCentered(command == 3 ? StickRight : command == 2 ? StickLeft : StickNeutral, 200, 160);
+}
+
+// Turns the launcher toward the script's target and fires on its frames.
+void ScriptedAim(HowToRound& round, int32_t f) {
+  PlayerStateRecord& p = PlayerState[0];
+  const int16_t target = AimTargetAt(round.script, f);
+  p.Command = static_cast<int16_t>(target < p.Angle ? 3 : target > p.Angle ? 2 : 0);
+  if (FiresAt(round.script, f)) {
+    p.Command = 1;
+    round.lastFire = f + 1;
+  }
+}
+
+// True when the player ended the display.
+bool FinishFrame(HowToRound& round, int32_t f, uint32_t& next) {
+  DrawPanel(round, f);
+  PresentFrame();
+  PlayerState[0].InputOpen = 1;
+  if (AttractWait(next)) return true;
+  ScriptedAim(round, f);
+  next = FrameTicks() + FramePeriod;
+  return false;
+}
+
+// The first round shows the controls on the field alone, without the overlay.
+bool FirstRound() {
+  ResetDemoSide();
+  StartDemoMap(136);
+  PlayerState[0].GuideOn = 1;
+  HowToRound round{HowToRound1};
+  uint32_t next = FrameTicks() + FramePeriod;
+  while (PlayerState[0].FrameCount < Round1Frames) {
+    PlayerStateRecord& p = PlayerState[0];
+    const int32_t f = ++p.FrameCount;
+    UpdateField1P();
+    RestoreBackground();
+    DrawPlayerSide();
+    AnimateSprites1P();
+    if (p.DelayedSoundFrame != 0 && f == p.DelayedSoundFrame) {
+      PlaySoundEffect(p.DelayedSound);
+      p.DelayedSoundFrame = 0;
+    }
+    if (FinishFrame(round, f, next)) return true;
+    if (f == Round1Verdict) {
+      UpdateRoundState();
+      PlayCharacterVoice(1);
+    }
+  }
+  return false;
+}
+
+bool SecondRound() {
+  ReleaseScene();
+  StartDemoMap(137);
+  HowToRound round{HowToRound2};
+  uint32_t next = FrameTicks() + FramePeriod;
+  while (RoundOver == 0 && PlayerState[0].FrameCount < Round2Frames) {
+    PuzzleRoundFrame();
+    if (FinishFrame(round, PlayerState[0].FrameCount, next)) return true;
+  }
+  return false;
+}
+
+void FreeDisplayPictures() {
+  ShellState.StartKeyActive = 0;
+  ReleaseScene();
+  FreePictureRange(BubbleFirst, BubbleLast);
+  FreePictureRange(PanelFirst, PanelLast);
+}
+
+}  // namespace
+
+void RankingDisplay() {
+  SetScreenName("howto");
+  ShowNowLoading();
+  LoadPictureRange(BubbleFirst, BubbleLast);
+  LoadPictureRange(PanelFirst, PanelLast);
+  const bool ended = FirstRound() || SecondRound();
+  if (!ended) {
+    ReleaseScene();
+    SetScreenName("ranking");
+    RunRankingRolls();
+  }
+  FreeDisplayPictures();
+}

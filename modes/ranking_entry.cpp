@@ -1,0 +1,154 @@
+// The ranking entry after a game: the table with the new row, and a name
+// picked letter by letter against a 60-second timer.
+#include <cstdio>
+#include <cstring>
+
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "modes/ranking_screen.h"
+#include "rules/player_state.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+constexpr int16_t Cursor = 10, Tile = 8;
+constexpr int16_t FirstFace = 2389, LastFace = 2403;
+constexpr uint32_t EntryTicks = 3600;
+constexpr uint32_t StepTicks = 15;
+
+int32_t RowY(int row) { return 40 * row + 32; }
+
+// A name as stored: at most three characters, whatever the file held.
+void CopyName(const RankingEntry& entry, char (&out)[4]) {
+  std::memcpy(out, entry.name, 3);
+  out[3] = 0;
+}
+
+void DrawRow(const RankingEntry& entry, int n, const RankingLayout& layout) {
+  const int32_t y = RowY(n);
+  char text[24], number[12];
+  std::snprintf(text, sizeof text, "%1d", n + 1);
+  DrawText16(layout.rankX, y, text);
+  DrawText8(layout.rankX + 16, y + 16, OrdinalSuffixes[n]);
+  int32_t round = entry.round;
+  if (layout.vsCpu) {
+    const int16_t face = round >= 0 && round < 16 ? VsStageFaces[round] : FirstFace;
+    DrawPicture(face, 112, static_cast<int16_t>(y));
+    if (round > 12) round -= 12;
+  }
+  if (round != 0) {
+    std::snprintf(text, sizeof text, "%2d", static_cast<int>(round));
+    DrawText16(layout.roundX, y, text);
+    DrawText8(layout.roundX + 32, y + 16, "R");
+  } else {
+    DrawText16(layout.roundX, y, "ALL");
+  }
+  FormatNumber(entry.score, number);
+  std::snprintf(text, sizeof text, layout.vsCpu ? "%8s0=" : "%9s0=", number);
+  DrawText8(layout.scoreX, y + 16, text);
+  char name[4];
+  CopyName(entry, name);
+  DrawText16(layout.nameX, y, name);
+}
+
+void DrawTable(const RankingTable& table, const RankingLayout& layout) {
+  LoadPicture(Cursor);
+  LoadPicture(Tile);
+  TilePicture(Tile);
+  FreePicture(Tile);
+  if (layout.vsCpu) LoadPictureRange(FirstFace, LastFace);
+  DrawText8(48, 8, "RANKING");
+  DrawText8(208, 8, layout.vsCpu ? "VS CPU" : "PUZZLE");
+  for (int n = 0; n < 5; ++n) DrawRow(table.rows[n], n, layout);
+  CreateScene(DisplayState.ScreenRect);
+  CaptureScene();
+  PresentFrame();
+  PlayMusic(10, 1);
+  ShellState.GameStartEnabled = 0;
+  ShellState.ReturnToDemoEnabled = 0;
+  UpdateMenuItems();
+}
+
+// Polls until the deadline; fire acts once per press, a direction once per step.
+void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline) {
+  bool moved = false;
+  while (FrameTicks() < deadline) {
+    if (!ServiceFrame(1)) {
+      latch = 0;
+      continue;
+    }
+    if (latch) continue;
+    const int16_t event = ShellState.MenuEvent;
+    if (event == 1) {
+      NameEntryFire(entry);
+      latch = 1;
+    } else if (!moved && (event == 2 || event == 4)) {
+      NameEntryStep(entry, -1);
+      moved = true;
+    } else if (!moved && (event == 3 || event == 5)) {
+      NameEntryStep(entry, 1);
+      moved = true;
+    }
+  }
+}
+
+void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
+  const int32_t y = RowY(rowIndex);
+  const uint32_t end = FrameTicks() + EntryTicks;
+  uint32_t deadline = FrameTicks() + FramePeriod;
+  NameEntryState entry;
+  // A fire still held from the last shot of the game must not enter a letter.
+  int32_t latch = 1;
+  for (bool finish = false; !finish;) {
+    RestoreBackground();
+    int32_t seconds = (static_cast<int32_t>(end) - static_cast<int32_t>(FrameTicks())) / 60;
+    if (seconds <= 0 || seconds > 100) {
+      seconds = 0;
+      finish = true;
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", static_cast<int>(seconds));
+    DrawText8(272, 8, text);
+    DrawText16(layout.nameX, y, entry.name);
+    if (entry.done()) {
+      finish = true;
+    } else {
+      const int32_t x = layout.nameX + 16 * entry.position;
+      DrawPicture(Cursor, static_cast<int16_t>(x), static_cast<int16_t>(y + 28));
+      const char selected[2] = {NameAlphabet[entry.selection], 0};
+      DrawText16(x, y, selected);
+    }
+    PresentFrame();
+    TakeInput(entry, latch, deadline);
+    std::memcpy(row.name, entry.name, 4);
+    deadline = FrameTicks() + StepTicks;
+  }
+}
+
+}  // namespace
+
+void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& layout) {
+  ShellState.StartKeyActive = 0;
+  const int row = InsertRankingEntry(table, PlayerState[0].Score, round);
+  if (row < 0) return;
+  // Saved before and after the name, so that no way out loses the score.
+  SaveConfig();
+  SetScreenName("ranking");
+  DrawTable(table, layout);
+  EnterName(table.rows[row], row, layout);
+  SaveConfig();
+  ReleaseScene();
+  FreePicture(Cursor);
+  if (layout.vsCpu) FreePictureRange(FirstFace, LastFace);
+}
+
+void RankingEntryPuzzle() {
+  RunRankingEntry(GameConfig.puzzleRanking, RoundNumber, {false, 32, 72, 128, 240});
+}
+
+void RankingEntryVsCpu() {
+  RunRankingEntry(GameConfig.vsCpuRanking, RoundNumber, {true, 24, 64, 144, 248});
+}

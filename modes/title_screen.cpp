@@ -1,0 +1,115 @@
+// The title: the background fades through its tile maps while the logo
+// builds up, then the emblem drops in and PRESS START blinks.
+#include "audio/audio.h"
+#include "graphics/pictures.h"
+#include "modes/attract_wait.h"
+#include "modes/modes.h"
+#include "modes/title_screen.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int16_t FirstTile = 2125, LastTile = 2240;
+constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
+constexpr int16_t PhaseStep = 29;
+constexpr int16_t TitleLogo = 2404, Emblem = 4, MakerLogo = 5;
+
+void LoadTitlePictures() {
+  LoadPictureRange(FirstTile, LastTile);
+  LoadPictureRange(FirstLogo, LastLogo);
+  for (int16_t n = 3; n <= 5; ++n) LoadPicture(n);
+}
+
+void FreeTitlePictures() {
+  FreePictureRange(FirstTile, LastTile);
+  FreePictureRange(FirstLogo, LastLogo);
+  for (int16_t n = 3; n <= 5; ++n) FreePicture(n);
+}
+
+int16_t TileOf(int16_t mode, int index) {
+  if (mode == 2) return TitleTileA[index];
+  if (mode == 3) return TitleTileB[index];
+  return FirstTile;
+}
+
+// Shows one frame per step for `ticks` each; true when the player ended the title.
+template <typename Draw>
+bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
+  for (int i = first; i <= last; ++i) {
+    const uint32_t deadline = FrameTicks() + ticks;
+    draw(i);
+    PresentFrame();
+    if (AttractWaitPumping(deadline)) return true;
+  }
+  return false;
+}
+
+bool RunPhases() {
+  return RunPhase(0, 8, 4, [](int i) {
+           if (i < 4) TitleFrame(1, static_cast<int16_t>(i), 1);
+           else if (i == 4) TitleFrame(0, 0, 1);
+           else TitleFrame(2, static_cast<int16_t>(8 - i), 1);
+         }) ||
+         RunPhase(0, 23, 6, [](int i) { TitleFrame(2, 0, TitleLogoB[i]); }) ||
+         RunPhase(1, 8, 4, [](int i) {
+           if (i < 4) TitleFrame(2, static_cast<int16_t>(i), TitleLogoC[i - 1]);
+           else if (i == 4) TitleFrame(0, 0, TitleLogoC[3]);
+           else TitleFrame(3, static_cast<int16_t>(8 - i), TitleLogoC[i - 1]);
+         }) ||
+         RunPhase(0, 14, 6, [](int i) { TitleFrame(3, 0, static_cast<int16_t>(27 + i)); }) ||
+         RunPhase(1, 8, 4, [](int i) {
+           if (i < 4) TitleFrame(3, static_cast<int16_t>(i), TitleLogoE[i - 1]);
+           else if (i == 4) TitleFrame(0, 0, TitleLogoE[3]);
+           else TitleFrame(1, static_cast<int16_t>(8 - i), TitleLogoE[i - 1]);
+         }) ||
+         RunPhase(0, 7, 4, [](int i) {
+           TitleFrame(1, 0, static_cast<int16_t>(46 + i));
+           DrawPicture(TitleLogo, 48, 12);
+           const int16_t d = static_cast<int16_t>(24 * TitleEmblemBounce[i]);
+           DrawPicture(Emblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
+         }) ||
+         RunPhase(0, 29, 20, [](int i) {
+           TilePicture(FirstTile);
+           DrawPicture(TitleLogo, 48, 12);
+           DrawPicture(Emblem, 176, 34);
+           DrawPicture(MakerLogo, 104, 164);
+           DrawCreditLine();
+           DrawSystemText(64, 212, "ORBTIDE  (C) KORVANE");
+           DrawSystemText(80, 224, "ALL RIGHTS RESERVED");
+           if (i % 2 == 1) DrawSystemText(116, 150, "PRESS START");
+         });
+}
+
+}  // namespace
+
+void TitleFrame(int16_t mode, int16_t phase, int16_t c) {
+  if (mode == 0) {
+    ClearScreen();
+  } else {
+    for (int r = 0; r < 4; ++r) {
+      for (int k = 0; k < 5; ++k) {
+        DrawPicture(static_cast<int16_t>(TileOf(mode, 5 * r + k) + PhaseStep * phase), static_cast<int16_t>(64 * k),
+                    static_cast<int16_t>(60 * r));
+      }
+    }
+  }
+  if (c >= 1 && c <= 45) {
+    DrawPictureCentered(static_cast<int16_t>(2240 + c), 96, 160);
+    DrawPictureCentered(static_cast<int16_t>(2293 + c), 224, 160);
+  } else if (c >= 46) {
+    DrawPictureCentered(static_cast<int16_t>(2240 + c), 96, 160);
+    DrawPictureCentered(static_cast<int16_t>(2240 + c), 224, 160);
+  }
+  DrawCreditLine();
+}
+
+void TitleScreen() {
+  SetScreenName("title");
+  ShowNowLoading();
+  LoadTitlePictures();
+  TitleFrame(1, 0, 1);
+  PresentFrame();
+  PlayMusic(4, 0);
+  RunPhases();
+  FreeTitlePictures();
+}

@@ -1,0 +1,137 @@
+// Runs the built game headless on a small data pack of its own: the archive
+// the build made, and the maps of tests/data/e2e compiled for the run.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct TraceLine {
+  uint32_t frame = 0, tick = 0;
+  std::string frameHash, stateHash, screen;
+};
+
+inline std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::vector<TraceLine> ReadTrace(const fs::path& path) {
+  std::vector<TraceLine> lines;
+  std::istringstream in(ReadText(path));
+  TraceLine line;
+  while (in >> line.frame >> line.tick >> line.frameHash >> line.stateHash >> line.screen) lines.push_back(line);
+  return lines;
+}
+
+// The screens in the order shown, each run of frames once.
+inline std::vector<std::string> ScreenRuns(const std::vector<TraceLine>& trace) {
+  std::vector<std::string> runs;
+  for (const TraceLine& line : trace) {
+    if (runs.empty() || runs.back() != line.screen) runs.push_back(line.screen);
+  }
+  return runs;
+}
+
+// The first n screen runs (fewer when the trace has fewer).
+inline std::vector<std::string> FirstScreenRuns(const std::vector<TraceLine>& trace, size_t n) {
+  std::vector<std::string> runs = ScreenRuns(trace);
+  if (runs.size() > n) runs.resize(n);
+  return runs;
+}
+
+// Frame of the first line from index `from` on that shows `screen`; 0 if none.
+inline uint32_t FirstFrameOf(const std::vector<TraceLine>& trace, const std::string& screen, size_t from = 0) {
+  for (size_t i = from; i < trace.size(); ++i) {
+    if (trace[i].screen == screen) return trace[i].frame;
+  }
+  return 0;
+}
+
+// One line per effect or music request: frame, kind, number.
+struct SoundLine {
+  uint32_t frame;
+  std::string kind;
+  int number;
+};
+inline std::vector<SoundLine> ReadSounds(const fs::path& path) {
+  std::vector<SoundLine> lines;
+  std::istringstream in(ReadText(path));
+  SoundLine line;
+  while (in >> line.frame >> line.kind >> line.number) lines.push_back(line);
+  return lines;
+}
+
+class GameRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(TIDEPOP_BINARY_DIR) / "test-home" / (std::string("e2e.") + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "pack" / "MAP");
+    const fs::path build(TIDEPOP_BINARY_DIR);
+    for (const char* name : {"entry.dat", "Pict.dat"}) fs::create_symlink(build / name, dir_ / "pack" / name);
+    for (const auto& source : fs::directory_iterator(fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / "MAP")) {
+      CompileMap(source.path());
+    }
+  }
+
+  // Compiles a map source into the pack's MAP folder, under the source's number.
+  void CompileMap(const fs::path& source) const {
+    const fs::path map = dir_ / "pack" / "MAP" / source.filename().replace_extension(".map");
+    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder MAP " +
+                                source.string() + " " + map.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // Runs tidepop headless with the home `home`; returns the exit code.
+  int Run(const std::string& home, const std::string& options) const {
+    const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
+                                (dir_ / home).string() + " --data " + (dir_ / "pack").string() + " " + options +
+                                " >" + (dir_ / "run.out").string() + " 2>" + (dir_ / "run.err").string();
+    const int status = std::system(command.c_str());
+    return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
+  }
+
+  // A home whose option file the game wrote, with the credits option and the
+  // puzzle ranking changed: rows of score 0, so that any game makes the table.
+  void MakeHome(const std::string& home, int16_t creditsOption, bool emptyRanking, int16_t ruleSet = 2) const {
+    WriteScript("close.txt", "5 close\n");
+    ASSERT_EQ(Run(home, "--frames 100 --script " + Path("close.txt").string()), 0);
+    std::fstream file(dir_ / home / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    ASSERT_TRUE(file);
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(&ruleSet), 2);
+    file.seekp(4);
+    file.write(reinterpret_cast<const char*>(&creditsOption), 2);
+    const int32_t zero = 0;
+    for (int row = 0; emptyRanking && row < 5; ++row) {
+      file.seekp(72 + 12 * row);
+      file.write(reinterpret_cast<const char*>(&zero), 4);
+    }
+  }
+
+  // Bytes of the option file in `home`.
+  std::string OptionFile(const std::string& home) const { return ReadText(dir_ / home / "tidesave.dat"); }
+
+  fs::path Path(const std::string& name) const { return dir_ / name; }
+  void WriteScript(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  std::string Records(const std::string& name) const {
+    return " --trace " + Path(name + ".trace").string() + " --state " + Path(name + ".state").string() +
+           " --sound-log " + Path(name + ".sounds").string();
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,62 @@
+// The end-of-frame wait: a held or hammered fire key fires once per ten frames.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modes/modes.h"
+#include "platform/backend.h"
+#include "platform/events.h"
+#include "rules/player_state.h"
+#include "shell/frame_service_hooks.h"
+#include "shell/game_config.h"
+#include "shell/shell_state.h"
+#include "shell/window_proc.h"
+
+namespace {
+
+constexpr int Space = 32, Left = 37;
+const char* Pattern = "";   // per frame: f fire held, l left held, . nothing
+int Frame = 0;
+
+void PatternKeyboard(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+  const char c = Pattern[Frame % static_cast<int>(std::char_traits<char>::length(Pattern))];
+  if (c == 'f') state[Space] = 0x80;
+  if (c == 'l') state[Left] = 0x80;
+}
+int32_t NoMessages(const plat::Message&) { return 0; }
+void NoPause() {}
+
+TEST(FrameWait, FireOncePerCooldown) {
+  if (!plat::IsHeadless()) {
+    ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+  }
+  ResetShellState();
+  ResetConfig();
+  ResetRulesState();
+  SetFrameServiceHooks({PatternKeyboard, NoPause, NoMessages});
+  struct Case {
+    const char* pattern;
+    const char* commands;   // what each of 24 frames sees: 1 fire, 2 left, . none
+  };
+  const Case cases[] = {
+      {"f", "1.........1.........1..."},                // held
+      {"f.", "1.........1.........1..."},               // hammered every frame
+      {"ll........ff", "22........1.22........1."},   // a direction does not start the cooldown
+  };
+  for (const Case& c : cases) {
+    Pattern = c.pattern;
+    PlayerState[0].FireCooldown = 0;
+    std::string seen;
+    for (Frame = 0; Frame < 24; ++Frame) {
+      ASSERT_TRUE(FrameWait(FrameTicks() + FramePeriod));
+      const int16_t command = PlayerState[0].Command;
+      seen += command == 0 ? '.' : static_cast<char>('0' + command);
+      if (PlayerState[0].FireCooldown > 0) --PlayerState[0].FireCooldown;
+    }
+    EXPECT_EQ(seen, c.commands) << c.pattern;
+  }
+  ResetFrameServiceHooks();
+}
+
+}  // namespace
