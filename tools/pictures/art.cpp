@@ -1,4 +1,5 @@
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_screens2.h"
 
 #include "tools/pictures/art_characters.h"
 
@@ -53,6 +54,10 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Ending: return DrawEnding(n, r.width, r.height, r.keyed);
     case Art::VsEndingBackdrop: return DrawVsEndingBackdrop(r.width, r.height);
     case Art::VsEndingStrip: return DrawVsEndingStrip(r.width, r.height);
+    case Art::SelectionFigure: case Art::PointerFigure: case Art::RouteFigure: case Art::TitleAnimation:
+    case Art::Cartoon: case Art::RankingFace: case Art::StageBackground: case Art::FieldFrame:
+    case Art::Board:
+      return DrawScreenArt(r.art, n, frame);
     case Art::Card: return DrawCard(n, r);
     case Art::Ceiling: return DrawCeiling(r.width, r.height, n == 844 || n == 847 ? 1 : (n == 845 || n == 848 ? 0 : 2));
     case Art::Character: return DrawCharacterArt(n, r.width, r.height);

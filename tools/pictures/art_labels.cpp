@@ -55,14 +55,19 @@ Canvas DrawLabel(const PictureRange& range, int32_t frame) {
 
 Canvas DrawTitleLogo(const PictureRange& range) {
   Canvas c(range.width, range.height, KeyColour);
-  // Bubbles of four colours around the name, drawn first so the name covers them.
-  ShadedBall(c, 22, 26, 12, 12, 0xE02828);
-  ShadedBall(c, 200, 24, 9, 9, 0xE0C020);
-  ShadedBall(c, 34, 104, 8, 8, 0x28B040);
-  ShadedBall(c, 196, 100, 14, 14, 0x2868E0);
+  // Bubbles of four colours around the name, drawn first so the name covers
+  // them; the upper right stays free for the emblem that drops in there.
+  ShadedBall(c, 20, 34, 12, 12, 0xE02828);
+  ShadedBall(c, 62, 18, 8, 8, 0xE0C020);
+  ShadedBall(c, 104, 30, 6, 6, 0x28B040);
+  ShadedBall(c, 206, 112, 13, 13, 0x2868E0);
+  // The name sits low in the picture, under the emblem's resting place.
   const Canvas name = DrawLabel(range, 0);
-  for (size_t i = 0; i < c.pixels.size(); ++i) {
-    if (name.pixels[i] != KeyColour) c.pixels[i] = name.pixels[i];
+  constexpr int32_t drop = 24;
+  for (int32_t y = 0; y + drop < c.height; ++y) {
+    for (int32_t x = 0; x < c.width; ++x) {
+      if (name.Get(x, y) != KeyColour) c.Set(x, y + drop, name.Get(x, y));
+    }
   }
   return c;
 }

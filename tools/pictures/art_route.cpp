@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_screens2.h"
 #include "tools/pictures/shading.h"
 
 namespace pictures {
@@ -31,7 +32,7 @@ Canvas Land(int32_t w, int32_t h, uint32_t seed, uint32_t grass, uint32_t water)
 
 }  // namespace
 
-Canvas DrawRouteMap() { return Land(872, 492, 924, 0x58A040, 0x3878C8); }
+Canvas DrawRouteMap() { return DrawSeaChart(); }
 Canvas DrawWorldMap() { return Land(832, 520, 925, 0x78A848, 0x2868B8); }
 
 // Node marks: 870 the start, 871..897 the nodes 1..27 with their number.

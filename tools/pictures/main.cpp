@@ -1,9 +1,14 @@
 // Draws the picture data pack.
 //   tidepop_pictures OUTPUT_DIR [--preview DIR]
+//   tidepop_pictures --sheet FILE FIRST LAST COLUMNS SCALE
 // writes entry.dat, Pict.dat, tidepop.png and pictures.md into OUTPUT_DIR;
-// --preview also writes the finished pictures as PNG files for looking at.
+// --preview also writes the finished pictures as PNG files for looking at;
+// --sheet only writes pictures FIRST..LAST side by side into one PNG.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tools/pictures/art.h"
 #include "tools/pictures/art_characters.h"
@@ -57,9 +62,35 @@ bool WritePreviews(const std::string& dir) {
   return ok;
 }
 
+// Pictures first..last in a grid, each in a cell as large as the largest,
+// enlarged scale times, on grey so that the key colour shows as magenta.
+bool WriteSheet(const std::string& file, int32_t first, int32_t last, int32_t columns, int32_t scale) {
+  if (first < 0 || last > 2428 || last < first || columns < 1 || scale < 1) return false;
+  std::vector<pictures::Canvas> all;
+  int32_t cw = 0, ch = 0;
+  for (int32_t n = first; n <= last; ++n) {
+    all.push_back(pictures::DrawPictureArt(n));
+    cw = std::max(cw, all.back().width + 2);
+    ch = std::max(ch, all.back().height + 2);
+  }
+  const int32_t count = last - first + 1, rows = (count + columns - 1) / columns;
+  pictures::Canvas sheet(columns * cw * scale, rows * ch * scale, 0x404040);
+  for (int32_t i = 0; i < count; ++i) {
+    const pictures::Canvas& p = all[static_cast<size_t>(i)];
+    const int32_t gx = i % columns * cw + 1, gy = i / columns * ch + 1;
+    for (int32_t y = 0; y < p.height * scale; ++y) {
+      for (int32_t x = 0; x < p.width * scale; ++x) sheet.Set(gx * scale + x, gy * scale + y, p.Get(x / scale, y / scale));
+    }
+  }
+  return pictures::WritePng(file, sheet, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 7 && std::string(argv[1]) == "--sheet") {
+    return WriteSheet(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])) ? 0 : 1;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR [--preview DIR]\n", argv[0]);
     return 2;

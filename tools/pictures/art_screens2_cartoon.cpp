@@ -1,0 +1,138 @@
+// The attract cartoon (a walker meets a hopping jelly that bounces over it and
+// away) and the faces of the ranking table.
+#include "tools/pictures/art_screens2.h"
+#include "tools/pictures/shading.h"
+
+namespace pictures {
+namespace {
+
+// 2356..2362, 32x32: the hopper. 2356 in the air, 2357 rising, 2358 falling,
+// 2359 landing, 2360 crouching for the big leap, 2361 leaping, 2362 facing right.
+Canvas Hopper(int32_t k) {
+  Canvas c(32, 32, KeyColour);
+  static constexpr double squash[7] = {0, -0.22, 0.1, 0.3, 0.38, -0.28, 0};
+  static constexpr double centreY[7] = {17, 14, 17, 22, 23, 13, 17};
+  Figure f;
+  f.body = 0x70D050;
+  f.feet = 0x2C8030;
+  f.crest = 4;
+  f.r = 10;
+  f.cx = 16;
+  f.cy = centreY[k];
+  f.squash = squash[k];
+  f.facing = k == 5 || k == 6 ? 1 : -1;
+  f.lift = k == 1 || k == 5 ? 1 : 0;
+  f.armLeft = f.armRight = k == 2 ? 0.9 : (k == 1 || k == 5 ? 0.0 : 0.3);
+  f.eyes = k == 2 ? Eyes::Wide : (k == 4 ? Eyes::Closed : Eyes::Open);
+  f.mouth = k == 3 || k == 2 ? Mouth::Open : (k == 5 ? Mouth::Grin : Mouth::Smile);
+  DrawFigure(c, f);
+  return c;
+}
+
+// 2363, 16x16: the surprise mark that pops up beside the walker.
+Canvas Surprise() {
+  Canvas c(16, 16, KeyColour);
+  for (int32_t k = 0; k < 8; ++k) {
+    const double a = 45.0 * k + 22.5;
+    for (double d = 0; d < 7.5; d += 0.5) c.Set(static_cast<int32_t>(8 + d * Cosine(a)), static_cast<int32_t>(8 + d * Sine(a)), 0xF8A020);
+  }
+  Disc(c, 8, 8, 5, 0xF8D030);
+  FillRect(c, 7, 4, 2, 5, 0xE02020);
+  FillRect(c, 7, 10, 2, 2, 0xE02020);
+  return c;
+}
+
+// 2364..2387, 32x48: the walker, the player's figure.
+Canvas Walker(int32_t n) {
+  Canvas c(32, 48, KeyColour);
+  Figure f = PlayerFigure(0, 16, 30, 12);
+  f.facing = 1;
+  if (n <= 2371 || n >= 2382) {  // walking in (8 frames), walking off happily (6)
+    const int32_t k = n <= 2371 ? n - 2364 : n - 2382, frames = n <= 2371 ? 8 : 6;
+    const double s = Sine(360.0 * k / frames);
+    f.step = s;
+    f.cy -= (s > 0.5 || s < -0.5) ? 0 : 1;
+    f.armLeft = 0.25 + 0.2 * s;
+    f.armRight = 0.25 - 0.2 * s;
+    if (n >= 2382) {
+      f.eyes = Eyes::Happy;
+      f.mouth = Mouth::Grin;
+      f.armRight = 0.8 + 0.2 * s;
+    }
+  } else if (n <= 2374) {  // watching the hopper: ahead, up, high up
+    f.eyes = n == 2372 ? Eyes::Open : Eyes::Up;
+    f.mouth = n == 2374 ? Mouth::Open : Mouth::Smile;
+    f.squash = n == 2374 ? -0.06 : 0;
+    f.armLeft = n == 2374 ? 0.5 : 0.2;
+    f.armRight = n == 2374 ? 0.5 : 0.2;
+  } else {  // 2377..2381: startled, a jump, down again, then laughing
+    const int32_t k = n - 2377;
+    f.eyes = k <= 2 ? Eyes::Wide : Eyes::Happy;
+    f.mouth = k <= 2 ? Mouth::Open : Mouth::Grin;
+    f.armLeft = f.armRight = k == 1 ? 1.0 : (k == 0 ? 0.8 : 0.3);
+    if (k == 1) f.cy -= 5, f.lift = 2, f.squash = -0.1;
+    if (k == 2) f.squash = 0.14, f.cy += 1.5;
+    if (k == 3) f.armLeft = 0.9, f.squash = 0.05;
+    if (k == 4) f.armRight = 0.9, f.squash = -0.03;
+  }
+  DrawFigure(c, f);
+  return c;
+}
+
+// Ranking faces: 2389 the finished game (the player crowned), then one face
+// per opponent, in the order of the picture numbers.
+struct Face {
+  uint32_t body, second;
+  int32_t crest;
+  Eyes eyes;
+  Mouth mouth;
+  double squash = 0;
+};
+constexpr Face Faces[15] = {
+    {0x38A8E8, 0xF08830, 7, Eyes::Happy, Mouth::Grin},  // 2389 all stages cleared
+    {0xF0A030, 0xC05010, 8, Eyes::Open, Mouth::Smile},  // 2390 character 2, a fish
+    {0x50C0A0, 0x207050, 4, Eyes::Open, Mouth::Open},   // 2391 character 3, a frog
+    {0xE85040, 0x902010, 5, Eyes::Open, Mouth::Grin},   // 2392 character 4, a horned imp
+    {0xF0D060, 0xA08020, 6, Eyes::Wide, Mouth::Open},   // 2393 character 5, a puffer
+    {0x8060D0, 0x402880, 9, Eyes::Closed, Mouth::Smile},// 2394 character 6, a wizard
+    {0x40A060, 0x206030, 3, Eyes::Closed, Mouth::Open}, // 2395 character 12
+    {0xF078B0, 0x902860, 1, Eyes::Open, Mouth::Smile},  // 2396 character 8
+    {0xD05030, 0x702010, 2, Eyes::Wide, Mouth::Grin},   // 2397 character 9, a crab
+    {0xA0A8B0, 0x505860, 2, Eyes::Open, Mouth::Flat},   // 2398 character 10, a robot
+    {0x60D0F0, 0x2070A0, 0, Eyes::Up, Mouth::Open},     // 2399 character 11
+    {0xF8F0E0, 0xB0A080, 6, Eyes::Open, Mouth::Smile},  // 2400 character 7
+    {0x5070E0, 0x203070, 8, Eyes::Closed, Mouth::Grin}, // 2401 character 13
+    {0x687888, 0x303840, 5, Eyes::Wide, Mouth::Grin, 0.22},  // 2402 character 14, the battle ship
+    {0x302840, 0xD02040, 5, Eyes::Wide, Mouth::Grin},   // 2403 character 15, the last opponent
+};
+
+Canvas RankingFace(int32_t n) {
+  Canvas c(32, 32, KeyColour);
+  const Face& face = Faces[(n - 2389) % 15];
+  Figure f;
+  f.body = face.body;
+  f.feet = face.second;
+  f.crest = face.crest;
+  f.eyes = face.eyes;
+  f.mouth = face.mouth;
+  const bool tall = face.crest == 2 || face.crest == 9;  // an antenna or a hat needs headroom
+  f.r = tall ? 12 : 13;
+  f.cx = 16;
+  f.cy = tall ? 20 : 18;
+  f.squash = face.squash;
+  f.armLeft = f.armRight = 0.2;
+  DrawFigure(c, f);
+  return c;
+}
+
+}  // namespace
+
+Canvas DrawCartoon(int32_t n) {
+  if (n <= 2362) return Hopper(n - 2356);
+  if (n == 2363) return Surprise();
+  return Walker(n);
+}
+
+Canvas DrawRankingFace(int32_t n) { return RankingFace(n); }
+
+}  // namespace pictures
