@@ -57,7 +57,7 @@ constexpr Look Looks[16] = {
      0xF0C020, 0xFF6040},
     // 15: the sea king, crowned and cloaked
     {B::Cone, 34, 32, H::Round, 11, T::Crown, A::Claws, F::Hem, E::Big, N::None, 0x802040, 0xF0C030, 0xF0C030,
-     0x90D0B0},
+     0x90D0B0, 0x283070},
 };
 
 using M = Mood;

@@ -501,6 +501,14 @@ void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count
   const double headR = look.headR * u;
   const double hx = cx + pose.lean * u, hy = bodyTop - headR * (look.body == BodyForm::Stack ? 0.8 : 0.7);
 
+  if (look.cape != 0) {
+    // The cloak hangs from the shoulders and flares out to the ground, swaying.
+    const double sway = Sine(pose.phase) * 1.5 * u;
+    const double xs[4] = {hx - headR * 0.9, hx + headR * 0.9, bx + bodyW * 0.72 + sway, bx - bodyW * 0.72 + sway};
+    const double ys[4] = {bodyTop + u, bodyTop + u, bodyBottom, bodyBottom};
+    OutlinedPolygon(c, xs, ys, 4, look.cape);
+    ThickLine(c, xs[1] - u, ys[1] + u, xs[2] - 1.5 * u, ys[2] - u, 1.5 * u, Mix(look.cape, 0xFFFFFF, 60));
+  }
   DrawFeet(c, look, bx, ground, bodyW, pose.sink, pose, u);
 
   // The body.
