@@ -3,10 +3,13 @@
 // to keep the computer busy without ending early.
 #include <gtest/gtest.h>
 
+#include <cstddef>  // before the display headers, which use size_t
 #include <vector>
 
+#include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "rules/player_state.h"
+#include "shell/game_config.h"
 #include "shell/shell_state.h"
 #include "stage_play.h"
 
@@ -38,8 +41,12 @@ int32_t SpritesWithBehaviour(int16_t behaviour) {
 
 class LessonMaps : public ::testing::Test {
  protected:
+  // The rounds run in the attract cycle's frame order with the real side
+  // drawing and sprite pass; with no pictures loaded nothing is drawn.
   void SetUp() override {
+    ResetGraphicsState();
     ResetRulesState();
+    GameConfig.soundOn = 0;
     ShellState.DataRoot = TIDEPOP_BINARY_DIR;
     ShellState.GameMode = 0;
     ShellState.AttractActive = 1;
@@ -70,8 +77,8 @@ class LessonMaps : public ::testing::Test {
       }
       if (side.DrawCount != draws || outcome == 2)
         shots.push_back({side.FrameCount, FieldBubbles(), SpritesWithBehaviour(5), SpritesWithBehaviour(3)});
-      StepSpritesHeadless();
-      if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
+      DrawPlayerSide();
+      AnimateSprites1P();
       for (const AimStep& aim : aims)
         if (aim.frame == side.FrameCount) target = aim.angle;
       side.Command = target < side.Angle ? 3 : target > side.Angle ? 2 : 0;
@@ -125,8 +132,8 @@ TEST_F(LessonMaps, DemonstrationKeepsTheComputerBusy) {
     const int32_t before = SpritesWithBehaviour(5);
     outcome = UpdateField1P();
     bursts += SpritesWithBehaviour(5) > before;
-    StepSpritesHeadless();
-    if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
+    DrawPlayerSide();
+    AnimateSprites1P();
     side.Command = CpuThink(100, 2);
   }
   EXPECT_EQ(outcome, 0) << "neither cleared nor lost before the demonstration ends";

@@ -1,8 +1,9 @@
 #include "stage_play.h"
 
-#include <string>
+#include <cstddef>  // before the display headers, which use size_t
 
-#include "modes/modes.h"
+#include "graphics/pictures.h"
+#include "puzzle_round.h"
 #include "rules/player_state.h"
 #include "shell/shell_state.h"
 
@@ -29,28 +30,18 @@ int16_t RouteRoundOfMap(int32_t map) {
 }
 
 StagePlayResult PlayStage(int32_t map, int16_t round, int32_t shotBound) {
-  ResetRulesState();
+  // Nothing loaded, nothing drawn: the round runs as on screen, only faster.
+  ResetGraphicsState();
   ShellState.DataRoot = TIDEPOP_BINARY_DIR;
-  ShellState.GameMode = 0;
-  ShellState.AttractActive = 0;
-  ShellState.RuleSet = map >= 150 ? 2 : 1;
-  Level = 2;
-  RoundNumber = round;
-  CurrentPlayer = 0;
-  SlowCeilingMap = map == 502 || map == 530;
-
   StagePlayResult result;
   result.loaded = ReadStageMap("\\MAP\\", map, 0);
   if (!result.loaded) return result;
-  BuildPuzzleField();
-  PlayerStateRecord& side = PlayerState[0];
-  side.Active = 1;  // the round's GO
+  StartPuzzleRound(map, round);
+  ReleaseScene();
+  const PlayerStateRecord& side = PlayerState[0];
   const int32_t frameLimit = shotBound * FramesPerShotLimit;
   for (int32_t frame = 0; frame < frameLimit; ++frame) {
-    ++side.FrameCount;
-    const int16_t outcome = UpdateField1P();
-    StepSpritesHeadless();
-    if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
+    const int16_t outcome = PlayPuzzleFrame();
     // Two draws set up the launcher; every shot that does not clear the
     // field draws one more.
     result.shots = side.DrawCount - 2 + (outcome == 2 ? 1 : 0);
@@ -62,7 +53,6 @@ StagePlayResult PlayStage(int32_t map, int16_t round, int32_t shotBound) {
       return result;
     }
     if (result.shots > shotBound) return result;
-    side.Command = CpuThink(100, round);
   }
   return result;
 }

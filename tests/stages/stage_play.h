@@ -1,6 +1,7 @@
 // Playing one shipped puzzle map headless: the computer opponent aims and
 // fires for side 0 while the rules run as in a real round at level 2, the
-// ceiling coming down after every countdown.
+// ceiling coming down after every countdown, in the puzzle mode's frame
+// order with the real sprite pass.
 #pragma once
 #include <cstdint>
 

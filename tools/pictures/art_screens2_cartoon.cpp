@@ -15,12 +15,12 @@ Canvas Hopper(int32_t k) {
   Figure f;
   f.body = 0x70D050;
   f.feet = 0x2C8030;
-  f.crest = 4;
+  f.crest = Crest::Bumps;
   f.r = 10;
   f.cx = 16;
   f.cy = centreY[k];
   f.squash = squash[k];
-  f.facing = k == 5 || k == 6 ? 1 : -1;
+  f.facing = k >= 4 ? 1 : -1;  // it crouches and leaps toward the right
   f.lift = k == 1 || k == 5 ? 1 : 0;
   f.armLeft = f.armRight = k == 2 ? 0.9 : (k == 1 || k == 5 ? 0.0 : 0.3);
   f.eyes = k == 2 ? Eyes::Wide : (k == 4 ? Eyes::Closed : Eyes::Open);
@@ -80,30 +80,30 @@ Canvas Walker(int32_t n) {
 }
 
 // Ranking faces: 2389 the finished game (the player crowned), then one face
-// per opponent, in the order of the picture numbers.
+// per opponent, in the order of the picture numbers, in each one's colours.
 struct Face {
-  uint32_t body, second;
-  int32_t crest;
+  uint32_t body, trim, belly;
+  Crest crest;
   Eyes eyes;
   Mouth mouth;
   double squash = 0;
 };
 constexpr Face Faces[15] = {
-    {0x38A8E8, 0xF08830, 7, Eyes::Happy, Mouth::Grin},  // 2389 all stages cleared
-    {0xF0A030, 0xC05010, 8, Eyes::Open, Mouth::Smile},  // 2390 character 2, a fish
-    {0x50C0A0, 0x207050, 4, Eyes::Open, Mouth::Open},   // 2391 character 3, a frog
-    {0xE85040, 0x902010, 5, Eyes::Open, Mouth::Grin},   // 2392 character 4, a horned imp
-    {0xF0D060, 0xA08020, 6, Eyes::Wide, Mouth::Open},   // 2393 character 5, a puffer
-    {0x8060D0, 0x402880, 9, Eyes::Closed, Mouth::Smile},// 2394 character 6, a wizard
-    {0x40A060, 0x206030, 3, Eyes::Closed, Mouth::Open}, // 2395 character 12
-    {0xF078B0, 0x902860, 1, Eyes::Open, Mouth::Smile},  // 2396 character 8
-    {0xD05030, 0x702010, 2, Eyes::Wide, Mouth::Grin},   // 2397 character 9, a crab
-    {0xA0A8B0, 0x505860, 2, Eyes::Open, Mouth::Flat},   // 2398 character 10, a robot
-    {0x60D0F0, 0x2070A0, 0, Eyes::Up, Mouth::Open},     // 2399 character 11
-    {0xF8F0E0, 0xB0A080, 6, Eyes::Open, Mouth::Smile},  // 2400 character 7
-    {0x5070E0, 0x203070, 8, Eyes::Closed, Mouth::Grin}, // 2401 character 13
-    {0x687888, 0x303840, 5, Eyes::Wide, Mouth::Grin, 0.22},  // 2402 character 14, the battle ship
-    {0x302840, 0xD02040, 5, Eyes::Wide, Mouth::Grin},   // 2403 character 15, the last opponent
+    {0x2F6FE0, 0xE04030, 0xF4F4F4, Crest::Crown, Eyes::Happy, Mouth::Grin},       // 2389 every stage cleared
+    {0xF08020, 0xE04020, 0xFFF0D0, Crest::Fin, Eyes::Open, Mouth::Smile},         // 2390 character 2, the fish
+    {0xE03830, 0xC02020, 0xF8A080, Crest::EyeStalks, Eyes::Wide, Mouth::Grin, 0.2},  // 2391 character 3, the crab
+    {0x90A8B8, 0xF04040, 0x3878C0, Crest::Antenna, Eyes::Open, Mouth::Flat},      // 2392 character 4, the robot
+    {0x6040B0, 0x5030A0, 0xF0D040, Crest::PointHat, Eyes::Closed, Mouth::Smile},  // 2393 character 5, the wizard
+    {0xF070A0, 0xC04070, 0xFFC0D8, Crest::None, Eyes::Open, Mouth::Open},         // 2394 character 6, the octopus
+    {0xF4F8FF, 0xE04040, 0xF4F8FF, Crest::TopHat, Eyes::Open, Mouth::Smile},      // 2395 character 12, the snowman
+    {0xF0C040, 0xE09020, 0xFFF0D0, Crest::Ears, Eyes::Happy, Mouth::Smile},       // 2396 character 8, the cat
+    {0x70C0F0, 0x4080D0, 0xC0E8FF, Crest::None, Eyes::Open, Mouth::Smile, 0.15},  // 2397 character 9, the jellyfish
+    {0xC8D0E0, 0xE03030, 0x3050A0, Crest::Plume, Eyes::Open, Mouth::Flat},        // 2398 character 10, the knight
+    {0x8040C0, 0xF8F0E0, 0xC090F0, Crest::Horns, Eyes::Wide, Mouth::Grin},        // 2399 character 11, the imp
+    {0x283448, 0xF0A020, 0xF8F8F8, Crest::None, Eyes::Open, Mouth::Open},         // 2400 character 7, the penguin
+    {0x50B030, 0x308020, 0xE0F0A0, Crest::Bumps, Eyes::Open, Mouth::Grin, 0.2},   // 2401 character 13, the frog
+    {0x707880, 0xF0C020, 0xC03020, Crest::Antenna, Eyes::Wide, Mouth::Flat, 0.15},  // 2402 character 14, the ship
+    {0x802040, 0xF0C030, 0x90D0B0, Crest::Crown, Eyes::Wide, Mouth::Grin},        // 2403 character 15, the sea king
 };
 
 Canvas RankingFace(int32_t n) {
@@ -111,11 +111,17 @@ Canvas RankingFace(int32_t n) {
   const Face& face = Faces[(n - 2389) % 15];
   Figure f;
   f.body = face.body;
-  f.feet = face.second;
+  f.feet = Mix(face.body, 0x000000, 100);
+  f.trim = face.trim;
+  f.belly = face.belly;
   f.crest = face.crest;
   f.eyes = face.eyes;
   f.mouth = face.mouth;
-  const bool tall = face.crest == 2 || face.crest == 9;  // an antenna or a hat needs headroom
+  if (n == 2389) {
+    f.skin = 0xF8C8A0;
+  }
+  const bool tall = face.crest == Crest::Antenna || face.crest == Crest::PointHat || face.crest == Crest::TopHat ||
+                    face.crest == Crest::EyeStalks;  // headroom for what stands on the head
   f.r = tall ? 12 : 13;
   f.cx = 16;
   f.cy = tall ? 20 : 18;

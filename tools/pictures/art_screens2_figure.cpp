@@ -70,52 +70,104 @@ void DrawFigure(Canvas& c, const Figure& f) {
     const double fy = bottom - f.r * 0.05 - (forward > 0 ? forward * f.r * 0.15 : 0) + f.lift;
     ShadedBall(c, fx, fy, f.r * 0.38 + (f.facing != 0 ? 1 : 0), f.r * 0.22 + 0.5, f.feet);
   }
-  // Crest on top of the head.
+  // Head pieces behind the body, then the body, then those worn over it.
   const double top = f.cy - ry;
-  if (f.crest == 0) {  // a curl of surf
-    ShadedBall(c, f.cx - f.facing * 1.5, top + 0.5, f.r * 0.32, f.r * 0.32, Mix(f.body, 0xFFFFFF, 90));
-  } else if (f.crest == 1) {  // a bow
-    ShadedBall(c, f.cx - f.r * 0.28, top + 1, f.r * 0.3, f.r * 0.22, 0xF04878);
-    ShadedBall(c, f.cx + f.r * 0.28, top + 1, f.r * 0.3, f.r * 0.22, 0xF04878);
-  } else if (f.crest == 2) {  // an antenna
-    Stroke(c, f.cx, top + 1, f.cx + f.facing * 2, top - f.r * 0.45, 0x606878);
-    ShadedBall(c, f.cx + f.facing * 2, top - f.r * 0.5, f.r * 0.2 + 0.5, f.r * 0.2 + 0.5, 0xF04030);
-  } else if (f.crest == 4) {  // two bumps, the eyes of a frog
-    ShadedBall(c, f.cx - rx * 0.45, top + 2, f.r * 0.32, f.r * 0.3, f.body);
-    ShadedBall(c, f.cx + rx * 0.45, top + 2, f.r * 0.32, f.r * 0.3, f.body);
-  } else if (f.crest == 5 || f.crest == 9) {  // horns, or a tall pointed hat
-    const double h = f.crest == 9 ? f.r * 1.1 : f.r * 0.5, w = f.crest == 9 ? f.r * 0.7 : f.r * 0.2;
-    for (int32_t side = (f.crest == 9 ? 0 : -1); side <= (f.crest == 9 ? 0 : 1); side += 2) {
-      const double bx = f.cx + side * rx * 0.5;
-      for (int32_t y = 0; y <= static_cast<int32_t>(h); ++y) {
-        const double half = w * (h - y) / h;
-        Stroke(c, bx - half, top + 3 - y, bx + half, top + 3 - y, y == 0 ? Ink : f.feet);
+  const uint32_t trim = f.trim != 0 ? f.trim : f.feet;
+  switch (f.crest) {
+    case Crest::Curl:  // a curl of surf
+      ShadedBall(c, f.cx - f.facing * 1.5, top + 0.5, f.r * 0.32, f.r * 0.32, Mix(f.body, 0xFFFFFF, 90));
+      break;
+    case Crest::Bow:
+      ShadedBall(c, f.cx - f.r * 0.28, top + 1, f.r * 0.3, f.r * 0.22, trim);
+      ShadedBall(c, f.cx + f.r * 0.28, top + 1, f.r * 0.3, f.r * 0.22, trim);
+      break;
+    case Crest::Antenna:
+      Stroke(c, f.cx, top + 1, f.cx + f.facing * 2, top - f.r * 0.45, 0x606878);
+      ShadedBall(c, f.cx + f.facing * 2, top - f.r * 0.5, f.r * 0.2 + 0.5, f.r * 0.2 + 0.5, trim);
+      break;
+    case Crest::Bumps:  // the raised eyes of a frog
+      ShadedBall(c, f.cx - rx * 0.45, top + 2, f.r * 0.32, f.r * 0.3, f.body);
+      ShadedBall(c, f.cx + rx * 0.45, top + 2, f.r * 0.32, f.r * 0.3, f.body);
+      break;
+    case Crest::EyeStalks:
+      for (int32_t side = -1; side <= 1; side += 2) {
+        Stroke(c, f.cx + side * rx * 0.3, top + 2, f.cx + side * rx * 0.4, top - f.r * 0.35, Mix(f.body, 0, 60));
+        ShadedBall(c, f.cx + side * rx * 0.4, top - f.r * 0.4, f.r * 0.2 + 0.5, f.r * 0.2 + 0.5, 0xF8F8F8);
       }
+      break;
+    case Crest::Horns:
+    case Crest::Ears:
+    case Crest::PointHat: {
+      const bool hat = f.crest == Crest::PointHat;
+      const double h = hat ? f.r * 1.1 : f.r * 0.5, w = hat ? f.r * 0.7 : f.r * (f.crest == Crest::Ears ? 0.3 : 0.2);
+      const uint32_t colour = f.crest == Crest::Ears ? f.body : trim;
+      for (int32_t side = (hat ? 0 : -1); side <= (hat ? 0 : 1); side += 2) {
+        const double bx = f.cx + side * rx * 0.5;
+        for (int32_t y = 0; y <= static_cast<int32_t>(h); ++y) {
+          const double half = w * (h - y) / h;
+          Stroke(c, bx - half, top + 3 - y, bx + half, top + 3 - y, y == 0 ? Ink : colour);
+        }
+      }
+      break;
     }
-  } else if (f.crest == 6) {  // spines all round
-    for (int32_t k = 0; k < 12; ++k) {
-      const double a = 30.0 * k;
-      Stroke(c, f.cx + rx * 0.8 * Cosine(a), f.cy + ry * 0.8 * Sine(a), f.cx + (rx + 3) * Cosine(a),
-             f.cy + (ry + 3) * Sine(a), Mix(f.body, 0x000000, 90));
-    }
-  } else if (f.crest == 8) {  // a fish's fin
-    for (int32_t y = 0; y < static_cast<int32_t>(f.r * 0.6); ++y) {
-      Stroke(c, f.cx - f.r * 0.4 + y, top + 2 - y, f.cx + f.r * 0.3, top + 2 - y, f.feet);
-    }
+    case Crest::Plume:
+      for (int32_t k = 0; k < 5; ++k) ShadedBall(c, f.cx - f.facing * k * 1.2, top - 1 - k * 0.8, 2.2, 2.2, trim);
+      break;
+    case Crest::Spines:
+      for (int32_t k = 0; k < 12; ++k) {
+        const double a = 30.0 * k;
+        Stroke(c, f.cx + rx * 0.8 * Cosine(a), f.cy + ry * 0.8 * Sine(a), f.cx + (rx + 3) * Cosine(a),
+               f.cy + (ry + 3) * Sine(a), Mix(f.body, 0x000000, 90));
+      }
+      break;
+    case Crest::Fin:
+      for (int32_t y = 0; y < static_cast<int32_t>(f.r * 0.6); ++y) {
+        Stroke(c, f.cx - f.r * 0.4 + y, top + 2 - y, f.cx + f.r * 0.3, top + 2 - y, trim);
+      }
+      break;
+    default:
+      break;
   }
   ShadedBall(c, f.cx, f.cy, rx, ry, f.body);
-  if (f.crest == 7) {  // a golden crown sitting on the head
-    const int32_t w = static_cast<int32_t>(f.r * 0.6), base = static_cast<int32_t>(top + 2);
-    for (int32_t dx = -w; dx <= w; ++dx) {
-      const int32_t point = (dx + w) % (w > 2 ? w / 2 : 1) == 0 ? 4 : 2;
-      for (int32_t y = base - point; y <= base; ++y) {
-        c.Set(static_cast<int32_t>(f.cx) + dx, y, y == base ? 0xB07010 : (dx < 0 ? 0xF8E060 : 0xF0C020));
-      }
-    }
-    c.Set(static_cast<int32_t>(f.cx), base - 1, 0xE02828);
-  }
   // Belly, a paler oval low on the body, turned with the figure.
-  Oval(c, f.cx + f.facing * rx * 0.2, f.cy + ry * 0.35, rx * 0.55, ry * 0.45, Mix(f.body, 0xFFFFFF, 150));
+  Oval(c, f.cx + f.facing * rx * 0.2, f.cy + ry * (f.skin != 0 ? 0.6 : 0.35), rx * 0.55,
+       ry * (f.skin != 0 ? 0.3 : 0.45), f.belly != 0 ? f.belly : Mix(f.body, 0xFFFFFF, 150));
+  if (f.skin != 0) Oval(c, f.cx + f.facing * rx * 0.2, f.cy - ry * 0.1, rx * 0.68, ry * 0.46, f.skin);
+  const int32_t ix = static_cast<int32_t>(f.cx), base = static_cast<int32_t>(top + f.r * 0.55);
+  switch (f.crest) {
+    case Crest::Crown: {
+      const int32_t w = static_cast<int32_t>(f.r * 0.6), b = static_cast<int32_t>(top + 2);
+      for (int32_t dx = -w; dx <= w; ++dx) {
+        const int32_t point = (dx + w) % (w > 2 ? w / 2 : 1) == 0 ? 4 : 2;
+        for (int32_t y = b - point; y <= b; ++y) c.Set(ix + dx, y, y == b ? 0xB07010 : (dx < 0 ? 0xF8E060 : 0xF0C020));
+      }
+      c.Set(ix, b - 1, 0xE02828);
+      break;
+    }
+    case Crest::Cap:     // a cap over the top of the head, its peak toward the facing side
+    case Crest::Beanie:  // a round knitted hat with a bobble
+      for (int32_t y = static_cast<int32_t>(top) - 1; y <= base; ++y) {
+        for (int32_t x = static_cast<int32_t>(f.cx - rx); x <= static_cast<int32_t>(f.cx + rx); ++x) {
+          const double nx = (x + 0.5 - f.cx) / (rx + 0.5), ny = (y + 0.5 - f.cy) / (ry + 0.8);
+          if (nx * nx + ny * ny <= 1.0) c.Set(x, y, y == base ? Mix(trim, 0x000000, 90) : (nx < -0.3 ? Mix(trim, 0xFFFFFF, 70) : trim));
+        }
+      }
+      if (f.crest == Crest::Cap) {
+        const double peak = f.facing == 0 ? 0 : f.facing * rx * 0.55;
+        Oval(c, f.cx + peak, base + 0.5, rx * 0.55, 1.4, Mix(trim, 0x000000, 60));
+      } else {
+        ShadedBall(c, f.cx, top - 1.5, f.r * 0.22 + 0.5, f.r * 0.22 + 0.5, Mix(trim, 0xFFFFFF, 120));
+      }
+      break;
+    case Crest::TopHat:
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.7), static_cast<int32_t>(top) + 1, static_cast<int32_t>(rx * 1.4) + 1, 2, 0x282830);
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - f.r * 0.6), static_cast<int32_t>(rx * 0.9) + 1,
+               static_cast<int32_t>(f.r * 0.6) + 1, 0x282830);
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - 1), static_cast<int32_t>(rx * 0.9) + 1, 1, trim);
+      break;
+    default:
+      break;
+  }
   Arm(c, f, -1, f.armLeft, rx);
   Arm(c, f, 1, f.armRight, rx);
   // Face, shifted toward where the figure looks.
@@ -146,14 +198,24 @@ Figure PlayerFigure(int32_t role, double cx, double cy, double r) {
   f.cx = cx;
   f.cy = cy;
   f.r = r;
-  if (role == 1) {  // player 2: coral pink with a bow
-    f.body = 0xF07890;
-    f.feet = 0x8050D0;
-    f.crest = 1;
-  } else if (role == 2) {  // the computer: a grey-violet machine with an antenna
-    f.body = 0x9088B8;
+  f.skin = 0xF8C8A0;
+  f.feet = 0xA84030;  // boots
+  if (role == 0) {  // the player: blue, with a red cap
+    f.body = 0x2F6FE0;
+    f.trim = 0xE04030;
+    f.crest = Crest::Cap;
+  } else if (role == 1) {  // player 2: green, with a yellow beanie
+    f.body = 0x30A050;
+    f.trim = 0xF0C020;
+    f.skin = 0xE0A878;
+    f.crest = Crest::Beanie;
+  } else {  // the computer: a tin robot with an antenna
+    f.body = 0x90A8B8;
     f.feet = 0x404858;
-    f.crest = 2;
+    f.trim = 0xF04040;
+    f.skin = 0;
+    f.belly = 0x3878C0;
+    f.crest = Crest::Antenna;
     f.mouth = Mouth::Flat;
   }
   return f;

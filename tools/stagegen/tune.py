@@ -5,8 +5,11 @@ fewer shots than its level asks for is built harder instead (negative
 steps), unless it already failed one step harder. A map that takes more shots than its level allows counts
 as not cleared.
 
-Usage: python3 tools/stagegen/tune.py BUILD_DIR (a configured build tree).
-Each pass writes the maps, compiles them and runs the content check.
+Usage: python3 tools/stagegen/tune.py BUILD_DIR [--fresh] (a configured
+build tree). Each pass writes the maps, compiles them and runs the content
+check. Steps are only ever raised for a failing map, so after a change to
+the check or the rules the recorded steps are stale: --fresh forgets them
+and tunes every map again from no easing.
 """
 import os
 import re
@@ -48,9 +51,18 @@ def run_pass(build):
     return results
 
 
+def write_easing(easing):
+    with open(EASING, "w", encoding="ascii") as out:
+        out.write("# map easing-step, written by tune.py\n")
+        for n in sorted(easing):
+            if easing[n] != 0:
+                out.write(f"{n} {easing[n]}\n")
+
+
 def main():
     build = sys.argv[1]
-    easing = stagegen.read_easing()
+    easing = {} if "--fresh" in sys.argv[2:] else stagegen.read_easing()
+    write_easing(easing)  # the maps of every pass are built from the file
     failed = set()
     for _ in range(MAX_STEPS + MAX_HARDENING + 1):
         results = run_pass(build)
@@ -65,11 +77,11 @@ def main():
             failed.add(n)
         for n in trivial:
             easing[n] = easing.get(n, 0) - 1
-        with open(EASING, "w", encoding="ascii") as out:
-            out.write("# map easing-step, written by tune.py\n")
-            for n in sorted(easing):
-                if easing[n] != 0:
-                    out.write(f"{n} {easing[n]}\n")
+        write_easing(easing)
+    else:
+        # Out of passes: the maps on disk must still be the ones the file describes.
+        subprocess.run([sys.executable, os.path.join(HERE, "stagegen.py")], check=True)
+        print("out of passes: the maps above are still failing")
 
 
 if __name__ == "__main__":
