@@ -57,7 +57,7 @@ constexpr Look Looks[16] = {
      0xF0C020, 0xFF6040},
     // 15: the sea king, crowned and cloaked
     {B::Cone, 34, 32, H::Round, 11, T::Crown, A::Claws, F::Hem, E::Big, N::None, 0x802040, 0xF0C030, 0xF0C030,
-     0x90D0B0},
+     0x90D0B0, 0x283070},
 };
 
 using M = Mood;
@@ -78,7 +78,7 @@ constexpr PoseRun Runs[] = {
     // 3: crab
     {1130, 1130, 3, M::Idle}, {1131, 1134, 3, M::Gesture}, {1135, 1141, 3, M::Lost}, {1142, 1143, 3, M::Look},
     {1144, 1147, 3, M::Danger}, {1148, 1149, 3, M::Blink}, {1150, 1154, 3, M::Cheer}, {1155, 1161, 3, M::Pleased},
-    {1163, 1167, 3, M::Hit}, {1168, 1175, 3, M::Won}, {1176, 1176, 3, M::LostLoop},
+    {1162, 1167, 3, M::Hit}, {1168, 1175, 3, M::Won}, {1176, 1176, 3, M::LostLoop},
     // 4: robot
     {1177, 1177, 4, M::Idle}, {1178, 1184, 4, M::Gesture}, {1185, 1187, 4, M::Cheer}, {1188, 1191, 4, M::Danger},
     {1192, 1193, 4, M::Look}, {1194, 1197, 4, M::Pleased}, {1198, 1199, 4, M::Hit}, {1200, 1203, 4, M::Won},
@@ -98,7 +98,7 @@ constexpr PoseRun Runs[] = {
     {1350, 1354, 8, M::Won}, {1355, 1355, 8, M::LostLoop}, {1357, 1357, 8, M::Hit},
     // 9: jellyfish
     {1358, 1361, 9, M::Idle}, {1362, 1386, 9, M::Cheer}, {1388, 1391, 9, M::Danger}, {1393, 1397, 9, M::Gesture},
-    {1398, 1409, 9, M::Pleased}, {1416, 1430, 9, M::Hit}, {1437, 1444, 9, M::Won}, {1445, 1461, 9, M::Lost},
+    {1398, 1410, 9, M::Pleased}, {1416, 1431, 9, M::Hit}, {1437, 1444, 9, M::Won}, {1445, 1461, 9, M::Lost},
     // 10: knight
     {1462, 1468, 10, M::Idle}, {1469, 1473, 10, M::Cheer}, {1474, 1477, 10, M::Danger}, {1478, 1479, 10, M::Look},
     {1480, 1480, 10, M::Blink}, {1481, 1482, 10, M::Gesture}, {1483, 1487, 10, M::Pleased}, {1488, 1489, 10, M::Hit},

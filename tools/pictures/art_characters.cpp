@@ -247,7 +247,7 @@ void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double 
     default:
       if (visor) {
         Ellipse(c, x + shift, y, r * 0.7, r * (eyes == Eyes::Worried ? 0.5 : 0.7), ink);
-      } else if (look.eyes == EyeForm::Big) {
+      } else if (look.eyes == EyeForm::Big && u >= 0.8) {  // too small for whites: dots
         Ellipse(c, x, y, r + 0.7, r * 1.2 + 0.7, OutlineInk);
         Ellipse(c, x, y, r, r * 1.2, 0xFFFFFF);
         Ellipse(c, x + shift, y + r * 0.15, r * 0.55, r * 0.7, OutlineInk);
@@ -501,6 +501,14 @@ void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count
   const double headR = look.headR * u;
   const double hx = cx + pose.lean * u, hy = bodyTop - headR * (look.body == BodyForm::Stack ? 0.8 : 0.7);
 
+  if (look.cape != 0) {
+    // The cloak hangs from the shoulders and flares out to the ground, swaying.
+    const double sway = Sine(pose.phase) * 1.5 * u;
+    const double xs[4] = {hx - headR * 0.9, hx + headR * 0.9, bx + bodyW * 0.72 + sway, bx - bodyW * 0.72 + sway};
+    const double ys[4] = {bodyTop + u, bodyTop + u, bodyBottom, bodyBottom};
+    OutlinedPolygon(c, xs, ys, 4, look.cape);
+    ThickLine(c, xs[1] - u, ys[1] + u, xs[2] - 1.5 * u, ys[2] - u, 1.5 * u, Mix(look.cape, 0xFFFFFF, 60));
+  }
   DrawFeet(c, look, bx, ground, bodyW, pose.sink, pose, u);
 
   // The body.
@@ -569,7 +577,8 @@ void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count
   }
 
   // Face.
-  const double er = face.size * (look.eyes == EyeForm::Dots ? 0.16 : 0.27);
+  const bool dots = look.eyes == EyeForm::Dots || (look.eyes == EyeForm::Big && u < 0.8);
+  const double er = face.size * (dots ? 0.2 : 0.27);
   if (look.eyes == EyeForm::Visor) {
     ShadedBox(c, face.x - face.size * 0.85, face.eyeY - face.size * 0.35, face.size * 1.7, face.size * 0.7, 0x202838);
   }

@@ -29,6 +29,7 @@ struct Look {
   EyeForm eyes;
   NoseForm nose;
   uint32_t main, second, accent, skin;
+  uint32_t cape = 0;  // a cloak behind the figure in this colour, 0 for none
 };
 
 // What a pose picture shows; the frame within its run animates it.
