@@ -33,6 +33,13 @@ constexpr ValueOption FileOptions[] = {
     {"--home", &HarnessOptions::homeDir},         {"--data", &HarnessOptions::dataDir},
 };
 
+bool TakesValue(const std::string& arg) {
+  for (const ValueOption& option : FileOptions) {
+    if (arg == option.name) return true;
+  }
+  return arg == "--frames" || arg == "--ticks" || arg == "--shot";
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -58,6 +65,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       (arg == "--headless" ? o.headless : o.autoplay) = true;
       continue;
     }
+    if (!TakesValue(arg)) return fail("unknown option " + arg);
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
     const std::string& value = args[++i];
     bool known = false;

@@ -70,4 +70,10 @@ TEST(HarnessOptions, BadCommandLines) {
   }
 }
 
+TEST(HarnessOptions, AnUnknownOptionIsCalledUnknownWithOrWithoutAValue) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--bogus", "1"}}) {
+    EXPECT_EQ(ParseCommandLine(args).error, "unknown option --bogus");
+  }
+}
+
 }  // namespace
