@@ -22,7 +22,7 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate, DialogProc proc)
       width_(dialogTemplate.width),
       height_(dialogTemplate.height),
       proc_(std::move(proc)) {
-  for (const ControlTemplate& spec : dialogTemplate.controls) controls_.push_back(Control{spec});
+  for (const ControlTemplate& form : dialogTemplate.controls) controls_.push_back(Control{form});
   PlaceOn(width_ + 2 * DialogBorder, height_ + CaptionHeight + 2 * DialogBorder);
 }
 
@@ -35,11 +35,11 @@ void Dialog::PlaceOn(int32_t displayWidth, int32_t displayHeight) {
 void Dialog::Start() {
   focus_ = -1;
   for (size_t i = 0; i < controls_.size() && focus_ < 0; ++i) {
-    const ControlKind kind = controls_[i].spec.kind;
+    const ControlKind kind = controls_[i].form.kind;
     if ((kind == ControlKind::List || kind == ControlKind::Edit) && controls_[i].enabled) focus_ = static_cast<int32_t>(i);
   }
   for (size_t i = 0; i < controls_.size() && focus_ < 0; ++i) {
-    if (controls_[i].spec.isDefault) focus_ = static_cast<int32_t>(i);
+    if (controls_[i].form.isDefault) focus_ = static_cast<int32_t>(i);
   }
   if (focus_ < 0) MoveFocus(1);
   if (proc_) proc_(*this, DialogMessage::Init, 0);
@@ -52,21 +52,21 @@ void Dialog::End(int32_t result) {
 
 Dialog::Control* Dialog::Find(int32_t id) {
   for (Control& control : controls_) {
-    if (control.spec.id == id && control.spec.kind != ControlKind::Text) return &control;
+    if (control.form.id == id && control.form.kind != ControlKind::Text) return &control;
   }
   for (Control& control : controls_) {
-    if (control.spec.id == id) return &control;
+    if (control.form.id == id) return &control;
   }
   return nullptr;
 }
 const Dialog::Control* Dialog::Find(int32_t id) const { return const_cast<Dialog*>(this)->Find(id); }
 
 void Dialog::SetText(int32_t id, const std::string& text) {
-  if (Control* control = Find(id)) control->spec.text = text.substr(0, control->spec.kind == ControlKind::Edit ? control->limit : text.size());
+  if (Control* control = Find(id)) control->form.text = text.substr(0, control->form.kind == ControlKind::Edit ? control->limit : text.size());
 }
 std::string Dialog::Text(int32_t id) const {
   const Control* control = Find(id);
-  return control ? control->spec.text : std::string();
+  return control ? control->form.text : std::string();
 }
 void Dialog::SetEditLimit(int32_t id, size_t limit) {
   if (Control* control = Find(id)) control->limit = limit;
@@ -92,7 +92,7 @@ void Dialog::Enable(int32_t id, bool enabled) {
   control->enabled = enabled;
   if (!enabled && focus_ >= 0 && &controls_[static_cast<size_t>(focus_)] == control) MoveFocus(1);
 }
-int32_t Dialog::Focus() const { return focus_ < 0 ? 0 : controls_[static_cast<size_t>(focus_)].spec.id; }
+int32_t Dialog::Focus() const { return focus_ < 0 ? 0 : controls_[static_cast<size_t>(focus_)].form.id; }
 
 Rect Dialog::OnDisplay(const Rect& r) const {
   const int32_t x = frame_.left + DialogBorder, y = frame_.top + DialogBorder + CaptionHeight;
@@ -100,7 +100,7 @@ Rect Dialog::OnDisplay(const Rect& r) const {
 }
 
 bool Dialog::Focusable(const Control& control) const {
-  const ControlKind kind = control.spec.kind;
+  const ControlKind kind = control.form.kind;
   return control.enabled && (kind == ControlKind::List || kind == ControlKind::Edit || kind == ControlKind::Button);
 }
 
@@ -126,31 +126,31 @@ void Dialog::MoveSelection(Control& list, int32_t row) {
   row = std::clamp(row, 0, static_cast<int32_t>(list.items.size()) - 1);
   if (row == list.selection) return;
   list.selection = row;
-  if (proc_) proc_(*this, DialogMessage::SelectionChanged, list.spec.id);
+  if (proc_) proc_(*this, DialogMessage::SelectionChanged, list.form.id);
 }
 
 int32_t Dialog::FirstVisibleRow(const Control& list) const {
-  const int32_t visible = std::max((list.spec.rect.Height() - 4) / ListRowHeight, 1);
+  const int32_t visible = std::max((list.form.rect.Height() - 4) / ListRowHeight, 1);
   return std::max(list.selection - visible + 1, 0);
 }
 
 void Dialog::Key(int32_t key, bool shift) {
   Control* focused = focus_ >= 0 ? &controls_[static_cast<size_t>(focus_)] : nullptr;
-  const ControlKind kind = focused ? focused->spec.kind : ControlKind::Text;
+  const ControlKind kind = focused ? focused->form.kind : ControlKind::Text;
   if (key == KeyTab) {
     MoveFocus(shift ? -1 : 1);
   } else if (key == KeyEscape) {
     Command(CommandCancel);
   } else if ((key == KeyEnter || key == KeySpace) && kind == ControlKind::Button) {
-    Command(focused->spec.id);
+    Command(focused->form.id);
   } else if (key == KeyEnter) {
     int32_t id = CommandOk;
     for (const Control& control : controls_) {
-      if (control.spec.isDefault && control.enabled) id = control.spec.id;
+      if (control.form.isDefault && control.enabled) id = control.form.id;
     }
     Command(id);
   } else if (kind == ControlKind::List) {
-    const int32_t page = std::max((focused->spec.rect.Height() - 4) / ListRowHeight - 1, 1);
+    const int32_t page = std::max((focused->form.rect.Height() - 4) / ListRowHeight - 1, 1);
     const int32_t at = focused->selection;
     if (key == KeyUp) MoveSelection(*focused, at - 1);
     if (key == KeyDown) MoveSelection(*focused, at + 1);
@@ -158,40 +158,40 @@ void Dialog::Key(int32_t key, bool shift) {
     if (key == KeyPageDown) MoveSelection(*focused, at + page);
     if (key == KeyHome) MoveSelection(*focused, 0);
     if (key == KeyEnd) MoveSelection(*focused, static_cast<int32_t>(focused->items.size()) - 1);
-  } else if (kind == ControlKind::Edit && key == KeyBackspace && !focused->spec.text.empty()) {
-    focused->spec.text.pop_back();
-    if (proc_) proc_(*this, DialogMessage::EditChanged, focused->spec.id);
+  } else if (kind == ControlKind::Edit && key == KeyBackspace && !focused->form.text.empty()) {
+    focused->form.text.pop_back();
+    if (proc_) proc_(*this, DialogMessage::EditChanged, focused->form.id);
   }
 }
 
 void Dialog::Char(int32_t character) {
   if (character < 32 || character > 126) return;
-  if (focus_ < 0 || controls_[static_cast<size_t>(focus_)].spec.kind != ControlKind::Edit) {
+  if (focus_ < 0 || controls_[static_cast<size_t>(focus_)].form.kind != ControlKind::Edit) {
     // Outside an edit field a button's accelerator presses it.
     const char key = static_cast<char>(std::tolower(character));
     for (size_t i = 0; i < controls_.size(); ++i) {
       const Control& control = controls_[i];
-      if (control.spec.kind != ControlKind::Button || !control.enabled || LabelAccelerator(control.spec.text) != key) continue;
+      if (control.form.kind != ControlKind::Button || !control.enabled || LabelAccelerator(control.form.text) != key) continue;
       focus_ = static_cast<int32_t>(i);
-      Command(control.spec.id);
+      Command(control.form.id);
       return;
     }
     return;
   }
   Control& focused = controls_[static_cast<size_t>(focus_)];
-  if (focused.spec.text.size() >= focused.limit) return;
-  focused.spec.text.push_back(static_cast<char>(character));
-  if (proc_) proc_(*this, DialogMessage::EditChanged, focused.spec.id);
+  if (focused.form.text.size() >= focused.limit) return;
+  focused.form.text.push_back(static_cast<char>(character));
+  if (proc_) proc_(*this, DialogMessage::EditChanged, focused.form.id);
 }
 
 void Dialog::Click(int32_t x, int32_t y) {
   for (size_t i = 0; i < controls_.size(); ++i) {
     Control& control = controls_[i];
-    const Rect r = OnDisplay(control.spec.rect);
+    const Rect r = OnDisplay(control.form.rect);
     if (!Contains(r, x, y) || !Focusable(control)) continue;
     focus_ = static_cast<int32_t>(i);
-    if (control.spec.kind == ControlKind::Button) Command(control.spec.id);
-    if (control.spec.kind == ControlKind::List) {
+    if (control.form.kind == ControlKind::Button) Command(control.form.id);
+    if (control.form.kind == ControlKind::List) {
       const int32_t row = FirstVisibleRow(control) + (y - r.top - 2) / ListRowHeight;
       if (row < static_cast<int32_t>(control.items.size())) MoveSelection(control, row);
     }

@@ -75,7 +75,7 @@ class Dialog {
 
  private:
   struct Control {
-    ControlTemplate spec;
+    ControlTemplate form;
     bool enabled = true;
     std::vector<std::string> items;   // List
     int32_t selection = -1;           // List

@@ -37,10 +37,10 @@ void DrawFocusRect(Surface& surface, const Rect& r, uint16_t colour) {
 
 void Dialog::DrawControl(Surface& surface, const Control& control, bool focused) const {
   const Palette& c = Colours();
-  const Rect r = OnDisplay(control.spec.rect);
-  switch (control.spec.kind) {
+  const Rect r = OnDisplay(control.form.rect);
+  switch (control.form.kind) {
     case ControlKind::Text:
-      DrawTextLines(surface, r.left, r.top, control.spec.text, control.enabled ? c.text : c.grayText);
+      DrawTextLines(surface, r.left, r.top, control.form.text, control.enabled ? c.text : c.grayText);
       break;
     case ControlKind::Icon:
       DrawProgramIcon(surface, r);
@@ -71,10 +71,10 @@ void Dialog::DrawControl(Surface& surface, const Control& control, bool focused)
       const Rect savedClip = surface.clip;
       surface.clip = inside;
       // A text wider than the field shows its end, where the caret is.
-      const int32_t width = TextWidth(control.spec.text);
+      const int32_t width = TextWidth(control.form.text);
       const int32_t x = std::min(inside.left + 2, inside.right - 4 - width);
       const int32_t y = inside.top + (inside.Height() - FontCapHeight) / 2;
-      DrawUiText(surface, x, y, control.spec.text, control.enabled ? c.text : c.grayText);
+      DrawUiText(surface, x, y, control.form.text, control.enabled ? c.text : c.grayText);
       if (focused) FillRect(surface, Rect{x + width + 1, y - 1, x + width + 2, y + FontCapHeight + 1}, c.text);
       surface.clip = savedClip;
       break;
@@ -82,7 +82,7 @@ void Dialog::DrawControl(Surface& surface, const Control& control, bool focused)
     case ControlKind::Button: {
       FillRect(surface, r, c.face);
       Rect bevel = r;
-      if (control.spec.isDefault) {
+      if (control.form.isDefault) {
         FillRect(surface, Rect{r.left, r.top, r.right, r.top + 1}, c.dark);
         FillRect(surface, Rect{r.left, r.bottom - 1, r.right, r.bottom}, c.dark);
         FillRect(surface, Rect{r.left, r.top, r.left + 1, r.bottom}, c.dark);
@@ -90,12 +90,12 @@ void Dialog::DrawControl(Surface& surface, const Control& control, bool focused)
         bevel = Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
       }
       DrawBevel(surface, bevel, true);
-      const int32_t x = r.left + (r.Width() - LabelWidth(control.spec.text)) / 2;
+      const int32_t x = r.left + (r.Width() - LabelWidth(control.form.text)) / 2;
       const int32_t y = r.top + (r.Height() - FontCapHeight) / 2;
       if (control.enabled) {
-        DrawLabel(surface, x, y, control.spec.text, c.text);
+        DrawLabel(surface, x, y, control.form.text, c.text);
       } else {
-        DrawGrayedLabel(surface, x, y, control.spec.text);
+        DrawGrayedLabel(surface, x, y, control.form.text);
       }
       if (focused) {
         DrawFocusRect(surface, Rect{bevel.left + 3, y - 2, bevel.right - 3, y + FontCapHeight + 2}, c.text);

@@ -47,7 +47,7 @@ extern const PoseSequence PoseS2a, PoseS2b, PoseS3, PoseS4a, PoseS4b, PoseS6, Po
 // Character 14's side pieces by (FrameCount / 2) % 8: frame, x and y offset.
 extern const int16_t ShipPieceFrame[8], ShipPieceX[8], ShipPieceY[8];
 
-// The rules of their own (character_pose_special.cpp, character_pose_composite.cpp).
+// The rules of their own (character_pose_named_rules.cpp, character_pose_composite.cpp).
 struct PosePicture {
   int16_t picture = 0;
   int16_t x = 0, y = 0;
