@@ -33,6 +33,16 @@ void DrawFocusRect(Surface& surface, const Rect& r, uint16_t colour) {
   }
 }
 
+// The sunken white field of a list or an edit box; drawing is clipped to
+// the area inside its bevel, which is returned.
+Rect BeginSunkenField(Surface& surface, const Rect& r, const Palette& c) {
+  FillRect(surface, r, c.window);
+  DrawBevel(surface, r, false);
+  const Rect inside{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+  surface.clip = inside;
+  return inside;
+}
+
 }  // namespace
 
 void Dialog::DrawControl(Surface& surface, const Control& control, bool focused) const {
@@ -46,11 +56,8 @@ void Dialog::DrawControl(Surface& surface, const Control& control, bool focused)
       DrawProgramIcon(surface, r);
       break;
     case ControlKind::List: {
-      FillRect(surface, r, c.window);
-      DrawBevel(surface, r, false);
-      const Rect inside{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
       const Rect savedClip = surface.clip;
-      surface.clip = inside;
+      const Rect inside = BeginSunkenField(surface, r, c);
       const int32_t first = FirstVisibleRow(control);
       for (int32_t row = first; row < static_cast<int32_t>(control.items.size()); ++row) {
         const int32_t top = inside.top + (row - first) * ListRowHeight;
@@ -65,11 +72,8 @@ void Dialog::DrawControl(Surface& surface, const Control& control, bool focused)
       break;
     }
     case ControlKind::Edit: {
-      FillRect(surface, r, c.window);
-      DrawBevel(surface, r, false);
-      const Rect inside{r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
       const Rect savedClip = surface.clip;
-      surface.clip = inside;
+      const Rect inside = BeginSunkenField(surface, r, c);
       // A text wider than the field shows its end, where the caret is.
       const int32_t width = TextWidth(control.form.text);
       const int32_t x = std::min(inside.left + 2, inside.right - 4 - width);

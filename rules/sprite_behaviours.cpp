@@ -150,13 +150,17 @@ SpriteFrame GridBubble1P(int16_t slot) {
   return Show(s.Picture + s.Timer, s.X + ShakeOf(s), s.Y);
 }
 
+// Moves a falling sprite on; one that has left the screen is freed.
+bool FallOn(Sprite& s) {
+  Move(s);
+  if (OnScreen(s)) return true;
+  Free(s);
+  return false;
+}
+
 SpriteFrame Falling1P(int16_t slot) {
   Sprite& s = At(slot);
-  Move(s);
-  if (!OnScreen(s)) {
-    Free(s);
-    return Hidden();
-  }
+  if (!FallOn(s)) return Hidden();
   if (!IsMapPiece(s.Kind)) return Show(s.Picture, s.X, s.Y);
   Cycle(s, MapPieceFrames[s.Kind - 15]);
   return Show(s.Picture + s.Timer, s.X, s.Y);
@@ -187,11 +191,7 @@ SpriteFrame GridBubble2P(int16_t slot) {
 
 SpriteFrame Falling2P(int16_t slot) {
   Sprite& s = At(slot);
-  Move(s);
-  if (!OnScreen(s)) {
-    Free(s);
-    return Hidden();
-  }
+  if (!FallOn(s)) return Hidden();
   return Show(s.Picture, s.X, s.Y);
 }
 
