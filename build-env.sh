@@ -26,5 +26,5 @@ tidepop_build() {
   elif [ $# -gt 0 ]; then
     cmake -S "$src" -B "$dir" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${TIDEPOP_JOBS:-$(nproc)}"
 }
