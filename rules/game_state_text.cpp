@@ -1,21 +1,22 @@
 // The game state as one hash (harness trace) and the fields as text (state file).
 #include <cstdio>
+#include <vector>
+
+#include <xxhash.h>
 
 #include "rules/rules_internal.h"
 
 namespace {
+// The values are gathered first and hashed as one buffer, which is many
+// times faster than mixing them in one at a time.
 struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void Add(int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= static_cast<uint8_t>(v >> (8 * i));
-      h *= 1099511628211ull;
-    }
-  }
+  std::vector<int64_t> values;
+  void Add(int64_t v) { values.push_back(v); }
   template <typename T, size_t N>
-  void AddAll(const T (&values)[N]) {
-    for (const T& v : values) Add(v);
+  void AddAll(const T (&all)[N]) {
+    for (const T& v : all) Add(v);
   }
+  uint64_t Digest() const { return XXH3_64bits(values.data(), values.size() * sizeof(int64_t)); }
 };
 
 void AddSide(Hasher& hash, const PlayerStateRecord& p) {
@@ -58,6 +59,7 @@ void AddSide(Hasher& hash, const PlayerStateRecord& p) {
 
 uint64_t HashGameState() {
   Hasher hash;
+  hash.values.reserve(4096);
   for (const PlayerStateRecord& side : PlayerState) AddSide(hash, side);
   for (const Sprite& s : SpriteTable) {
     for (int64_t v : {s.Owner, s.X, s.Y, s.Column, s.Row, s.Kind, s.Picture, s.Behaviour, s.Timer, s.AccelX,
@@ -68,7 +70,7 @@ uint64_t HashGameState() {
   hash.AddAll(RandomTable);
   hash.Add(CurrentPlayer);
   hash.Add(FieldLayout);
-  return hash.h;
+  return hash.Digest();
 }
 
 std::string DescribeSidesForState() {

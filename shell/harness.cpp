@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <xxhash.h>
+
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
@@ -77,14 +79,8 @@ std::FILE* OpenRecord(const std::string& path) {
 }  // namespace
 
 uint64_t HashWorkSurface() {
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
-    for (const uint8_t byte : {static_cast<uint8_t>(pixel & 0xFF), static_cast<uint8_t>(pixel >> 8)}) {
-      hash ^= byte;
-      hash *= 0x100000001b3ull;
-    }
-  }
-  return hash;
+  const std::vector<uint16_t>& pixels = DisplayState.WorkSurface.pixels;
+  return XXH3_64bits(pixels.data(), pixels.size() * sizeof(uint16_t));
 }
 
 std::string TraceLine(uint32_t frame, uint32_t tick) {

@@ -8,7 +8,7 @@
 // message on standard error) when a file cannot be created.
 bool StartHarness(const HarnessOptions& options);
 
-// FNV-1a 64 over the work surface's pixels, low byte first.
+// XXH3 (64 bits) over the work surface's pixels as they lie in memory.
 uint64_t HashWorkSurface();
 // The trace line and the state block of the frame just presented.
 std::string TraceLine(uint32_t frame, uint32_t tick);

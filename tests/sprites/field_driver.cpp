@@ -9,6 +9,7 @@
 #include "rules/player_state.h"
 #include "rules/rules_internal.h"
 #include "shell/game_config.h"
+#include "shell/harness.h"
 #include "shell/shell_state.h"
 #include "tests/graphics/test_archive.h"
 
@@ -61,14 +62,7 @@ void CloseBuiltPictures() {
   ResetGraphicsState();
 }
 
-uint64_t FrameHash() {
-  uint64_t h = 1469598103934665603ull;
-  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
-    h ^= pixel;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+uint64_t FrameHash() { return HashWorkSurface(); }
 
 bool WriteFramePng(const std::string& path) {
   const plat::Surface& work = DisplayState.WorkSurface;
