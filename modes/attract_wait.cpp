@@ -9,6 +9,7 @@ bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }
 bool AttractWait(uint32_t deadline) {
   do {
     if (ServiceFrame(1) && Ends()) return true;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;
 }
@@ -17,6 +18,7 @@ bool AttractWaitPumping(uint32_t deadline) {
   do {
     PumpMessages();
     if (ServiceFrame(1) && Ends()) return true;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;
 }

@@ -95,6 +95,7 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
         if (event == 2) cursor = 0;
         if (event == 3) cursor = 1;
       }
+      IdleUntil(end);
     } while (FrameTicks() < end);
     // Autoplay takes the branch the cursor is on after a short look.
     if (AutoplayP1 && i >= 4) confirmed = true;
@@ -120,6 +121,7 @@ void WalkTo(const RouteView& v, int16_t cursor, int i) {
       const bool firing = ServiceFrame(1) && ShellState.MenuEvent == 1;
       if (firing && released) skip = true;
       if (!firing) released = true;
+      IdleUntil(end);
     } while (FrameTicks() < end);
     if (skip) return;
   }

@@ -10,7 +10,7 @@ constexpr int16_t FireCooldownFrames = 10;
 bool FrameWait(uint32_t deadline) {
   PlayerStateRecord& p = PlayerState[0];
   p.InputOpen = 1;
-  while (FrameTicks() < deadline) {
+  for (; FrameTicks() < deadline; IdleUntil(deadline)) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == 9) return false;
     if (p.InputOpen != 1) continue;

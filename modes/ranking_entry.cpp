@@ -75,7 +75,7 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
 // Polls until the deadline; fire acts once per press, a direction once per step.
 void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline) {
   bool moved = false;
-  while (FrameTicks() < deadline) {
+  for (; FrameTicks() < deadline; IdleUntil(deadline)) {
     if (!ServiceFrame(1)) {
       latch = 0;
       continue;

@@ -27,8 +27,8 @@ void ShowLogo() {
   PlaySoundEffect(LogoEffect);
   // Deliberately deaf: the logo cannot be skipped.
   const uint32_t shown = FrameTicks();
-  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) {
-  }
+  uint32_t wake = shown + LogoTicks + 1;
+  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void ShowTime(bool capped) {
 
 // One press acts once; the countdown reaching 0 confirms like fire.
 void TakeInput(int16_t lower, int16_t raise) {
-  while (FrameTicks() < Sel.deadline) {
+  for (; FrameTicks() < Sel.deadline; IdleUntil(Sel.deadline)) {
     const int32_t any = ServiceFrame(1);
     if (!any && Sel.time != 0) {
       Sel.latch = 0;
@@ -162,8 +162,7 @@ void SlideToCourses(int16_t choice) {
     DrawTime(b, "30");
     DrawPicture(static_cast<int16_t>(54 + Sel.anim), WalkerX(choice, p), static_cast<int16_t>(p * 80 / 240 + 32));
     PresentFrame();
-    while (FrameTicks() < Sel.deadline) {
-    }
+    while (FrameTicks() < Sel.deadline) SleepUntilTick(Sel.deadline);
     Sel.deadline = FrameTicks() + FramePeriod;
   }
 }

@@ -54,6 +54,13 @@ extern uint8_t KeySnapshot[256];
 // reaches deadline. Returns 1 when any call reported input.
 int32_t WaitForFrame(uint32_t deadline);
 
+// The waits give the processor away instead of spinning. A wait loop that
+// services input calls IdleUntil after each ServiceFrame: it returns when the
+// tick `deadline` begins or input arrives. A wait that services nothing
+// sleeps in SleepUntilTick. Headless both return at once and read no clock.
+void IdleUntil(uint32_t deadline);
+void SleepUntilTick(uint32_t tick);
+
 // Files below the data root: DataRoot + folder + name, for reading. The
 // folder is given in the game's own form ("\\MAP\\"); either separator works.
 // Returns nullptr when the file does not exist or cannot be opened.
