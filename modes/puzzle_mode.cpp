@@ -2,6 +2,7 @@
 // rounds on the stages' maps with continues, and the ranking at the end.
 #include "audio/audio.h"
 #include "graphics/pictures.h"
+#include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "rules/player_state.h"
@@ -120,8 +121,7 @@ void PuzzleMode() {
     const int group = (RoundNumber - 1) / StagesPerGroup;
     if (group >= 0 && group < 6) PuzzleProgress.RouteBackgrounds[group] = StageBackground;
     if (RoundNumber >= LastRound) {
-      // The endings come later; a finished route counts as "ALL" as they will record it.
-      RoundNumber = 0;
+      PuzzleEnding(PuzzleProgress.RouteNode);  // leaves RoundNumber 0: the ranking shows "ALL"
       return EndGame();
     }
     if (ShortCourse()) {
