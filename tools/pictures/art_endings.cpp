@@ -183,6 +183,17 @@ Canvas DrawVsEndingBackdrop(int32_t width, int32_t height) {
     const int32_t x = s.Next(width), y = s.Next(height / 2);
     c.Set(x, y, Mix(0xFFFFFF, 0x284080, y * 256 / (height / 2)));
   }
+  // Morning clouds drift over the foot, where the staff pages stand.
+  static constexpr int32_t clouds[6][3] = {{40, 350, 30}, {230, 372, 40}, {120, 410, 26},
+                                           {280, 450, 22}, {60, 470, 34}, {190, 500, 28}};
+  for (const auto& cloud : clouds) {
+    const int32_t y = cloud[1] * height / 560;
+    const uint32_t tint = Mix(0xF8E0E8, 0xFFF0D8, (y - height / 2) * 256 / (height / 2));
+    for (int32_t k = -2; k <= 2; ++k) {
+      Ellipse(c, cloud[0] + k * cloud[2] * 0.45, y - (2 - (k < 0 ? -k : k)) * 3, cloud[2] * 0.5, cloud[2] * 0.22,
+              Mix(tint, 0x8080B0, 40));
+    }
+  }
   return c;
 }
 
@@ -195,6 +206,21 @@ Canvas DrawVsEndingStrip(int32_t width, int32_t height) {
   }
   static constexpr uint32_t colours[4] = {0xE02828, 0x2868E0, 0xE0C020, 0x28B040};
   for (int32_t k = 0; k < 4; ++k) ShadedBall(c, 40 + 80 * k, height - 56, 10, 10, colours[k]);
+  return c;
+}
+
+}  // namespace pictures
+
+namespace pictures {
+
+Canvas DrawVsEndingClosing() {
+  Canvas c = DrawScenery(11);
+  // The rivals of the campaign see the hero off into the dusk; the right of
+  // the foreground stays clear for the hard course's own extra picture.
+  Character(c, 3, Mood::Cheer, 36, 236, 1);
+  Character(c, 15, Mood::Pleased, 290, 236);
+  Character(c, 13, Mood::Cheer, 146, 236, 2);
+  Character(c, 0, Mood::Won, 92, 238);
   return c;
 }
 
