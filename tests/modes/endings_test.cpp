@@ -18,6 +18,7 @@
 #include "shell/frame_service_hooks.h"
 #include "shell/game_config.h"
 #include "shell/shell_state.h"
+#include "shell/window_proc.h"
 #include "tests/sprites/numbered_pictures.h"
 
 namespace {
@@ -187,6 +188,40 @@ TEST_F(EndingRun, PuzzleEndingShowsItsPictureThenRollsOverEveryGroupsBackground)
     EXPECT_FALSE(IsPictureLoaded(247));
     EXPECT_FALSE(IsPictureLoaded(5));
     LoadPictureRange(1, LastPictureNumber);
+  }
+}
+
+
+// Every key held from the first frame on: fire, start, the arrows.
+void HoldEverything(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+  for (int key : {13, 32, 37, 38, 39, 40}) state[key] = 0x80;
+}
+void HoldNothing(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+}
+
+TEST_F(EndingRun, NoKeySkipsAnEnding) {
+  uint32_t elapsed[2][2] = {};
+  for (int held = 0; held < 2; ++held) {
+    SetFrameServiceHooks({held ? HoldEverything : HoldNothing, PauseGame, WindowProc});
+    for (int ending = 0; ending < 2; ++ending) {
+      LoadPictureRange(1, LastPictureNumber);
+      ShellState.CourseChoice = 2;
+      const uint32_t start = FrameTicks();
+      if (ending == 0) {
+        PuzzleEnding(24);
+      } else {
+        VsCpuEnding();
+      }
+      elapsed[held][ending] = FrameTicks() - start;
+    }
+  }
+  ResetFrameServiceHooks();
+  for (int ending = 0; ending < 2; ++ending) {
+    EXPECT_GE(elapsed[0][ending], 7900u + 550u) << ending;
+    EXPECT_LE(elapsed[1][ending] > elapsed[0][ending] ? elapsed[1][ending] - elapsed[0][ending]
+                                                      : elapsed[0][ending] - elapsed[1][ending], 2u) << ending;
   }
 }
 
