@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
+#include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "rules/rules.h"
@@ -121,8 +122,7 @@ void PuzzleMode() {
     const int group = (RoundNumber - 1) / StagesPerGroup;
     if (group >= 0 && group < 6) PuzzleProgress.RouteBackgrounds[group] = StageBackground;
     if (RoundNumber >= LastRound) {
-      // The endings come later; a finished route counts as "ALL" as they will record it.
-      RoundNumber = 0;
+      PuzzleEnding(PuzzleProgress.RouteNode);  // leaves RoundNumber 0: the ranking shows "ALL"
       return EndGame();
     }
     if (ShortCourse()) {
