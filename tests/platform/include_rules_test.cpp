@@ -69,6 +69,12 @@ std::vector<std::string> Offences(const fs::path& root) {
   return found;
 }
 
+std::string Listed(const std::vector<std::string>& offences) {
+  std::string list;
+  for (const std::string& o : offences) list += "\n  " + o;
+  return list;
+}
+
 // The floors of the game, from the ground up (docs/architecture.md). A folder
 // includes its own headers and those of lower floors only; two folders of
 // one floor know nothing of each other.
@@ -122,9 +128,7 @@ std::vector<std::string> FloorOffences(const fs::path& root) {
 
 TEST(IncludeRules, NoFolderIncludesOneOnItsOwnFloorOrAbove) {
   const std::vector<std::string> offences = FloorOffences(TIDEPOP_SOURCE_DIR);
-  std::string list;
-  for (const std::string& o : offences) list += "\n  " + o;
-  EXPECT_TRUE(offences.empty()) << "includes against the floor order:" << list;
+  EXPECT_TRUE(offences.empty()) << "includes against the floor order:" << Listed(offences);
 }
 
 TEST(IncludeRules, TheFloorScanFindsArrowsUpAndSideways) {
@@ -154,9 +158,7 @@ TEST(IncludeRules, TheFloorScanFindsArrowsUpAndSideways) {
 
 TEST(IncludeRules, OnlyThePlatformLayerIncludesSystemHeaders) {
   const std::vector<std::string> offences = Offences(TIDEPOP_SOURCE_DIR);
-  std::string list;
-  for (const std::string& o : offences) list += "\n  " + o;
-  EXPECT_TRUE(offences.empty()) << "system headers outside platform/:" << list;
+  EXPECT_TRUE(offences.empty()) << "system headers outside platform/:" << Listed(offences);
 }
 
 TEST(IncludeRules, TheScanFindsAnOffenceAndSkipsExemptFolders) {
