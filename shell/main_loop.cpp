@@ -3,6 +3,7 @@
 #include "graphics/pictures.h"
 #include "network/network.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
 #include "shell/attract_cycle.h"
 #include "shell/config_store.h"
@@ -55,11 +56,11 @@ bool TryLobbyStart() {
     NetworkVsMode();
     return true;
   }
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   plat::ShowCursor(true);
   plat::MessageBox("Abort Network Play Initialize", "Orbtide");
   plat::ShowCursor(false);
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   RestoreSurfaces();
   RestoreBackground();
   return false;

@@ -3,11 +3,11 @@
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/dialogs.h"
-#include "resources/menu_commands.h"
+#include "platform/events.h"
+#include "resources/menu_ids.h"
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
 #include "shell/menu_option_groups.h"
-#include "shell/startup.h"
 #include "shell/window_proc.h"
 #include "state/shell_state.h"
 
@@ -68,9 +68,9 @@ void OnMenuCommand(int32_t command) {
     case CmdExit:
       ExitGame();
     case CmdAbout:
-      SuppressImeWindow();
+      plat::SuppressImeWindow();
       ShowAboutDialog();
-      SuppressImeWindow();
+      plat::SuppressImeWindow();
       break;
     case CmdSound:
       ToggleSwitch(GameConfig.soundOn, "OPT_SOUND");

@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "platform/ui/ui_modal.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
