@@ -1,4 +1,5 @@
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "network/network.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int16_t LogoPicture = 0;
-constexpr int16_t LogoEffect = 59;
 constexpr uint32_t LogoTicks = 100;
 
 void ShowLogo() {
@@ -26,7 +26,7 @@ void ShowLogo() {
   FreePicture(LogoPicture);
   DrawCreditLine();
   PresentFrame();
-  PlaySoundEffect(LogoEffect);
+  PlaySoundEffect(Effect::MakerLogo);
   // Deliberately deaf: the logo cannot be skipped.
   const uint32_t shown = FrameTicks();
   while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) {
