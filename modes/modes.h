@@ -10,6 +10,11 @@ void RankingDisplay();
 void AttractScene();
 void PuzzleMode();
 void VsCpuMode();
+// Before a VS CPU stage: the walk across the world map (long courses, stages
+// 1 to 11) and the meeting with the stage's opponent, which also sets
+// PlayerState[1].Character to that opponent.
+void VsMapWalk();
+void EncounterScene();
 void VsTwoPlayerMode();
 
 // Characters: pictures and voices per character (0 is the player's).
