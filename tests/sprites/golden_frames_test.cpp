@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "tests/sprites/field_driver.h"
 #include "tests/sprites/golden_values.h"
 
