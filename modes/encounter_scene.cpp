@@ -1,11 +1,13 @@
 // The short scene before each VS CPU stage in which the player meets the
 // stage's opponent; it also names the opponent the stage is played against.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/encounter_script.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "state/player_state.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -73,12 +75,7 @@ void EncounterScene() {
     RestoreBackground();
     DrawItems(stepper.Step(t));
     PresentFrame();
-    bool fire = false;
-    do {
-      ServiceFrame(1);
-      if (ShellState.MenuEvent == 1) fire = true;
-    } while (FrameTicks() < deadline);
-    if (fire) break;
+    if (WaitSeeingFire(deadline)) break;
   }
 
   ReleaseScene();

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "modes/encounter_script.h"
-#include "rules/player_state.h"
+#include "rules/playfield_model.h"
 
 namespace encounter {
 

@@ -39,6 +39,9 @@ void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
 // lets a held fire through once per cooldown. Returns false when the player
 // chose "Return to Demonstration" (the mode leaves at once).
 bool FrameWait(uint32_t deadline);
+// The step wait of the scripted sequences: services the frame until the
+// deadline and tells whether fire was held at any time.
+bool WaitSeeingFire(uint32_t deadline);
 // The harness's autoplay: the computer opponent plays side 0 in every mode.
 extern int32_t AutoplayP1;
 

@@ -3,9 +3,11 @@
 #include "modes/vs_map_walk.h"
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "shell/shell_state.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -69,12 +71,7 @@ void VsMapWalk() {
     const WalkFrame frame = VsMapWalkFrame(r, k);
     DrawPictureCentered(frame.picture, frame.x, frame.y);
     PresentFrame();
-    bool fire = false;
-    do {
-      ServiceFrame(1);
-      if (ShellState.MenuEvent == 1) fire = true;
-    } while (FrameTicks() < deadline);
-    if (fire && k <= LastSkippableStep) break;
+    if (WaitSeeingFire(deadline) && k <= LastSkippableStep) break;
   }
 
   FreePictureRange(FirstWalkFigure, LastWalkFigure);
