@@ -24,6 +24,7 @@ constexpr int16_t Go = 21;
 constexpr int16_t Defeat = 22;
 constexpr int16_t Blast = 23;          // a star or a fire bubble clears
 constexpr int16_t FireInFlight = 24;   // asked for looped while a fire bubble flies
+constexpr int16_t ShipSiren = 25;      // stage 11's encounter, while the ship comes down
 constexpr int16_t RoundWon = 26;
 constexpr int16_t MakerLogo = 59;      // the logo of every main-loop pass
 }  // namespace Effect
