@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shell/shell_state.h"
 
@@ -13,7 +14,7 @@ std::string WithoutTrailingSeparator(std::string dir) {
 }  // namespace
 
 bool DataFileReadable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = plat::OpenRegularFile(path);
   if (!file) return false;
   std::fclose(file);
   return true;
@@ -37,5 +38,6 @@ std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
-  return std::fopen(path.c_str(), "rb");
+  // Never waits on a pipe or a device put where a map should be.
+  return plat::OpenRegularFile(path);
 }

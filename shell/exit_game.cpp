@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "shell/frame_service_hooks.h"
 #include "shell/game_config.h"
+#include "shell/harness.h"
 #include "shell/shell_state.h"
 
 void ExitGame() {
@@ -27,6 +28,7 @@ void ExitGame() {
   // Everything is released by now; ending here, like a process exit, keeps
   // the destructors of program-wide records from running against devices
   // that are already gone. Open records (trace, sound log) are flushed.
+  const int code = HarnessExitCode();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }

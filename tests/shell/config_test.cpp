@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -239,14 +243,25 @@ TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   GameConfig = Customised();
   SaveConfig();
   const std::vector<unsigned char> before = FileBytes(OptionFilePath());
-  // The temporary file cannot be created: the save must not touch the file.
-  std::filesystem::create_directory(OptionFilePath() + ".tmp");
+  // The disk is full, as far as this process can tell: the save must not touch the file.
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit kept = limit;
+  limit.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   GameConfig = DefaultGameConfig;
-  EXPECT_FALSE(WriteOptionFile(OptionFilePath(), GameConfig));
+  const bool written = WriteOptionFile(OptionFilePath(), GameConfig);
+  setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
   EXPECT_EQ(FileBytes(OptionFilePath()), before);
-  std::filesystem::remove(OptionFilePath() + ".tmp");
   EXPECT_TRUE(WriteOptionFile(OptionFilePath(), GameConfig));
-  EXPECT_FALSE(std::filesystem::exists(OptionFilePath() + ".tmp"));
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(OptionFilePath()).parent_path())) {
+    files += entry.path().filename().string().rfind("tidesave.dat", 0) == 0;
+  }
+  EXPECT_EQ(files, 1u) << "no temporary file is left";
   EXPECT_EQ(FileBytes(OptionFilePath()), Bytes(DefaultGameConfig));
 }
 
