@@ -8,7 +8,7 @@
 #include "graphics/bitmap_decode.h"
 #include "graphics/pictures.h"
 #include "platform/file_io.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace gfx {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 std::string WithoutTrailingSeparator(std::string dir) {
@@ -31,13 +30,4 @@ std::string ChooseDataRoot(const std::string& overrideDir) {
   const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
   if (DataFileReadable(installed + "/entry.dat")) return installed;
   return root;
-}
-
-std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
-  std::string path = ShellState.DataRoot + folder + name;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  // Never waits on a pipe or a device put where a map should be.
-  return plat::OpenRegularFile(path);
 }

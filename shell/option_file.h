@@ -2,7 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 std::string OptionFilePath();
 

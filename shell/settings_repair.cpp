@@ -7,7 +7,7 @@
 
 #include "platform/settings.h"
 #include "shell/config_tables.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 
 namespace {
 

@@ -16,9 +16,10 @@
 
 #include "platform/settings.h"
 #include "shell/config_tables.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 #include "shell/option_file.h"
-#include "shell/shell_state.h"
+#include "resources/data_pack.h"
+#include "state/shell_state.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {
