@@ -3,12 +3,10 @@
 // copies of the game write the same file at once.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "platform/file_io.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/platform/test_dir.h"
 
 namespace {
@@ -105,17 +104,13 @@ TEST(FileIo, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
   const fs::path dir = plat_test::FreshTestDir();
   const std::string old(300, 'o');
   std::ofstream(dir / "file") << old;
-  // A full disk, as far as this process can tell: no file may grow past 100 bytes.
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string why;
-  const bool written = plat::WriteWholeFile((dir / "file").string(), std::string(200, 'n'), why);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  {
+    const plat_test::FileSizeLimit fullDisk(100);
+    ASSERT_TRUE(fullDisk.Set());
+    written = plat::WriteWholeFile((dir / "file").string(), std::string(200, 'n'), why);
+  }
   EXPECT_FALSE(written);
   EXPECT_FALSE(why.empty());
   EXPECT_EQ(Text(dir / "file"), old);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +12,7 @@
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {
@@ -243,17 +240,14 @@ TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   GameConfig = Customised();
   SaveConfig();
   const std::vector<unsigned char> before = FileBytes(OptionFilePath());
-  // The disk is full, as far as this process can tell: the save must not touch the file.
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit kept = limit;
-  limit.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  // The disk is full: the save must not touch the file.
   GameConfig = DefaultGameConfig;
-  const bool written = WriteOptionFile(OptionFilePath(), GameConfig);
-  setrlimit(RLIMIT_FSIZE, &kept);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  {
+    const plat_test::FileSizeLimit fullDisk(100);
+    ASSERT_TRUE(fullDisk.Set());
+    written = WriteOptionFile(OptionFilePath(), GameConfig);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(FileBytes(OptionFilePath()), before);
   EXPECT_TRUE(WriteOptionFile(OptionFilePath(), GameConfig));

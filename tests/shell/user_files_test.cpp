@@ -4,11 +4,9 @@
 // are repaired after one start's boxes.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +18,7 @@
 #include "shell/option_file.h"
 #include "resources/data_pack.h"
 #include "state/shell_state.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {
@@ -164,18 +163,14 @@ TEST_F(UserFiles, AFailedSaveIsToldOnceWithItsReasonAndTheOldFileStaysWhole) {
   SaveConfig();
   const std::string saved = Text(OptionFilePath());
   GameConfig.level = 1;
-  // A full disk, as far as this process can tell.
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit kept = limit;
-  limit.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  // Caught through a pipe: the limit would cut a file the message went to.
-  const std::string first = StderrThroughPipe(SaveConfig);
-  const std::string second = StderrThroughPipe(SaveConfig);
-  setrlimit(RLIMIT_FSIZE, &kept);
-  std::signal(SIGXFSZ, previous);
+  std::string first, second;
+  {
+    const plat_test::FileSizeLimit fullDisk(100);
+    ASSERT_TRUE(fullDisk.Set());
+    // Caught through a pipe: the limit would cut a file the message went to.
+    first = StderrThroughPipe(SaveConfig);
+    second = StderrThroughPipe(SaveConfig);
+  }
   EXPECT_EQ(Count(first, "could not be saved"), 1) << first;
   EXPECT_NE(first.find(OptionFilePath()), std::string::npos) << first;
   EXPECT_NE(first.find("too large"), std::string::npos) << first;   // the system's reason
