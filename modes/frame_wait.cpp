@@ -8,14 +8,19 @@
 
 namespace {
 constexpr int16_t FireCooldownFrames = 10;
-}
+}  // namespace
 
 bool FrameWait(uint32_t deadline) {
   PlayerStateRecord& p = PlayerState[0];
   p.InputOpen = 1;
+  // The start command comes from one call only (a new press of Enter or a
+  // stick button); the calls after it in the same wait would wipe it before
+  // the next frame sees it, so it is held through the wait. Fire still wins.
+  bool started[2] = {false, false};
   while (FrameTicks() < deadline) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+    for (int side = 0; side < 2; ++side) started[side] = started[side] || PlayerState[side].Command == Command::Start;
     if (p.InputOpen != 1) continue;
     // ServiceFrame rewrites Command on every call, so a held fire that was
     // let through stays through until the wait ends, and is held back for
@@ -27,6 +32,9 @@ bool FrameWait(uint32_t deadline) {
       p.FireCooldown = FireCooldownFrames;
     }
     if (p.Command != Command::None) p.InputOpen = 0;
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (started[side] && PlayerState[side].Command != Command::Fire) PlayerState[side].Command = Command::Start;
   }
   return true;
 }
