@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t SystemFontSheet = 6;
 constexpr int32_t SystemCell = 8;
 constexpr int32_t SheetColumns = 16;
 
@@ -44,7 +44,7 @@ void DrawWithFont(const PictureFont& font, int32_t x, int32_t y, const char* tex
 }  // namespace
 
 void DrawSystemText(int32_t x, int32_t y, const char* text) {
-  const PictureEntry* sheet = Picture(SystemFontSheet);
+  const PictureEntry* sheet = Picture(Pictures::SystemFontSheet);
   if (text == nullptr || sheet == nullptr || sheet->loaded == 0) return;
   for (int32_t i = 0; text[i] != 0; ++i) {
     const int32_t cell = Code(text[i]) - 32;
