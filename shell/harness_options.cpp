@@ -30,6 +30,7 @@ struct ValueOption {
 constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
+    {"--draw-log", &HarnessOptions::drawLogFile},
     {"--home", &HarnessOptions::homeDir},         {"--data", &HarnessOptions::dataDir},
 };
 
@@ -110,6 +111,9 @@ const char* HarnessUsage() {
          "                      <frame> <tick> <frame hash> <state hash> <screen>\n"
          "  --state FILE        the playfield in text, per presented frame\n"
          "  --sound-log FILE    one line per effect or music request\n"
+         "  --draw-log FILE     per presented frame, every text and picture drawn:\n"
+         "                      <frame> text <left> <top> <right> <bottom> <text>\n"
+         "                      <frame> picture <n> <left> <top> <right> <bottom> <placed>\n"
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"

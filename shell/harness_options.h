@@ -22,6 +22,7 @@ struct HarnessOptions {
   std::string traceFile;
   std::string stateFile;
   std::string soundLogFile;
+  std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
 };

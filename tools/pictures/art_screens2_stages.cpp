@@ -2,6 +2,8 @@
 // deeper and darker level by level, and the frames drawn over them that give
 // each field its walls and ceiling. The middle of every scene, where the
 // bubbles hang, is veiled so that the bubbles read clearly on it.
+#include <algorithm>
+
 #include "tools/pictures/art_screens2.h"
 #include "tools/pictures/shading.h"
 
@@ -314,6 +316,26 @@ void Veil(Canvas& c, const Theme& t, int32_t strength) {
   }
 }
 
+// The round's texts stand on the stage picture: the score and "STAGE" line
+// along the top (y 4..12) and the credit line in the lower right corner
+// (from x 232, y 230). Both places are shaded dark and flattened, so that the
+// pale letters read on any sky and no shell shows through a letter.
+void ShadeTextGround(Canvas& c, const Theme& t) {
+  const uint32_t dark = Mix(t.floorDark, 0x000000, 150);
+  constexpr int32_t Full = 210;  // of 256
+  for (int32_t y = 0; y < 18; ++y) {
+    const int32_t strength = y <= 13 ? Full : Full * (18 - y) / 5;
+    for (int32_t x = 0; x < 320; ++x) c.Set(x, y, Mix(c.Get(x, y), dark, strength));
+  }
+  for (int32_t y = 224; y < 240; ++y) {
+    for (int32_t x = 224; x < 320; ++x) {
+      const int32_t fromLeft = (x - 224) * Full / 6, fromTop = (y - 224) * Full / 4;
+      const int32_t strength = std::min({Full, fromLeft, fromTop});
+      c.Set(x, y, Mix(c.Get(x, y), dark, strength));
+    }
+  }
+}
+
 // Route node of each background number: nodes 1..27 in order over the
 // numbers nothing else loads; 262 is the demonstration rounds' (node 0).
 int32_t NodeOf(int32_t n) {
@@ -397,6 +419,7 @@ Canvas DrawStageBackground(int32_t n) {
   Floor(c, t, s, level);
   Decorate(c, t, static_cast<Kind>(level == 6 ? Shallows : level), s, variant);
   Veil(c, t, level >= 4 ? 90 : 120);
+  ShadeTextGround(c, t);
   return c;
 }
 
@@ -407,8 +430,10 @@ Canvas DrawFieldFrame(int32_t n) {
   Canvas c(320, 240, KeyColour);
   const int32_t left = n == 260 ? 96 : 24, right = n == 259 ? 296 : (n == 260 ? 224 : 152);
   constexpr uint32_t metal = 0x5888B0, dark = 0x203850, light = 0xB8E0F8;
+  // The beam starts under the score and "STAGE" line (y 4..12), not across it.
+  constexpr int32_t BeamTop = 12;
   auto pillar = [&](int32_t x0) {
-    for (int32_t y = 10; y < 240; ++y) {
+    for (int32_t y = BeamTop; y < 240; ++y) {
       for (int32_t dx = 0; dx < 12; ++dx) {
         uint32_t colour = Mix(Mix(metal, 0xFFFFFF, 90), Mix(metal, 0x000000, 110), dx * 256 / 11);
         if (dx == 0 || dx == 11) colour = dark;
@@ -421,15 +446,15 @@ Canvas DrawFieldFrame(int32_t n) {
   };
   pillar(left - 12);
   pillar(right);
-  for (int32_t y = 10; y < 24; ++y) {
+  for (int32_t y = BeamTop; y < 24; ++y) {
     for (int32_t x = left - 12; x < right + 12; ++x) {
-      uint32_t colour = Mix(Mix(metal, 0xFFFFFF, 60), Mix(metal, 0x000000, 120), (y - 10) * 256 / 13);
-      if (y == 10 || y == 23) colour = dark;
-      else if (y == 11) colour = light;
+      uint32_t colour = Mix(Mix(metal, 0xFFFFFF, 60), Mix(metal, 0x000000, 120), (y - BeamTop) * 256 / (23 - BeamTop));
+      if (y == BeamTop || y == 23) colour = dark;
+      else if (y == BeamTop + 1) colour = light;
       c.Set(x, y, colour);
     }
   }
-  for (int32_t x = left; x < right; x += 16) ShadedBall(c, x + 8, 17, 2, 2, 0xD8E8F0);  // rivets
+  for (int32_t x = left; x < right; x += 16) ShadedBall(c, x + 8, 18, 2, 2, 0xD8E8F0);  // rivets
   return c;
 }
 

@@ -43,7 +43,7 @@ const PictureRange Fixed[] = {
     {50, 50, 96, 152, K, Art::Frame, "game-choice highlight frame"},
     {51, 51, 192, 64, K, Art::Frame, "course-row highlight frame"},
     {52, 52, 64, 88, K, Art::Panel, "game-choice panel"},
-    {53, 53, 160, 48, K, Art::Panel, "course plate"},
+    {53, 53, 160, 48, K, Art::CoursePlate, "course plate (the body 40 high: TIME stands under the third)"},
     {54, 73, 32, 32, K, Art::PointerFigure, "walking and pointing figure, 20 frames"},
     {74, 77, 16, 16, K, Art::ChoiceArrow, "arrows left, up, right, down"},
     {78, 80, 1, 1, O, Art::Gap, "loaded by the selection screens, never drawn"},
