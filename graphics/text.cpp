@@ -4,7 +4,7 @@
 
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/e2e/e2e_run.h"
 #include "tests/graphics/test_archive.h"
 

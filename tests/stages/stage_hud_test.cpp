@@ -13,8 +13,9 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/surface.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
 
 namespace {
