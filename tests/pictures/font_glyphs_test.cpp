@@ -16,25 +16,11 @@
 #include "graphics/archive_index.h"
 #include "graphics/bitmap_decode.h"
 #include "graphics/pictures.h"
+#include "tests/pictures/built_pack.h"
 
 namespace {
 
-const plat::Surface& Built(int32_t n) {
-  static const auto load = [](const char* name) {
-    std::ifstream in(std::filesystem::path(TIDEPOP_BINARY_DIR) / name, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  };
-  static const std::vector<uint8_t> index = load("entry.dat"), data = load("Pict.dat");
-  static const std::vector<gfx::IndexRow> rows = gfx::ParseIndex(index.data(), index.size(), 4000);
-  static std::map<int32_t, plat::Surface> decoded;
-  auto [it, fresh] = decoded.try_emplace(n);
-  gfx::BlockSpan span;
-  if (fresh && n >= 0 && static_cast<size_t>(n) + 1 < rows.size() &&
-      gfx::PictureBlock(rows, n, data.size(), ArchiveReadBufferSize, span)) {
-    gfx::DecodeBitmap(data.data() + span.offset, span.size, rows[n].width, rows[n].height, it->second);
-  }
-  return it->second;
-}
+using builtpack::Built;
 
 bool Bright(uint16_t pixel) {
   if (pixel == 0xF81F) return false;  // the key
@@ -96,12 +82,14 @@ TEST(FontGlyphs, EveryFontDrawsEachCharacterAsTheSystemSheetDoes) {
     EXPECT_EQ(AltFont8Form(code), system) << "second 8-pixel font, '" << static_cast<char>(code) << "':\n"
                                           << Show(AltFont8Form(code)) << "system sheet:\n" << Show(system);
     if (code < 48) continue;
-    if (ShownAsItself(code, true, false))
+    if (ShownAsItself(code, true, false)) {
       EXPECT_EQ(Font8Form(code), system) << "8-pixel font, '" << static_cast<char>(code) << "':\n"
                                          << Show(Font8Form(code)) << "system sheet:\n" << Show(system);
-    if (ShownAsItself(code, false, true))
+    }
+    if (ShownAsItself(code, false, true)) {
       EXPECT_EQ(Font16Form(code), system) << "16-pixel font, '" << static_cast<char>(code) << "':\n"
                                           << Show(Font16Form(code)) << "system sheet:\n" << Show(system);
+    }
   }
 }
 

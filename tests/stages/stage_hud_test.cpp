@@ -16,6 +16,7 @@
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/stages/puzzle_map_numbers.h"
 #include "tests/graphics/test_archive.h"
 
 namespace {
@@ -36,15 +37,6 @@ constexpr int BrightestGround = 112;
 int Luma(uint16_t pixel) {
   const int r = (pixel >> 11) * 255 / 31, g = ((pixel >> 5) & 63) * 255 / 63, b = (pixel & 31) * 255 / 31;
   return (299 * r + 587 * g + 114 * b) / 1000;
-}
-
-std::vector<int32_t> PuzzleMapNumbers() {
-  std::vector<int32_t> maps;
-  for (int32_t n = 0; n <= 137; ++n) maps.push_back(n);
-  for (int32_t n = 150; n <= 154; ++n) maps.push_back(n);
-  for (int32_t n = 200; n <= 334; ++n) maps.push_back(n);
-  for (int32_t n = 400; n <= 534; ++n) maps.push_back(n);
-  return maps;
 }
 
 TEST(StageHud, TextsStandOnDarkCalmGround) {
