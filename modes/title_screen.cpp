@@ -43,7 +43,7 @@ bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
     const uint32_t deadline = FrameTicks() + ticks;
     draw(i);
     PresentFrame();
-    if (AttractWaitPumping(deadline)) return true;
+    if (TitleWait(deadline)) return true;
   }
   return false;
 }
@@ -113,6 +113,7 @@ void TitleScreen() {
   SetScreenName("title");
   ShowNowLoading();
   LoadTitlePictures();
+  StartTitleWaits();
   TitleFrame(1, 0, 1);
   PresentFrame();
   PlayMusic(4, 0);

@@ -81,6 +81,7 @@ int32_t WindowProc(const plat::Message& message) {
       ShellState.AnyInput = 1;
       ShellState.MenuEvent = 1;
       PlayerState[0].Command = 1;
+      ++ShellState.Clicks;
       break;
     case plat::MessageType::MusicFinished:
       OnMusicNotify(message.a, message.b);
