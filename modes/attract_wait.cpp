@@ -1,11 +1,12 @@
 #include "modes/attract_wait.h"
 
 #include "frame/frame_service.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
 constexpr int32_t StartKey = 13;  // Enter
-bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }
+bool Ends() { return ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart; }
 
 // The start key counts when it goes down on the title, not while it is still
 // held from the screen before (the name entry ends on Enter).
@@ -35,7 +36,7 @@ bool TitleWait(uint32_t deadline) {
     // The key scan turns a click into mere input; here it is fire.
     if (StartKeyPressed() || ShellState.Clicks != clicks) {
       ShellState.AnyInput = 1;
-      ShellState.MenuEvent = 1;
+      ShellState.MenuEvent = MenuEvent::Fire;
       return true;
     }
   } while (FrameTicks() < deadline);
