@@ -41,8 +41,10 @@ void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
 // lets a held fire through once per cooldown. Returns false when the player
 // chose "Return to Demonstration" (the mode leaves at once).
 bool FrameWait(uint32_t deadline);
-// The harness's autoplay: the computer opponent plays side 0 in every mode.
+// The harness's autoplay: the computer opponent plays side 0 in every mode,
+// and side 1 in the two-player mode.
 extern int32_t AutoplayP1;
+extern int32_t AutoplayP2;
 
 // --- puzzle mode ---------------------------------------------------------------
 struct PuzzleProgressRecord {
