@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/shell_state.h"
+#include "frame/frame_service.h"
 
 inline void WaitUnread(uint32_t deadline) {
   while (static_cast<int32_t>(FrameTicks() - deadline) < 0) ServiceFrame(0);

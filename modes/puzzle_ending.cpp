@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void SetMenusOff() {
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
 }
 
 void LoadEndingPictures() {

@@ -1,14 +1,15 @@
 // The one-player game: a route map before each group of five stages, the
 // rounds on the stages' maps with continues, and the ranking at the end.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool ShortCourse() { return ShellState.RuleSet == 2 && ShellState.CourseChoice =
 
 void SetReturnToDemo(int32_t enabled) {
   ShellState.ReturnToDemoEnabled = enabled;
-  UpdateMenuItems();
+  MenuFlagsChanged();
 }
 
 void LeaveMode() {
@@ -100,7 +101,7 @@ void PuzzleMode() {
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 1;
   s.AttractActive = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
   RoundNumber = 0;
   PuzzleProgress.RouteNode = 0;
   PlayerState[0].Score = 0;

@@ -3,13 +3,14 @@
 // closing picture (with the hard course's own blinking extra) gives way to
 // the logo.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void VsCpuEnding() {
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
 
   DrawPicture(TallPicture, 0, 0);
   DrawPicture(Foreground, 0, 80);

@@ -10,15 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "platform/backend.h"
-#include "rules/player_state.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "shell/config_store.h"
 #include "shell/window_proc.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 #include "tests/sprites/numbered_pictures.h"
 
 namespace {
