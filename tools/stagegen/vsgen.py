@@ -27,6 +27,7 @@ import motifs  # noqa: E402
 import pictures  # noqa: E402
 import route  # noqa: E402
 from grid import Field  # noqa: E402
+from stagegen import render, symmetric_picks  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "maps", "VS")
 
@@ -79,20 +80,6 @@ def role_cells(plan, field):
     return roles
 
 
-def mirror_pairs(field, cells, count, rank):
-    picked = []
-    for cell in sorted(cells, key=rank):
-        if len(picked) >= count:
-            break
-        twin = field.mirror(*cell)
-        if cell in picked or twin not in cells:
-            continue
-        picked.append(cell)
-        if twin != cell:
-            picked.append(twin)
-    return picked
-
-
 def symmetrize(field):
     """The stems that hold loose parts are made one side at a time: the left
     half, middle included, is copied over the right."""
@@ -113,19 +100,19 @@ def build(plan):
     checks.add_hangers(field, palette, 3)
     checks.split_large_groups(field, palette, plan.largest_group)
     colours = [cell for cell in field.cells if field.cells[cell] in checks.COLOURS]
-    for cell in mirror_pairs(field, [c for c in colours if c[1] >= 2], plan.blocks,
+    for cell in symmetric_picks(field, [c for c in colours if c[1] >= 2], plan.blocks,
                              lambda c: (-(c[1] % 3 == 2), -c[1], abs(field.dx(*c)))):
         field.cells[cell] = "B"
     colours = [cell for cell in field.cells if field.cells[cell] in checks.COLOURS and cell[1] >= 1]
-    for cell in mirror_pairs(field, colours, plan.pieces, lambda c: ((c[0] * 5 + c[1] * 3) % 7, -c[1])):
+    for cell in symmetric_picks(field, colours, plan.pieces, lambda c: ((c[0] * 5 + c[1] * 3) % 7, -c[1])):
         field.cells[cell] = "a"
     colours = [cell for cell in field.cells if field.cells[cell] in checks.COLOURS and 2 <= cell[1] <= 4]
-    for cell in mirror_pairs(field, colours, plan.stars, lambda c: (abs(field.dx(*c)), c[1])):
+    for cell in symmetric_picks(field, colours, plan.stars, lambda c: (abs(field.dx(*c)), c[1])):
         field.cells[cell] = "*"
     # Random cells in mirror pairs near the foot: the same on both sides of a
     # round, different from round to round.
     colours = [cell for cell in field.cells if field.cells[cell] in checks.COLOURS]
-    for cell in mirror_pairs(field, colours, plan.randoms, lambda c: (-c[1], (c[0] * 3 + plan.number) % 5)):
+    for cell in symmetric_picks(field, colours, plan.randoms, lambda c: (-c[1], (c[0] * 3 + plan.number) % 5)):
         field.cells[cell] = "?"
     checks.free_still_pieces(field)
     checks.attach_loose_parts(field, lambda c, r: str(palette[(r // 2) % plan.colours]))
@@ -135,18 +122,6 @@ def build(plan):
     # The colours of random cells, garbage and new rows come from the allowed
     # list: a map allows all its palette even when a colour ended up unused.
     return field, sorted(set(palette)) if "?" in field.cells.values() else used
-
-
-def render(field):
-    lines = []
-    for row in range(11):
-        cells = [field.cells.get((c, row), ".") for c in range(field.width(row))]
-        while cells and cells[-1] == ".":
-            cells.pop()
-        lines.append((" " if row % 2 else "") + " ".join(cells) if cells else ".")
-    while lines and lines[-1] == ".":
-        lines.pop()
-    return lines
 
 
 def is_mirrored(field):
@@ -169,7 +144,7 @@ def map_text(number, plan, background, what):
     ]
     if plan.forced_star:
         head.append("forced *@9")
-    return head + ["field"] + render(field)
+    return head + ["field"] + render(field, 11)
 
 
 # Map 000: every round of the first two courses and of network play. Four
