@@ -302,6 +302,8 @@ std::vector<PictureRange> Build() {
   for (const auto& h : PoseHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
   for (const auto& h : EncounterHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
   Carve(out, PictureRange{1653, 1658, 320, 240, O, Art::StageBackground, "stage backgrounds, route nodes 22-27"});
+  Carve(out, PictureRange{1659, 1659, 320, 240, K, Art::FieldFrame,
+                          "field frame over the stage, two fields (walls at x 24, 152, 168 and 296)"});
   // Every number exactly once, in order.
   int32_t expected = 0;
   for (const PictureRange& r : out) {
