@@ -14,6 +14,9 @@ namespace {
 
 constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
 constexpr int16_t PhaseStep = 29;
+// The maker's notice: between the small logo (down to y 204) and the credit
+// line (from y 230), clear of both.
+constexpr int16_t NoticeTop = 206;
 
 void LoadTitlePictures() {
   LoadPictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
@@ -40,7 +43,7 @@ bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
     const uint32_t deadline = FrameTicks() + ticks;
     draw(i);
     PresentFrame();
-    if (AttractWaitPumping(deadline)) return true;
+    if (TitleWait(deadline)) return true;
   }
   return false;
 }
@@ -75,8 +78,10 @@ bool RunPhases() {
            DrawPicture(Pictures::TitleEmblem, 176, 34);
            DrawPicture(Pictures::SmallMakerLogo, 104, 164);
            DrawCreditLine();
-           DrawSystemText(64, 212, "ORBTIDE  (C) KORVANE");
-           DrawSystemText(80, 224, "ALL RIGHTS RESERVED");
+           // The notice stands two rows higher than the credit line's row so
+           // that its end never runs into "CREDIT".
+           DrawSystemText(64, NoticeTop, "ORBTIDE  (C) KORVANE");
+           DrawSystemText(80, NoticeTop + 12, "ALL RIGHTS RESERVED");
            if (i % 2 == 1) DrawSystemText(116, 150, "PRESS START");
          });
 }
@@ -108,6 +113,7 @@ void TitleScreen() {
   SetScreenName("title");
   ShowNowLoading();
   LoadTitlePictures();
+  StartTitleWaits();
   TitleFrame(1, 0, 1);
   PresentFrame();
   PlayMusic(Music::Title, 0);
