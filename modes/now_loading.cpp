@@ -2,9 +2,10 @@
 #include "audio/audio.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 int32_t AutoplayP1 = 0;
+int32_t AutoplayP2 = 0;
 
 void ShowNowLoading() {
   StopMusic();

@@ -4,10 +4,13 @@
 #include <climits>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/command_codes.h"
+#include "state/round_words.h"
 
 namespace {
 constexpr int32_t LoseDelay = 60;
@@ -31,7 +34,7 @@ void PuzzleRoundFrame() {
   const int32_t f = p.FrameCount;
   const int16_t result = UpdateField1P();
   if (result == 1) {
-    PlaySoundEffect(17);
+    PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
     RoundResult = 1;
@@ -54,7 +57,7 @@ void CpuCommandForSide0(bool takeContinue) {
   CurrentPlayer = 0;
   PlayerStateRecord& p = PlayerState[0];
   if (takeContinue && p.ContinueEnd != 0 && p.RoundEndFrame == 0) {
-    p.Command = 1;
+    p.Command = Command::Fire;
     return;
   }
   p.Command = CpuThink(100, 2);

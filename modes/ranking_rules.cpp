@@ -1,7 +1,7 @@
 // The best-five tables and the three-letter name: where a score goes, and
 // how the selection and the places move.
 #include "modes/modes.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 const char NameAlphabet[NameAlphabetSize + 1] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ;<>";
 
@@ -38,6 +38,25 @@ void NameEntryFire(NameEntryState& entry) {
     entry.name[entry.position] = NameAlphabet[selected];
     ++entry.position;
   }
+}
+
+bool NameEntryType(NameEntryState& entry, char typed) {
+  int index = -1;
+  if (typed == '\b') {
+    index = StepBack;
+  } else if (typed == '\r' || typed == '\n') {
+    index = EndName;
+  } else if (typed >= '0' && typed <= '9') {
+    index = typed - '0';
+  } else if (typed >= 'A' && typed <= 'Z') {
+    index = FirstLetter + typed - 'A';
+  } else if (typed >= 'a' && typed <= 'z') {
+    index = FirstLetter + typed - 'a';
+  }
+  if (index < 0) return false;
+  entry.selection = index;
+  NameEntryFire(entry);
+  return true;
 }
 
 void NameEntryStep(NameEntryState& entry, int direction) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/backend.h"
 #include "platform/backend_impl.h"
 
 namespace plat {
@@ -14,6 +15,11 @@ void AdvanceVirtualClockTo(uint32_t ms) { detail::Active().AdvanceClockTo(ms); }
 
 void WaitForInput(uint32_t untilMs) {
   if (!spinningWaits) detail::Active().WaitUntil(untilMs, true);
+}
+void WaitForInputFor(uint32_t ms) {
+  if (spinningWaits || IsHeadless()) return;
+  detail::BackendImpl& backend = detail::Active();
+  backend.WaitUntil(backend.ClockMs() + ms, true);
 }
 void SleepUntil(uint32_t untilMs) {
   if (!spinningWaits) detail::Active().WaitUntil(untilMs, false);

@@ -15,6 +15,9 @@ void AdvanceVirtualClockTo(uint32_t ms);
 // Blocks until the clock reaches ms or input is waiting (a window event, a
 // key, a message posted from another thread).
 void WaitForInput(uint32_t untilMs);
+// The same for a span from now, for waits that end on something other than
+// the clock (headless it reads no clock either).
+void WaitForInputFor(uint32_t ms);
 // Blocks until the clock reaches ms, whatever comes in meanwhile.
 void SleepUntil(uint32_t untilMs);
 

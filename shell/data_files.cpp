@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 std::string WithoutTrailingSeparator(std::string dir) {
@@ -13,7 +13,7 @@ std::string WithoutTrailingSeparator(std::string dir) {
 }  // namespace
 
 bool DataFileReadable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = plat::OpenRegularFile(path);
   if (!file) return false;
   std::fclose(file);
   return true;
@@ -30,12 +30,4 @@ std::string ChooseDataRoot(const std::string& overrideDir) {
   const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
   if (DataFileReadable(installed + "/entry.dat")) return installed;
   return root;
-}
-
-std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
-  std::string path = ShellState.DataRoot + folder + name;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return std::fopen(path.c_str(), "rb");
 }

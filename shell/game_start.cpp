@@ -1,10 +1,11 @@
 #include "shell/game_start.h"
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
-#include "shell/game_config.h"
 #include "shell/selection.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {
   const int16_t set = ruleSet == 1 ? 1 : 2;
@@ -19,7 +20,7 @@ void StartGame() {
   ShellStateRecord& s = ShellState;
   s.Credits = static_cast<int16_t>(s.Credits - 1);
   s.RuleSet = GameConfig.ruleSet;
-  PlaySoundEffect(12);
+  PlaySoundEffect(Effect::GameStarts);
   const int16_t choice = GameSelectScreen();
   const GameStartRoute& route = FindGameStartRoute(s.RuleSet, choice);
   if (route.takesCourse) s.CourseChoice = CourseSelectScreen(route.choice);

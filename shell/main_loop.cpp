@@ -1,30 +1,32 @@
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
 #include "shell/attract_cycle.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 #include "shell/game_start.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t LogoPicture = 0;
-constexpr int16_t LogoEffect = 59;
 constexpr uint32_t LogoTicks = 100;
 
 void ShowLogo() {
   SetScreenName("logo");
   ClearScreenGray();
-  LoadPicture(LogoPicture);
-  DrawPicture(LogoPicture, 0, 0);
-  FreePicture(LogoPicture);
+  LoadPicture(Pictures::MakerLogoScreen);
+  DrawPicture(Pictures::MakerLogoScreen, 0, 0);
+  FreePicture(Pictures::MakerLogoScreen);
   DrawCreditLine();
   PresentFrame();
-  PlaySoundEffect(LogoEffect);
+  PlaySoundEffect(Effect::MakerLogo);
   // Deliberately deaf: the logo cannot be skipped.
   const uint32_t shown = FrameTicks();
   uint32_t wake = shown + LogoTicks + 1;
@@ -54,11 +56,11 @@ bool TryLobbyStart() {
     NetworkVsMode();
     return true;
   }
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   plat::ShowCursor(true);
   plat::MessageBox("Abort Network Play Initialize", "Orbtide");
   plat::ShowCursor(false);
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   RestoreSurfaces();
   RestoreBackground();
   return false;

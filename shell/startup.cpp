@@ -4,10 +4,12 @@
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
+#include "shell/config_store.h"
 #include "shell/data_files.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/shell_hooks.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -28,10 +30,18 @@ bool ArchiveFilesReadable() {
 }  // namespace
 
 int CreateMainWindow() {
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   if (!ArchiveFilesReadable()) return 0;
   if (!OpenPictureArchive()) {
     plat::MessageBox("entry.dat or Pict.dat in " + ShellState.DataRoot + " is damaged.", Caption);
+    return 0;
+  }
+  // A damaged pack would otherwise run on with black or half-drawn screens.
+  if (const int32_t picture = FirstDamagedPicture(); picture >= 0) {
+    plat::MessageBox("The pictures in " + ShellState.DataRoot + " are damaged: entry.dat or Pict.dat holds no " +
+                         "readable picture " + std::to_string(picture) + ".",
+                     Caption);
+    ClosePictureArchive();
     return 0;
   }
   return 1;
@@ -40,6 +50,7 @@ int CreateMainWindow() {
 bool IsLobbyCommandLine(const std::string& commandLine) { return commandLine == "lobby"; }
 
 int WinMain(const std::string& commandLine) {
+  InstallShellHooks();
   // The display set-up needs fullResolution, so the options come first.
   LoadConfig();
   ShellState.LobbyLaunch = IsLobbyCommandLine(commandLine) ? 1 : 0;
@@ -57,6 +68,7 @@ int WinMain(const std::string& commandLine) {
     return 0;
   }
   LoadConfig();
+  RepairUnreadSettings();
   plat::ShowCursor(false);
   InitGame();
   MainLoop();

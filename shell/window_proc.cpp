@@ -4,9 +4,12 @@
 
 #include "audio/audio.h"
 #include "input/input.h"
-#include "platform/ui_menu_bar.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "platform/ui/ui_menu_bar.h"
+#include "rules/rules.h"
+#include "shell/exit_game.h"
+#include "state/command_codes.h"
+#include "state/menu_event_codes.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -66,7 +69,7 @@ int32_t WindowProc(const plat::Message& message) {
         } else {
           ShellState.Paused = 0;
         }
-        ShellState.MenuEvent = 0;
+        ShellState.MenuEvent = MenuEvent::None;
       }
       break;
     case plat::MessageType::Char:
@@ -78,8 +81,9 @@ int32_t WindowProc(const plat::Message& message) {
     case plat::MessageType::LeftClick:
       // A click counts as player 1's fire.
       ShellState.AnyInput = 1;
-      ShellState.MenuEvent = 1;
-      PlayerState[0].Command = 1;
+      ShellState.MenuEvent = MenuEvent::Fire;
+      PlayerState[0].Command = Command::Fire;
+      ++ShellState.Clicks;
       break;
     case plat::MessageType::MusicFinished:
       OnMusicNotify(message.a, message.b);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "platform/ui_dialog.h"
-#include "resources/menu_commands.h"
+#include "platform/ui/ui_dialog.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/menu_about.h"
 #include "ui_test_support.h"

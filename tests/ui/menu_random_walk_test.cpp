@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/ui_menu.h"
-#include "resources/menu_commands.h"
+#include "platform/ui/ui_menu.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace {

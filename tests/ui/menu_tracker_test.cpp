@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_menu.h"
-#include "resources/menu_commands.h"
+#include "platform/ui/ui_menu.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace {

@@ -31,6 +31,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::TitleLogo: return DrawTitleLogo(r);
     case Art::Frame: return DrawFrame(r);
     case Art::Panel: return DrawPanel(r);
+    case Art::CoursePlate: return DrawCoursePlate(r);
     case Art::WinMarker: return DrawWinMarker(n - 695);
     case Art::GaugeMark: return DrawGaugeMark(r);
     case Art::ChoiceArrow: return DrawChoiceArrow(frame);
@@ -38,7 +39,9 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Tile: return DrawTile(n);
     case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
     case Art::IntroFrame: return DrawIntroFrame(frame);
-    case Art::Scenery: return DrawScenery(n == 738 ? 11 : (n == 757 ? 12 : (n == 759 ? 13 : frame)));
+    case Art::Scenery:
+      if (n == 738) return DrawVsEndingClosing();
+      return DrawScenery(n == 757 ? 12 : (n == 759 ? 13 : frame));
     case Art::RouteMap: return DrawRouteMap();
     case Art::WorldMap: return DrawWorldMap();
     case Art::NodeMark: return DrawNodeMark(n - 870);
