@@ -1,22 +1,44 @@
 // The game state as one hash (harness trace) and the fields as text (state file).
 #include <cstdio>
-#include <vector>
+#include <type_traits>
 
+#define XXH_STATIC_LINKING_ONLY  // the hash state on the stack
 #include <xxhash.h>
 
 #include "rules/rules_internal.h"
 
 namespace {
-// The values are gathered first and hashed as one buffer, which is many
-// times faster than mixing them in one at a time.
-struct Hasher {
-  std::vector<int64_t> values;
-  void Add(int64_t v) { values.push_back(v); }
-  template <typename T, size_t N>
-  void AddAll(const T (&all)[N]) {
-    for (const T& v : all) Add(v);
+// The values are gathered in a small buffer and hashed a buffer at a time,
+// many times faster than mixing them in one by one; the result is the hash of
+// all of them laid end to end.
+class Hasher {
+ public:
+  Hasher() { XXH3_64bits_reset(&state_); }
+  void Add(int64_t v) {
+    buffer_[used_++] = v;
+    if (used_ == BufferValues) Flush();
   }
-  uint64_t Digest() const { return XXH3_64bits(values.data(), values.size() * sizeof(int64_t)); }
+  // Tables of plain numbers go in as they lie in memory.
+  template <typename T>
+  void AddMemory(const T& table) {
+    static_assert(std::has_unique_object_representations_v<T>, "no padding may reach the hash");
+    Flush();
+    XXH3_64bits_update(&state_, &table, sizeof table);
+  }
+  uint64_t Digest() {
+    Flush();
+    return XXH3_64bits_digest(&state_);
+  }
+
+ private:
+  static constexpr size_t BufferValues = 512;
+  void Flush() {
+    XXH3_64bits_update(&state_, buffer_, used_ * sizeof(int64_t));
+    used_ = 0;
+  }
+  XXH3_state_t state_;
+  int64_t buffer_[BufferValues];
+  size_t used_ = 0;
 };
 
 void AddSide(Hasher& hash, const PlayerStateRecord& p) {
@@ -39,12 +61,10 @@ void AddSide(Hasher& hash, const PlayerStateRecord& p) {
     hash.Add(e.Kind);
     hash.Add(e.DrawNumber);
   }
-  hash.AddAll(p.KindPresent);
-  hash.AddAll(p.AllowedColours);
-  for (int c = 0; c < GridColumns; ++c) {
-    hash.AddAll(p.Grid[c]);
-    hash.AddAll(p.GridSprite[c]);
-  }
+  hash.AddMemory(p.KindPresent);
+  hash.AddMemory(p.AllowedColours);
+  hash.AddMemory(p.Grid);
+  hash.AddMemory(p.GridSprite);
   for (const RisingEntry& e : p.RisingGarbage) {
     hash.Add(e.Row);
     hash.Add(e.Kind);
@@ -59,15 +79,10 @@ void AddSide(Hasher& hash, const PlayerStateRecord& p) {
 
 uint64_t HashGameState() {
   Hasher hash;
-  hash.values.reserve(4096);
   for (const PlayerStateRecord& side : PlayerState) AddSide(hash, side);
-  for (const Sprite& s : SpriteTable) {
-    for (int64_t v : {s.Owner, s.X, s.Y, s.Column, s.Row, s.Kind, s.Picture, s.Behaviour, s.Timer, s.AccelX,
-                      s.AccelY, s.VelX, s.VelY})
-      hash.Add(v);
-  }
+  hash.AddMemory(SpriteTable);
   hash.Add(RandomState.Seed);
-  hash.AddAll(RandomTable);
+  hash.AddMemory(RandomTable);
   hash.Add(CurrentPlayer);
   hash.Add(FieldLayout);
   return hash.Digest();
