@@ -121,6 +121,8 @@ TEST_F(NetReceive, SendingWithoutASessionDoesNothing) {
   CloseNetworkSession();
   SendNetMessage("start", 0);
   plat::net::Received r;
+  ASSERT_TRUE(peer->Receive(r, 1000));
+  EXPECT_EQ(r.from, 0u);   // our player leaving, and nothing after it
   EXPECT_FALSE(peer->Receive(r, 50));
 }
 
