@@ -10,6 +10,11 @@ void RankingDisplay();
 void AttractScene();
 void PuzzleMode();
 void VsCpuMode();
+// Before a VS CPU stage: the walk across the world map (long courses, stages
+// 1 to 11) and the meeting with the stage's opponent, which also sets
+// PlayerState[1].Character to that opponent.
+void VsMapWalk();
+void EncounterScene();
 void VsTwoPlayerMode();
 
 // Characters: pictures and voices per character (0 is the player's).
@@ -25,13 +30,6 @@ void UnloadCharacter(int16_t character);
 // Draws the player's character between the fields (top-left at x, y).
 void CharacterIdleAnimation(int16_t x, int16_t y);
 
-// Round words of the mode loops (the map loaders read RoundNumber and the
-// match point in effect).
-extern int16_t RoundResult;
-extern int32_t RoundOver;
-extern int16_t RoundNumber;
-extern int16_t MatchPointTarget;
-
 // --- operations shared by the mode loops -------------------------------------
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();
@@ -41,6 +39,9 @@ void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
 // lets a held fire through once per cooldown. Returns false when the player
 // chose "Return to Demonstration" (the mode leaves at once).
 bool FrameWait(uint32_t deadline);
+// The step wait of the scripted sequences: services the frame until the
+// deadline and tells whether fire was held at any time.
+bool WaitSeeingFire(uint32_t deadline);
 // The harness's autoplay: the computer opponent plays side 0 in every mode.
 extern int32_t AutoplayP1;
 

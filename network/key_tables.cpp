@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 KeyTablesRecord KeyTables;
 

@@ -5,7 +5,7 @@
 
 #include "network/net_state.h"
 #include "platform/paths.h"
-#include "rules/player_state.h"
+#include "state/player_state.h"
 
 namespace {
 

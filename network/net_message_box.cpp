@@ -2,13 +2,12 @@
 #include "network/net_state.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
-#include "shell/shell_state.h"
 
 int32_t RunNetworkModal(const std::function<int32_t()>& run) {
+  // This platform has no input-method window to keep away, and the
+  // toolkit's boxes draw over the game's own display.
   plat::ShowCursor(true);
-  SuppressImeWindow();
   const int32_t result = run();
-  SuppressImeWindow();
   RestoreSurfaces();
   RestoreBackground();
   plat::ShowCursor(false);

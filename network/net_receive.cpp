@@ -5,14 +5,15 @@
 #include <cstring>
 
 #include "audio/audio.h"
-#include "modes/modes.h"
+#include "state/round_words.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
 #include "network/network.h"
-#include "platform/net_wire.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "platform/net/net_wire.h"
+#include "state/player_state.h"
+#include "frame/frame_service.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void PeerLeft() {
   CloseNetworkSession();
   if (ShellState.PauseAllowed) {
     ShowNetworkMessage("Network disconnected");
-    ExitGame();
+    EndGameInOrder();
   }
 }
 
@@ -90,7 +91,8 @@ bool FileNotice(const plat::net::Received& notice) {
       return true;
     case plat::net::NoticeSessionLost:
       CloseNetworkSession();
-      ExitGame();
+      EndGameInOrder();
+      return true;
     default:
       return false;
   }

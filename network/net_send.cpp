@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "network/net_state.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "network/network.h"
 #include "network/net_state.h"
 #include "platform/backend.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 NetworkSessionRecord NetworkSession;
 NetworkWordsRecord NetworkWords;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "network/net_state.h"
-#include "platform/ui_dialog.h"
+#include "platform/ui/ui_dialog.h"
 #include "resources/menu_resource.h"
 #include "resources/network_dialogs.h"
 

@@ -10,7 +10,8 @@
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
-#include "shell/shell_state.h"
+#include "frame/frame_service.h"
+#include "state/shell_state.h"
 
 namespace {
 

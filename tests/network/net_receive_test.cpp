@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "modes/modes.h"
+#include "state/round_words.h"
 #include "network/net_state.h"
 #include "network/network.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "state/player_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/net_session.h"
-#include "platform/net_wire.h"
+#include "platform/net/net_wire.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "rules/rules_internal.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 struct VsRoundResult {
   int16_t loser = -1;     // -1: nobody lost within the frame limit
