@@ -6,14 +6,20 @@
 
 namespace {
 constexpr int16_t FireCooldownFrames = 10;
-}
+constexpr int16_t StartCommand = 11;
+}  // namespace
 
 bool FrameWait(uint32_t deadline) {
   PlayerStateRecord& p = PlayerState[0];
   p.InputOpen = 1;
+  // The start command comes from one call only (a new press of Enter or a
+  // stick button); the calls after it in the same wait would wipe it before
+  // the next frame sees it, so it is held through the wait. Fire still wins.
+  bool started[2] = {false, false};
   while (FrameTicks() < deadline) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == 9) return false;
+    for (int side = 0; side < 2; ++side) started[side] = started[side] || PlayerState[side].Command == StartCommand;
     if (p.InputOpen != 1) continue;
     // ServiceFrame rewrites Command on every call, so a held fire that was
     // let through stays through until the wait ends, and is held back for
@@ -25,6 +31,9 @@ bool FrameWait(uint32_t deadline) {
       p.FireCooldown = FireCooldownFrames;
     }
     if (p.Command != 0) p.InputOpen = 0;
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (started[side] && PlayerState[side].Command != 1) PlayerState[side].Command = StartCommand;
   }
   return true;
 }
