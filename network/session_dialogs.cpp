@@ -1,10 +1,14 @@
 #include "network/session_dialogs.h"
 
+#include <cstdio>
 #include <vector>
+
+#include "frame/frame_service.h"
+#include "platform/backend.h"
+#include "platform/ui/ui_modal.h"
 
 #include "network/net_state.h"
 #include "platform/ui/ui_dialog.h"
-#include "resources/menu_resource.h"
 #include "resources/network_dialogs.h"
 
 namespace {
@@ -17,9 +21,23 @@ constexpr int32_t SearchMs = 300;
 constexpr size_t SessionNameLimit = 127;
 constexpr size_t AddressLimit = 127;
 
+void KeepClockRunning() { FrameTicks(); }
+
+// A headless run answers a dialog only from its script (lines timed with @
+// ticks, as nothing is presented meanwhile); with no script left, the
+// dialog is cancelled as a message box is answered at once.
 int32_t Run(int32_t resource, plat::ui::DialogProc proc) {
-  const plat::ui::DialogTemplate* form = LoadDialogResource(resource);
-  return form ? plat::ui::DialogBox(*form, std::move(proc)) : 0;
+  const plat::ui::DialogTemplate* form = LoadNetworkDialogResource(resource);
+  if (!form) return 0;
+  if (!plat::InputLeft()) {
+    std::fprintf(stderr, "tidepop: no input left to answer \"%s\"\n", form->caption.c_str());
+    return 0;
+  }
+  // The harness's clock watchers (tick limits and shots) keep running.
+  plat::ui::SetModalIdle(KeepClockRunning);
+  const int32_t result = plat::ui::DialogBox(*form, std::move(proc));
+  plat::ui::SetModalIdle(nullptr);
+  return result;
 }
 
 // The TCP/IP connection asks where to look: a host (and port), or nothing

@@ -77,5 +77,5 @@ plat::ui::Menu LoadMenuResource(int32_t id) { return id == PauseMenuResource ? P
 const plat::ui::DialogTemplate* LoadDialogResource(int32_t id) {
   if (id == AboutDialogLarge) return &AboutLarge;
   if (id == AboutDialogSmall) return &AboutSmall;
-  return LoadNetworkDialogResource(id);
+  return nullptr;
 }

@@ -8,5 +8,3 @@
 plat::ui::Menu LoadMenuResource(int32_t id);
 // The dialog with the given resource identifier, or nullptr.
 const plat::ui::DialogTemplate* LoadDialogResource(int32_t id);
-// The session set-up dialogs of network play (network_dialogs.h), or nullptr.
-const plat::ui::DialogTemplate* LoadNetworkDialogResource(int32_t id);

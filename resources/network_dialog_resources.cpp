@@ -1,6 +1,5 @@
 // The session set-up dialogs as data.
 #include "resources/network_dialogs.h"
-#include "resources/menu_resource.h"
 
 namespace {
 
