@@ -42,8 +42,10 @@ bool FrameWait(uint32_t deadline);
 // The step wait of the scripted sequences: services the frame until the
 // deadline and tells whether fire was held at any time.
 bool WaitSeeingFire(uint32_t deadline);
-// The harness's autoplay: the computer opponent plays side 0 in every mode.
+// The harness's autoplay: the computer opponent plays side 0 in every mode,
+// and side 1 in the two-player mode.
 extern int32_t AutoplayP1;
+extern int32_t AutoplayP2;
 
 // --- puzzle mode ---------------------------------------------------------------
 struct PuzzleProgressRecord {
