@@ -40,25 +40,26 @@ int32_t Run(int32_t resource, plat::ui::DialogProc proc) {
   return result;
 }
 
-// The TCP/IP connection asks where to look: a host (and port), or nothing
-// for this network.
-int32_t AskHostAddress(plat::net::Address& where) {
-  return Run(HostAddressDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
+// A dialog with one edit field: OK ends it (1) once accept takes the text.
+template <class Accept>
+int32_t RunEditDialog(int32_t resource, size_t limit, Accept accept) {
+  return Run(resource, [&](Dialog& d, DialogMessage message, int32_t id) {
     if (message == DialogMessage::Init) {
-      d.SetEditLimit(NetworkEditControl, AddressLimit);
+      d.SetEditLimit(NetworkEditControl, limit);
       return 1;
     }
     if (message != DialogMessage::Command) return 0;
     if (id == plat::ui::CommandCancel) d.End(0);
-    if (id == plat::ui::CommandOk) {
-      plat::net::Address parsed;
-      if (plat::net::ParseAddress(d.Text(NetworkEditControl), parsed)) {
-        where = parsed;
-        d.End(1);
-      }
-    }
+    if (id == plat::ui::CommandOk && accept(d.Text(NetworkEditControl).substr(0, limit))) d.End(1);
     return 1;
   });
+}
+
+// The TCP/IP connection asks where to look: a host (and port), or nothing
+// for this network.
+int32_t AskHostAddress(plat::net::Address& where) {
+  return RunEditDialog(HostAddressDialog, AddressLimit,
+                       [&](const std::string& text) { return plat::net::ParseAddress(text, where); });
 }
 
 }  // namespace
@@ -123,21 +124,10 @@ int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::Session
 }
 
 int32_t RunNewSessionDialog(std::string& name) {
-  return Run(NewSessionDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
-    if (message == DialogMessage::Init) {
-      d.SetEditLimit(NetworkEditControl, SessionNameLimit);
-      return 1;
-    }
-    if (message != DialogMessage::Command) return 0;
-    if (id == plat::ui::CommandCancel) d.End(0);
-    if (id == plat::ui::CommandOk) {
-      const std::string typed = d.Text(NetworkEditControl).substr(0, SessionNameLimit);
-      if (!typed.empty()) {
-        name = typed;
-        d.End(1);
-      }
-    }
-    return 1;
+  return RunEditDialog(NewSessionDialog, SessionNameLimit, [&](const std::string& typed) {
+    if (typed.empty()) return false;
+    name = typed;
+    return true;
   });
 }
 

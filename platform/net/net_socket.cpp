@@ -65,29 +65,27 @@ std::string HostText(const Endpoint& endpoint) {
   return text;
 }
 
-int Listen(const Endpoint& endpoint) {
-  int fd = socket(endpoint.family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A socket of the type bound to the endpoint, taking both families on an
+// IPv6 wildcard; -1 on failure.
+int BoundSocket(const Endpoint& endpoint, int type) {
+  int fd = socket(endpoint.family, type | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   SetOption(fd, SOL_SOCKET, SO_REUSEADDR, 1);
   if (endpoint.family == AF_INET6) SetOption(fd, IPPROTO_IPV6, IPV6_V6ONLY, 0);
-  if (bind(fd, Raw(endpoint), RawSize(endpoint)) != 0 || listen(fd, 4) != 0) {
-    CloseFd(fd);
-    return -1;
-  }
-  SetNonBlocking(fd);
+  if (bind(fd, Raw(endpoint), RawSize(endpoint)) != 0) CloseFd(fd);
+  return fd;
+}
+
+int Listen(const Endpoint& endpoint) {
+  int fd = BoundSocket(endpoint, SOCK_STREAM);
+  if (fd >= 0 && listen(fd, 4) != 0) CloseFd(fd);
+  if (fd >= 0) SetNonBlocking(fd);
   return fd;
 }
 
 int BindDatagram(const Endpoint& endpoint) {
-  int fd = socket(endpoint.family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  SetOption(fd, SOL_SOCKET, SO_REUSEADDR, 1);
-  if (endpoint.family == AF_INET6) SetOption(fd, IPPROTO_IPV6, IPV6_V6ONLY, 0);
-  if (bind(fd, Raw(endpoint), RawSize(endpoint)) != 0) {
-    CloseFd(fd);
-    return -1;
-  }
-  SetNonBlocking(fd);
+  const int fd = BoundSocket(endpoint, SOCK_DGRAM);
+  if (fd >= 0) SetNonBlocking(fd);
   return fd;
 }
 

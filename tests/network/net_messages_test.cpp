@@ -39,6 +39,7 @@ TEST(NetMessageCheck, KindsLengthsFramesAndCommands) {
       {"data for a negative frame", Data(-3 * 256 - 1), false},
       {"data far ahead", Data(100000 * 256), false},
       {"data long gone", Data(40 * 256), false},
+      {"data with a two-step turn", Data(100 * 256 + 252), true},
       {"data with an unknown command", Data(100 * 256 + 6), false},
       {"data with command 200", Data(100 * 256 + 200), false},
       {"short data", Kind("data"), false},
