@@ -88,5 +88,8 @@ struct NameEntryState {
 };
 // Fire on the selected character: '<' steps back, '>' ends, others are entered.
 void NameEntryFire(NameEntryState& entry);
+// A typed character: a letter or digit is entered at once, Backspace ('\b')
+// steps back, Enter ('\r') ends; false for anything else.
+bool NameEntryType(NameEntryState& entry, char typed);
 // Moves the selection by one, wrapping around the alphabet.
 void NameEntryStep(NameEntryState& entry, int direction);
