@@ -1,9 +1,11 @@
 // Draws the picture data pack.
 //   tidepop_pictures OUTPUT_DIR [--preview DIR]
 //   tidepop_pictures --sheet FILE FIRST LAST COLUMNS SCALE
+//   tidepop_pictures --names FILE
 // writes entry.dat, Pict.dat, tidepop.png and pictures.md into OUTPUT_DIR;
 // --preview also writes the finished pictures as PNG files for looking at;
-// --sheet only writes pictures FIRST..LAST side by side into one PNG.
+// --sheet only writes pictures FIRST..LAST side by side into one PNG;
+// --names only writes the header of the pictures the game draws by name.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   if (argc == 7 && std::string(argv[1]) == "--sheet") {
     return WriteSheet(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])) ? 0 : 1;
   }
+  if (argc == 3 && std::string(argv[1]) == "--names") return pictures::WritePictureNames(argv[2]) ? 0 : 1;
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR [--preview DIR]\n", argv[0]);
     return 2;
