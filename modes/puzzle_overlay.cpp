@@ -3,10 +3,15 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "rules/rules.h"
+#include "state/behaviour_codes.h"
+#include "state/command_codes.h"
+#include "state/field_state_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -19,15 +24,20 @@ constexpr int16_t GoPicture = 792;
 constexpr int16_t FirstCountdownDigit = 167;
 constexpr int32_t ContinueFrames = 149;
 constexpr int32_t FramesPerDigit = 15;
+// The rising letters of "PASSAGE TIME IS" are centred on the line 60 above
+// the launcher, so their glyphs' tops are 64 above it; the still copy drawn
+// after them stands on exactly those glyphs instead of 4 pixels higher.
+constexpr int16_t PassageTextLine = 56;
 
 // Slots of the READY letters, from the frame they appear to GO.
 int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
 
 void RoundStart(int32_t f) {
   if (f == ReadyFrame) {
-    PlaySoundEffect(20);
+    PlaySoundEffect(Effect::Ready);
     for (int16_t i = 0; i < 5; ++i) {
-      const int16_t slot = SpawnSprite(14, static_cast<int16_t>(128 + 16 * i), static_cast<int16_t>(-32 - 32 * i), 9,
+      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i),
+                                       static_cast<int16_t>(-32 - 32 * i), Behaviour::GlideToRest,
                                        ReadyLetters[i], 1);
       LetterSlots[i] = slot;
       if (slot < 0 || slot >= SpriteCount) continue;
@@ -35,13 +45,13 @@ void RoundStart(int32_t f) {
       SpriteTable[slot].Timer = static_cast<int16_t>(9 + 2 * i);
     }
   } else if (f == GoFrame) {
-    PlaySoundEffect(21);
+    PlaySoundEffect(Effect::Go);
     for (int16_t i = 0; i < 5; ++i) {
       const int16_t slot = LetterSlots[i];
       LetterSlots[i] = -1;
       if (slot < 0 || slot >= SpriteCount) continue;
       Sprite& letter = SpriteTable[slot];
-      letter.Behaviour = 3;
+      letter.Behaviour = Behaviour::Falling;
       letter.VelX = static_cast<int16_t>(4 * i - 8);
       letter.VelY = -8;
       letter.AccelY = 4;
@@ -62,23 +72,23 @@ bool FinalRound() {
 }
 
 void ClearBegins(PlayerStateRecord& p) {
-  p.FieldState = 6;
+  p.FieldState = FieldState::Won;
   SpawnRisingText(p.LauncherX, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
   StopMusic();
   if (FinalRound()) {
-    PlayMusic(9, 0);
+    PlayMusic(Music::FinalClear, 0);
     SpawnText16Sprites(160, 64, "CONGRATULATIONS");
     p.RoundEndFrame += 50;
     p.CeilingCountdown = 100;
   } else {
-    PlaySoundEffect(26);
+    PlaySoundEffect(Effect::RoundWon);
   }
   if (p.TimeBonus > 0) p.Score += p.TimeBonus;
 }
 
 void ClearTexts(PlayerStateRecord& p) {
   const int16_t x = p.LauncherX, y = p.LauncherY;
-  DrawText8Centered(x, y - 60, "PASSAGE TIME IS");
+  DrawText8Centered(x, y - PassageTextLine, "PASSAGE TIME IS");
   if (ShellState.AttractActive == 0) {
     char number[12], text[24];
     DrawText8Centered(x, y - 100, "TIME BONUS IS");
@@ -101,7 +111,7 @@ void LossReached(PlayerStateRecord& p, int32_t f) {
   if (s.Credits > 0) {
     s.StartKeyActive = 1;
     s.PauseAllowed = 0;
-    PlayMusic(11, 1);
+    PlayMusic(Music::Continue, 1);
     p.ContinueEnd = f + ContinueFrames;
   } else {
     p.RoundEndFrame = f + 10;
@@ -119,18 +129,18 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f) {
     p.RoundEndFrame = f + 10;
     RoundResult = 3;
   }
-  if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(3);
-  if (p.Command == 1) {
+  if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(Effect::Tick);
+  if (p.Command == Command::Fire) {
     ShellState.Credits = static_cast<int16_t>(ShellState.Credits - 1);
     StopMusic();
-    PlaySoundEffect(11);
+    PlaySoundEffect(Effect::Confirm);
     RoundOver = 1;
     RoundResult = 0;
   }
   // Start skips a digit, but never the last one.
-  if ((PlayerState[0].Command == 11 || PlayerState[1].Command == 11) && left > FramesPerDigit) {
+  if ((PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) && left > FramesPerDigit) {
     p.ContinueEnd -= FramesPerDigit;
-    PlaySoundEffect(3);
+    PlaySoundEffect(Effect::Tick);
   }
 }
 
@@ -150,7 +160,7 @@ void PuzzleRoundOverlay() {
     if (f == p.ClearFrame) ClearTexts(p);
   }
   if (p.LoseFrame != 0) {
-    if (f == p.LoseFrame - 30) PlaySoundEffect(22);
+    if (f == p.LoseFrame - 30) PlaySoundEffect(Effect::Defeat);
     if (f == p.LoseFrame) LossReached(p, f);
   }
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) ContinueCountdown(p, f);

@@ -7,6 +7,7 @@
 
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
@@ -19,34 +20,78 @@ namespace {
 struct Recorder {
   std::FILE* trace = nullptr;
   std::FILE* state = nullptr;
+  std::FILE* drawLog = nullptr;
+  std::string drawnThisFrame;   // written out when the frame is presented
   HarnessOptions options;
   std::vector<bool> tickShotTaken;
+  bool failed = false;        // a record or a shot could not be written
+  uint32_t lastTick = 0;
+  uint32_t pausedTicks = 0;   // clock time spent in pauses, which present nothing
 };
 Recorder R;
 
-void CloseRecords() {
-  if (R.trace) std::fclose(R.trace);
-  if (R.state) std::fclose(R.state);
-  R.trace = R.state = nullptr;
+bool CloseRecord(std::FILE*& file, const std::string& path) {
+  if (!file) return true;
+  const bool ok = std::ferror(file) == 0 && std::fclose(file) == 0;
+  file = nullptr;
+  if (!ok) std::fprintf(stderr, "tidepop: cannot write %s\n", path.c_str());
+  return ok;
+}
+
+bool CloseRecords() {
+  const bool trace = CloseRecord(R.trace, R.options.traceFile);
+  const bool state = CloseRecord(R.state, R.options.stateFile);
+  const bool drawn = CloseRecord(R.drawLog, R.options.drawLogFile);
+  return trace && state && drawn;
 }
 
 // No orderly exit: nothing is shut down and no destructor runs, only every
 // record written so far reaches its file.
 [[noreturn]] void EndRun() {
-  CloseRecords();
+  const int code = HarnessExitCode();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }
 
 void TakeShot(const std::string& file) {
   std::vector<uint8_t> rgb;
   int32_t width = 0, height = 0;
   plat::CaptureDisplay(rgb, width, height);
-  if (!plat::WritePng(file, rgb, width, height)) std::fprintf(stderr, "tidepop: cannot write %s\n", file.c_str());
+  if (!plat::WritePng(file, rgb, width, height)) {
+    std::fprintf(stderr, "tidepop: cannot write %s\n", file.c_str());
+    R.failed = true;
+  }
+}
+
+// One line per item; the frame number is put in front when it is presented.
+void OnDrawn(const gfx::DrawnItem& item) {
+  char line[96];
+  if (item.isText) {
+    std::snprintf(line, sizeof line, "text %d %d %d %d ", static_cast<int>(item.left), static_cast<int>(item.top),
+                  static_cast<int>(item.right), static_cast<int>(item.bottom));
+    R.drawnThisFrame += line + item.text + "\n";
+  } else {
+    std::snprintf(line, sizeof line, "picture %d %d %d %d %d %s\n", static_cast<int>(item.picture),
+                  static_cast<int>(item.left), static_cast<int>(item.top), static_cast<int>(item.right),
+                  static_cast<int>(item.bottom), item.centred ? "centred" : "corner");
+    R.drawnThisFrame += line;
+  }
+}
+
+void WriteDrawLog(uint32_t frame) {
+  if (!R.drawLog) return;
+  size_t start = 0;
+  while (start < R.drawnThisFrame.size()) {
+    const size_t end = R.drawnThisFrame.find('\n', start);
+    std::fprintf(R.drawLog, "%" PRIu32 " %s\n", frame, R.drawnThisFrame.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+  R.drawnThisFrame.clear();
 }
 
 void OnPresent() {
   const uint32_t frame = plat::PresentedFrames();
+  WriteDrawLog(frame);
   // Read on every present, traced or not, so the records never change the
   // run they record.
   const uint32_t tick = FrameTicks();
@@ -67,6 +112,14 @@ void OnTicks(uint32_t ticks) {
     }
   }
   if (R.options.hasTickLimit && ticks >= R.options.tickLimit) EndRun();
+  // A pause presents nothing, so under --frames each frame period it lasts
+  // counts as a frame; a run left paused still ends.
+  if (ShellState.Paused && ticks > R.lastTick) R.pausedTicks += ticks - R.lastTick;
+  R.lastTick = ticks;
+  if (ShellState.Paused && R.options.hasFrameLimit &&
+      plat::PresentedFrames() + R.pausedTicks / FramePeriod >= R.options.frameLimit) {
+    EndRun();
+  }
 }
 
 std::FILE* OpenRecord(const std::string& path) {
@@ -104,12 +157,22 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   return line + DescribeSidesForState();
 }
 
+int HarnessExitCode() {
+  const bool recordsWritten = CloseRecords();
+  return R.failed || !recordsWritten ? 1 : 0;
+}
+
 bool StartHarness(const HarnessOptions& options) {
+  R = Recorder();
   R.options = options;
   R.tickShotTaken.assign(options.shots.size(), false);
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
-  if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
+  R.drawLog = OpenRecord(options.drawLogFile);
+  if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state) ||
+      (!options.drawLogFile.empty() && !R.drawLog))
+    return false;
+  if (R.drawLog) gfx::SetDrawObserver(OnDrawn);
   plat::SetPresentObserver(OnPresent);
   SetTickWatcher(OnTicks);
   return true;

@@ -4,6 +4,7 @@
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
 #include "shell/config_store.h"
 #include "shell/data_files.h"
@@ -29,10 +30,18 @@ bool ArchiveFilesReadable() {
 }  // namespace
 
 int CreateMainWindow() {
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   if (!ArchiveFilesReadable()) return 0;
   if (!OpenPictureArchive()) {
     plat::MessageBox("entry.dat or Pict.dat in " + ShellState.DataRoot + " is damaged.", Caption);
+    return 0;
+  }
+  // A damaged pack would otherwise run on with black or half-drawn screens.
+  if (const int32_t picture = FirstDamagedPicture(); picture >= 0) {
+    plat::MessageBox("The pictures in " + ShellState.DataRoot + " are damaged: entry.dat or Pict.dat holds no " +
+                         "readable picture " + std::to_string(picture) + ".",
+                     Caption);
+    ClosePictureArchive();
     return 0;
   }
   return 1;
@@ -59,9 +68,8 @@ int WinMain(const std::string& commandLine) {
     return 0;
   }
   LoadConfig();
+  RepairUnreadSettings();
   plat::ShowCursor(false);
   InitGame();
   MainLoop();
 }
-
-void SuppressImeWindow() {}

@@ -54,6 +54,8 @@ TEST(HarnessOptions, FramesZeroIsALimit) {
 TEST(HarnessOptions, HelpAndVersionWinOverTheRest) {
   EXPECT_EQ(ParseCommandLine({"--frames", "5", "--help", "--bogus"}).action, CommandLineAction::Help);
   EXPECT_EQ(ParseCommandLine({"lobby", "--version"}).action, CommandLineAction::Version);
+  EXPECT_EQ(ParseCommandLine({"-h"}).action, CommandLineAction::Help);
+  EXPECT_EQ(ParseCommandLine({"--headless", "-h", "lobby"}).action, CommandLineAction::Help);
 }
 
 TEST(HarnessOptions, BadCommandLines) {
@@ -67,6 +69,22 @@ TEST(HarnessOptions, BadCommandLines) {
     const ParsedCommandLine p = ParseCommandLine(args);
     EXPECT_EQ(p.action, CommandLineAction::Error) << args[0] << (args.size() > 1 ? " " + args[1] : "");
     EXPECT_FALSE(p.error.empty());
+  }
+}
+
+TEST(HarnessOptions, AutoplayTakesASideList) {
+  const struct { const char* arg; bool ok, p1, p2; } cases[] = {
+      {"--autoplay", true, true, false},      {"--autoplay=1", true, true, false}, {"--autoplay=2", true, false, true},
+      {"--autoplay=1,2", true, true, true},   {"--autoplay=2,1", true, true, true}, {"--autoplay=", false, false, false},
+      {"--autoplay=3", false, false, false},  {"--autoplay=1,", false, false, false},
+      {"--autoplay=1;2", false, false, false}, {"--autoplay=12", false, false, false},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine p = ParseCommandLine({c.arg});
+    EXPECT_EQ(p.action == CommandLineAction::Run, c.ok) << c.arg;
+    if (!c.ok) continue;
+    EXPECT_EQ(p.options.autoplay, c.p1) << c.arg;
+    EXPECT_EQ(p.options.autoplayP2, c.p2) << c.arg;
   }
 }
 
