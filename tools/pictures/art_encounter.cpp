@@ -451,18 +451,11 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
   return p;
 }
 
-const Run* RunOf(int32_t n) {
-  for (const Run& r : Runs) {
-    if (n >= r.first && n <= r.last) return &r;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Canvas DrawEncounterPlayer(int32_t n, int32_t width, int32_t height) {
   Canvas c(width, height, KeyColour);
-  const Run* run = RunOf(n);
+  const auto* run = FindRun(Runs, n);
   if (run == nullptr) return c;
   const int32_t i = n - run->first, count = run->last - run->first + 1;
   if (run->act == Act::StarsOnly) {

@@ -2,6 +2,7 @@
 // opponents' entrances and acts drawn from the same looks as on the
 // playfield, their props, and the battle ship's pieces.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "tools/pictures/art_characters.h"
@@ -26,6 +27,15 @@ struct Box {
   int32_t cx() const { return (left + right) / 2; }
 };
 Box StampFigure(Canvas& c, const Stamp& s, int32_t frame);
+
+// The row of a table of picture runs (first, last, ...) holding picture n.
+template <typename Run, size_t N>
+const Run* FindRun(const Run (&runs)[N], int32_t n) {
+  for (const Run& r : runs) {
+    if (n >= r.first && n <= r.last) return &r;
+  }
+  return nullptr;
+}
 
 // Marks drawn around a figure to say what it feels or what happens to it.
 void Exclaim(Canvas& c, double x, double y);

@@ -54,19 +54,20 @@ constexpr Run Runs[] = {
     {2074, 2083, Act::FrogBubble},
 };
 
-const Run* RunOf(int32_t n) {
-  for (const Run& r : Runs) {
-    if (n >= r.first && n <= r.last) return &r;
-  }
-  return nullptr;
-}
-
 // An opponent facing the player on its left, at the playfield's proportions
 // but a little larger than the player.
 Stamp Rival(int32_t character, double height = 72) {
   Stamp s;
   s.look = CharacterLook(character);
   s.height = height;
+  s.pose.look = -1;
+  return s;
+}
+
+// The same in one of its playfield moods.
+Stamp RivalIn(int32_t character, Mood mood, int32_t i, int32_t count, double height = 72) {
+  Stamp s = Rival(character, height);
+  s.pose = MoodPose(mood, i, count);
   s.pose.look = -1;
   return s;
 }
@@ -184,9 +185,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
   switch (act) {
     // --- the fish (stages 1 and 15) ---------------------------------------------
     case Act::FishWalk: {
-      Stamp s = Rival(2);
-      s.pose = MoodPose(Mood::Hop, 1, 3);
-      s.pose.look = -1;
+      Stamp s = RivalIn(2, Mood::Hop, 1, 3);
       StampFigure(c, s, 0);
       break;
     }
@@ -223,9 +222,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       break;
     }
     case Act::FishTaunt: {
-      Stamp s = Rival(2);
-      s.pose = MoodPose(Mood::Cheer, i, 2);
-      s.pose.look = -1;
+      Stamp s = RivalIn(2, Mood::Cheer, i, 2);
       s.pose.bob = odd ? 0 : 5;
       StampFigure(c, s, i);
       break;
@@ -319,9 +316,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
     }
     // --- the octopus (stage 3): it squirts ink at the player --------------------------
     case Act::OctoWalk: {
-      Stamp s = Rival(6);
-      s.pose = MoodPose(Mood::Idle, i * 2, 4);
-      s.pose.look = -1;
+      Stamp s = RivalIn(6, Mood::Idle, i * 2, 4);
       StampFigure(c, s, i * 3);
       break;
     }
@@ -378,9 +373,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
     }
     // --- the cat (stage 5): a dance of leaps and spins -------------------------------
     case Act::CatWalk: {
-      Stamp s = Rival(8);
-      s.pose = MoodPose(Mood::Idle, i, 3);
-      s.pose.look = -1;
+      Stamp s = RivalIn(8, Mood::Idle, i, 3);
       s.pose.bob = i == 1 ? 2 : 0;
       StampFigure(c, s, i);
       break;
@@ -395,9 +388,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       break;
     }
     case Act::CatLeap: {
-      Stamp s = Rival(8);
-      s.pose = MoodPose(Mood::Won, i + 1, 8);
-      s.pose.look = -1;
+      Stamp s = RivalIn(8, Mood::Won, i + 1, 8);
       const Box b = StampFigure(c, s, i);
       SpeedLines(c, b.cx() - 6, b.bottom - 6, 4, 1);
       break;
@@ -508,9 +499,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       break;
     }
     case Act::PenguinFlap: {
-      Stamp s = Rival(7, 64);
-      s.pose = MoodPose(Mood::Cheer, i, 2);
-      s.pose.look = -1;
+      Stamp s = RivalIn(7, Mood::Cheer, i, 2, 64);
       StampFigure(c, s, i);
       break;
     }
@@ -545,9 +534,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
     }
     // --- the frog (stage 14): its throat swells into a bubble --------------------------
     case Act::FrogHop: {
-      Stamp s = Rival(13);
-      s.pose = MoodPose(Mood::Hop, 1, 3);
-      s.pose.look = -1;
+      Stamp s = RivalIn(13, Mood::Hop, 1, 3);
       StampFigure(c, s, i);
       break;
     }
@@ -564,9 +551,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       break;
     }
     case Act::FrogLaugh: {
-      Stamp s = Rival(13);
-      s.pose = MoodPose(Mood::Cheer, i, 2);
-      s.pose.look = -1;
+      Stamp s = RivalIn(13, Mood::Cheer, i, 2);
       s.pose.bob = odd ? 2 : 0;
       StampFigure(c, s, i);
       break;
@@ -579,7 +564,7 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
 }  // namespace
 
 Canvas DrawEncounterRival(int32_t n, int32_t width, int32_t height) {
-  const Run* run = RunOf(n);
+  const auto* run = FindRun(Runs, n);
   if (run == nullptr) return Canvas(width, height, KeyColour);
   const int32_t i = n - run->first;
   switch (run->act) {
