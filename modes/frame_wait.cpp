@@ -5,25 +5,28 @@
 
 namespace {
 constexpr int16_t FireCooldownFrames = 10;
-}
 
-bool FrameWait(uint32_t deadline) {
-  PlayerStateRecord& p = PlayerState[0];
-  p.InputOpen = 1;
+// ServiceFrame rewrites Command on every call, so a held fire that was let
+// through stays through until the wait ends, and is held back for the whole
+// wait while the cooldown runs.
+void FilterFire(PlayerStateRecord& p) {
+  if (p.InputOpen != 1) return;
+  if (p.Command == 1 && p.FireCooldown != 0) {
+    p.Command = 0;
+  } else if (p.Command == 1) {
+    p.InputOpen = 0;
+    p.FireCooldown = FireCooldownFrames;
+  }
+  if (p.Command != 0) p.InputOpen = 0;
+}
+}  // namespace
+
+bool FrameWait(uint32_t deadline, int16_t openSides, int16_t filteredSides) {
+  for (int16_t i = 0; i < openSides && i < 2; ++i) PlayerState[i].InputOpen = 1;
   while (FrameTicks() < deadline) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == 9) return false;
-    if (p.InputOpen != 1) continue;
-    // ServiceFrame rewrites Command on every call, so a held fire that was
-    // let through stays through until the wait ends, and is held back for
-    // the whole wait while the cooldown runs.
-    if (p.Command == 1 && p.FireCooldown != 0) {
-      p.Command = 0;
-    } else if (p.Command == 1) {
-      p.InputOpen = 0;
-      p.FireCooldown = FireCooldownFrames;
-    }
-    if (p.Command != 0) p.InputOpen = 0;
+    for (int16_t i = 0; i < filteredSides && i < 2; ++i) FilterFire(PlayerState[i]);
   }
   return true;
 }
