@@ -22,6 +22,9 @@ void SetSoundLogFile(const char* path);
 // Opens the track and plays it; 1 when it started. The pause resumes the
 // music with it (StartMusic(MusicState.lastMusic, MusicState.lastLoop)).
 int32_t StartMusic(int16_t musicNumber, int16_t loop);
+// The message pump StartMusic runs while a track opens; the shell installs
+// the frame service's at start-up. nullptr: none.
+void SetMusicMessagePump(int32_t (*pump)());
 
 struct MusicStateRecord {
   int32_t deviceId = 0;      // the open track player; 0 = none

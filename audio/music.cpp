@@ -13,10 +13,21 @@
 #include "audio/track_files.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 MusicStateRecord MusicState;
+
+namespace {
+int32_t (*MessagePump)() = nullptr;
+
+// Opening a track takes a while; the window keeps answering meanwhile.
+void PumpWhileStarting() {
+  if (MessagePump) MessagePump();
+}
+}  // namespace
+
+void SetMusicMessagePump(int32_t (*pump)()) { MessagePump = pump; }
 
 namespace {
 
@@ -88,10 +99,10 @@ int32_t StartMusic(int16_t musicNumber, int16_t loop) {
     // A number past the table (a damaged map) plays nothing.
     if (!ValidMusicNumber(musicNumber)) return 0;
   }
-  PumpMessages();
-  PumpMessages();
+  PumpWhileStarting();
+  PumpWhileStarting();
   if (!OpenAndPlay(MusicTrackTable[musicNumber])) return 0;
-  PumpMessages();
+  PumpWhileStarting();
   return 1;
 }
 

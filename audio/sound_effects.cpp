@@ -8,7 +8,7 @@
 #include "audio/wave.h"
 #include "platform/dialogs.h"
 #include "resources/effects.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 std::unique_ptr<SoundObject> SoundEffectTable[SoundEffectSlots];
 int16_t lastEffect = 0;

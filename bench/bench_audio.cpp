@@ -7,7 +7,7 @@
 #include "audio/wave.h"
 #include "platform/backend.h"
 #include "resources/effects.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "graphics/pictures.h"
 #include "platform/backend.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "modes/modes.h"
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/config_store.h"
+#include "state/shell_state.h"
 #include "tests/shell/test_pack.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 #include "tests/rules/vs_round.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t bytes[MapFileSize] = {};

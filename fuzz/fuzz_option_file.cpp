@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/game_config.h"
+#include "frame/frame_service.h"
+#include "shell/config_store.h"
 #include "shell/option_file.h"
-#include "shell/shell_state.h"
 
 namespace {
 void Require(bool condition) {

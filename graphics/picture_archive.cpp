@@ -7,7 +7,7 @@
 #include "graphics/archive_index.h"
 #include "graphics/bitmap_decode.h"
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace gfx {
 namespace {

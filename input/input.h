@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+// The keyboard as the frame service read it this frame, by virtual-key code
+// (0x80 set while held); the sticks mark the keys they drive in it.
+extern uint8_t KeySnapshot[256];
+
 bool InitInput();
 void ShutdownInput();
 bool SelectInputDevice(int32_t index);

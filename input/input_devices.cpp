@@ -7,9 +7,10 @@
 #include "input/device_table.h"
 #include "input/input.h"
 #include "platform/joystick.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 InputDeviceTableRecord InputDeviceTable;
+uint8_t KeySnapshot[256];
 
 namespace {
 

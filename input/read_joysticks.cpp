@@ -3,9 +3,9 @@
 #include "input/device_table.h"
 #include "input/input.h"
 #include "platform/joystick.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/player_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

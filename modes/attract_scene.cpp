@@ -1,10 +1,11 @@
 // The closing cartoon of the attract cycle: a walker comes in, watches a
 // hopper bounce about, is startled by it and walks off.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

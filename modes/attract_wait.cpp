@@ -1,6 +1,7 @@
 #include "modes/attract_wait.h"
 
-#include "shell/shell_state.h"
+#include "frame/frame_service.h"
+#include "state/shell_state.h"
 
 namespace {
 bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }

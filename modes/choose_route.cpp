@@ -1,9 +1,10 @@
 // The route map before each group of five stages: the player picks the left
 // or the right branch, and the figure walks there.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

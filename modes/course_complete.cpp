@@ -1,9 +1,10 @@
 // The end of the short course: a picture, a word of praise, a long look.
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 constexpr int16_t Background = 759;
@@ -23,7 +24,7 @@ void CourseCompleteScreen() {
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
   PresentFrame();
   // No key shortens it.
   const uint32_t end = FrameTicks() + ShowTicks;

@@ -1,10 +1,12 @@
 // The attract cycle's puzzle demonstration: the computer plays one map.
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 constexpr int32_t DemoMap = 135;

@@ -1,7 +1,8 @@
 // The end-of-frame wait of a round and its fire filter.
+#include "frame/frame_service.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/shell_state.h"
 
 namespace {
 constexpr int16_t FireCooldownFrames = 10;

@@ -1,8 +1,9 @@
 // GAME OVER: the sign shakes as two figures are thrown up and fall away.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -25,13 +25,6 @@ void UnloadCharacter(int16_t character);
 // Draws the player's character between the fields (top-left at x, y).
 void CharacterIdleAnimation(int16_t x, int16_t y);
 
-// Round words of the mode loops (the map loaders read RoundNumber and the
-// match point in effect).
-extern int16_t RoundResult;
-extern int32_t RoundOver;
-extern int16_t RoundNumber;
-extern int16_t MatchPointTarget;
-
 // --- operations shared by the mode loops -------------------------------------
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();

@@ -2,7 +2,7 @@
 // to come: each names its screen and returns at once, as if nobody had
 // touched the controls, so a game of those modes goes back to the title.
 #include "modes/modes.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 void ReturnUntouched(const char* screen) {

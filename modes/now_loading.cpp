@@ -2,7 +2,7 @@
 #include "audio/audio.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 int32_t AutoplayP1 = 0;
 

@@ -1,13 +1,15 @@
 // The one-player game: a route map before each group of five stages, the
 // rounds on the stages' maps with continues, and the ranking at the end.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
+#include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ bool ShortCourse() { return ShellState.RuleSet == 2 && ShellState.CourseChoice =
 
 void SetReturnToDemo(int32_t enabled) {
   ShellState.ReturnToDemoEnabled = enabled;
-  UpdateMenuItems();
+  MenuFlagsChanged();
 }
 
 void LeaveMode() {
@@ -99,7 +101,7 @@ void PuzzleMode() {
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 1;
   s.AttractActive = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
   RoundNumber = 0;
   PuzzleProgress.RouteNode = 0;
   PlayerState[0].Score = 0;
@@ -120,8 +122,7 @@ void PuzzleMode() {
     const int group = (RoundNumber - 1) / StagesPerGroup;
     if (group >= 0 && group < 6) PuzzleProgress.RouteBackgrounds[group] = StageBackground;
     if (RoundNumber >= LastRound) {
-      // The endings come later; a finished route counts as "ALL" as they will record it.
-      RoundNumber = 0;
+      PuzzleEnding(PuzzleProgress.RouteNode);  // leaves RoundNumber 0: the ranking shows "ALL"
       return EndGame();
     }
     if (ShortCourse()) {

@@ -1,11 +1,13 @@
 // What the puzzle round shows over the field: READY and GO, the clear texts
 // with the time bonus, and the continue countdown after a loss.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/round_overlay_parts.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <climits>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
 
 namespace {
 constexpr int32_t LoseDelay = 60;

@@ -1,14 +1,16 @@
 // The attract cycle's ranking display: two scripted how-to-play rounds,
 // then the two best-five tables roll up over floating bubbles.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/how_to_play.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "modes/ranking_roll.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/ranking_screen.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
-#include "shell/window_proc.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   PlayMusic(10, 1);
   ShellState.GameStartEnabled = 0;
   ShellState.ReturnToDemoEnabled = 0;
-  UpdateMenuItems();
+  MenuFlagsChanged();
 }
 
 // Polls until the deadline; fire acts once per press, a direction once per step.
@@ -135,11 +136,11 @@ void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& la
   const int row = InsertRankingEntry(table, PlayerState[0].Score, round);
   if (row < 0) return;
   // Saved before and after the name, so that no way out loses the score.
-  SaveConfig();
+  SaveOptions();
   SetScreenName("ranking");
   DrawTable(table, layout);
   EnterName(table.rows[row], row, layout);
-  SaveConfig();
+  SaveOptions();
   ReleaseScene();
   FreePicture(Cursor);
   if (layout.vsCpu) FreePictureRange(FirstFace, LastFace);

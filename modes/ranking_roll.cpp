@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The best-five tables and the three-letter name: where a score goes, and
 // how the selection and the places move.
 #include "modes/modes.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 const char NameAlphabet[NameAlphabetSize + 1] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ;<>";
 

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 constexpr int16_t ReadyLetters[5] = {115, 102, 98, 101, 122};

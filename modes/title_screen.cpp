@@ -1,11 +1,12 @@
 // The title: the background fades through its tile maps while the logo
 // builds up, then the emblem drops in and PRESS START blinks.
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
 #include "modes/title_screen.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

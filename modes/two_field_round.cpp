@@ -3,11 +3,13 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 void StopSide(PlayerStateRecord& side) {

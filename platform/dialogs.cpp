@@ -8,8 +8,8 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "platform/ui_dialog.h"
-#include "platform/ui_font.h"
+#include "platform/ui/ui_dialog.h"
+#include "platform/ui/ui_font.h"
 
 namespace plat {
 namespace {

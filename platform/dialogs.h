@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "platform/ui_dialog.h"
+#include "platform/ui/ui_dialog.h"
 
 namespace plat {
 

@@ -1,7 +1,7 @@
 #include "platform/joystick.h"
 
 #include "platform/backend.h"
-#include "platform/joystick_sdl.h"
+#include "platform/sdl/joystick_sdl.h"
 
 namespace plat {
 namespace {

@@ -1,8 +1,8 @@
 // The executable's menu and dialog resources, as data for the toolkit.
 #pragma once
 #include <cstdint>
-#include "platform/ui_dialog.h"
-#include "platform/ui_menu.h"
+#include "platform/ui/ui_dialog.h"
+#include "platform/ui/ui_menu.h"
 
 // The menu with the given resource identifier (empty when there is none).
 plat::ui::Menu LoadMenuResource(int32_t id);

@@ -1,7 +1,7 @@
 // Attacks between the two fields: sending attack bubbles, counting their
 // arrivals into the other side's pending garbage, and the garbage rising.
 #include "rules/rules_internal.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 constexpr int16_t GarbageStartRow = 11;

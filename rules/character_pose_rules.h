@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 // The counter a pose follows: FrameCount, the time spent in the pleased
 // (24 - timer) or hit state (16 - timer, 18 - timer), minus the timer, or

@@ -5,7 +5,7 @@
 #include "graphics/pictures.h"
 #include "platform/events.h"
 #include "rules/rules_internal.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 constexpr int16_t FirstScanAngle = 5;
@@ -61,6 +61,8 @@ void ScanOneAngle(CpuStateRecord& cpu, const PlayerStateRecord& side, int16_t sk
   }
 }
 }  // namespace
+
+CpuStateRecord CpuState[2];
 
 CpuEvaluation CpuEvaluate(int16_t angle, int16_t kind) {
   const SimulatedShot shot = ShotSimulate(angle);

@@ -14,6 +14,8 @@ const PlayerStateRecord& Side() { return PlayerState[CurrentPlayer & 1]; }
 int32_t DropPixels() { return LayoutIndex() == 2 ? 0 : Side().CeilingDrop * 14; }
 }  // namespace
 
+RulesScratchRecord RulesScratch;
+
 int16_t RowParity(int16_t row) {
   if (LayoutIndex() == 2) return static_cast<int16_t>((row + Side().CeilingDrop) % 2);
   return static_cast<int16_t>(row % 2);

@@ -1,6 +1,6 @@
 // Constant tables of the playfield: pictures by kind, drop points, the
 // direction table and the neighbour offsets.
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 // First picture of each kind; 0 for empty, random colour and effect.
 const int16_t KindPicture1P[LastKind + 1] = {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/shell_state.h"
 
 inline PlayerStateRecord& CurrentSide() { return PlayerState[CurrentPlayer & 1]; }
 inline PlayerStateRecord& OtherSide() { return PlayerState[(CurrentPlayer & 1) ^ 1]; }

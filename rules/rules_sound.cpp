@@ -1,6 +1,6 @@
 // The effects the rules ask for, kept in a list while a test listens.
 #include "audio/audio.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 namespace {
 std::vector<RulesSoundRequest> soundLog;

@@ -2,7 +2,7 @@
 // effects from the top.
 #include <cstring>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 namespace {
 // The slot where the search stops is used, busy or not: a full table

@@ -5,8 +5,8 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "graphics/pictures.h"
-#include "modes/modes.h"
 #include "rules/rules_internal.h"
+#include "state/round_words.h"
 
 namespace {
 constexpr int16_t LauncherBase = 798;

@@ -3,8 +3,9 @@
 #include <set>
 #include <string>
 
-#include "modes/modes.h"
+#include "resources/data_pack.h"
 #include "rules/rules_internal.h"
+#include "state/round_words.h"
 
 namespace {
 // A missing or short file would leave the previous map (or part of this one)
@@ -25,6 +26,8 @@ void ReportMissingOnce(const std::string& path) {
                path.c_str());
 }
 }  // namespace
+
+MapImageRecord MapImage;
 
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
   char name[24];

@@ -1,6 +1,6 @@
 #include "shell/attract_cycle.h"
 
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 AttractStep NextAttractStep(AttractStep step, int16_t menuEvent) {
   const auto index = static_cast<int>(step);

@@ -2,7 +2,7 @@
 // presets and the settings an installation starts with.
 #pragma once
 #include <cstdint>
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 extern const GameConfigRecord DefaultGameConfig;
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 std::string WithoutTrailingSeparator(std::string dir) {
@@ -30,12 +29,4 @@ std::string ChooseDataRoot(const std::string& overrideDir) {
   const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
   if (DataFileReadable(installed + "/entry.dat")) return installed;
   return root;
-}
-
-std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
-  std::string path = ShellState.DataRoot + folder + name;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return std::fopen(path.c_str(), "rb");
 }

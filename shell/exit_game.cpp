@@ -1,14 +1,17 @@
+#include "shell/exit_game.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "network/network.h"
 #include "platform/display.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/config_store.h"
+#include "state/shell_state.h"
 
 void ExitGame() {
   // A close or quit still queued must not start the exit a second time

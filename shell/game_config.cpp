@@ -1,4 +1,4 @@
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 
 #include <string>
 

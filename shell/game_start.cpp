@@ -2,9 +2,9 @@
 
 #include "audio/audio.h"
 #include "graphics/pictures.h"
-#include "shell/game_config.h"
 #include "shell/selection.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {
   const int16_t set = ruleSet == 1 ? 1 : 2;

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
-#include "rules/player_state.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "input/input.h"
 #include "modes/modes.h"
 #include "network/network.h"
-#include "shell/game_config.h"
 #include "shell/resident_set.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 void InitGame() {
   ShellStateRecord& s = ShellState;

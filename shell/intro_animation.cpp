@@ -1,9 +1,10 @@
 // The attract cycle's intro: a three-layer scrolling backdrop with a
 // sixteen-picture animation played four times over it.
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/surface.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

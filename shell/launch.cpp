@@ -10,8 +10,8 @@
 #include "shell/data_files.h"
 #include "shell/harness.h"
 #include "shell/harness_options.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/shell_state.h"
 
 int RunFromCommandLine(const std::vector<std::string>& args) {
   const ParsedCommandLine parsed = ParseCommandLine(args);

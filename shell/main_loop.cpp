@@ -1,14 +1,15 @@
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "network/network.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
 #include "shell/attract_cycle.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 #include "shell/game_start.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The About box.
 #include "graphics/pictures.h"
-#include "platform/ui_dialog.h"
+#include "platform/ui/ui_dialog.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
 #include "shell/menu_about.h"

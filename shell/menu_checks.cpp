@@ -1,11 +1,11 @@
 // Check marks and grey states of the pause menu, from the options and the
 // shell's flags. Without a menu (outside a pause) they change nothing.
-#include "platform/ui_menu_bar.h"
+#include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_commands.h"
-#include "shell/game_config.h"
 #include "shell/menu_option_groups.h"
-#include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 void UpdateMenuItems() {
   plat::ui::EnableMenuItem(CmdGameStart, ShellState.GameStartEnabled != 0);

@@ -4,10 +4,12 @@
 #include "input/input.h"
 #include "platform/dialogs.h"
 #include "resources/menu_commands.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
+#include "shell/exit_game.h"
 #include "shell/menu_option_groups.h"
-#include "shell/shell_state.h"
+#include "shell/startup.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/menu_option_groups.h"
 
-#include "platform/ui_menu_bar.h"
+#include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_commands.h"
 
 const MenuOptionGroup MenuOptionGroups[6] = {

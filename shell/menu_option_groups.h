@@ -2,7 +2,7 @@
 // option record, as data shared by the commands and the check marks.
 #pragma once
 #include <cstdint>
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 struct MenuOptionGroup {
   int32_t firstCommand;            // its items carry firstCommand .. firstCommand + count - 1

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 std::string OptionFilePath();
 // True when the file holds at least a whole record, which is then in out.

@@ -3,17 +3,18 @@
 #include "shell/pause.h"
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "network/network.h"
 #include "platform/display.h"
-#include "platform/ui_menu_bar.h"
-#include "platform/ui_modal.h"
+#include "platform/ui/ui_menu_bar.h"
+#include "platform/ui/ui_modal.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 
 plat::Surface PausePicture;
 

@@ -3,8 +3,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "shell/config_store.h"
 #include "shell/config_tables.h"
-#include "shell/game_config.h"
 
 namespace {
 constexpr const char* Caption = "Orbtide";

@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "shell/selection_layout.h"
-#include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 
 namespace {
 

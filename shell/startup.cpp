@@ -5,9 +5,10 @@
 #include "input/input.h"
 #include "platform/dialogs.h"
 #include "platform/display.h"
+#include "shell/config_store.h"
 #include "shell/data_files.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/shell_hooks.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int CreateMainWindow() {
 bool IsLobbyCommandLine(const std::string& commandLine) { return commandLine == "lobby"; }
 
 int WinMain(const std::string& commandLine) {
+  InstallShellHooks();
   // The display set-up needs fullResolution, so the options come first.
   LoadConfig();
   ShellState.LobbyLaunch = IsLobbyCommandLine(commandLine) ? 1 : 0;
@@ -61,3 +63,5 @@ int WinMain(const std::string& commandLine) {
   InitGame();
   MainLoop();
 }
+
+void SuppressImeWindow() {}

@@ -4,9 +4,10 @@
 
 #include "audio/audio.h"
 #include "input/input.h"
-#include "platform/ui_menu_bar.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "platform/ui/ui_menu_bar.h"
+#include "rules/rules.h"
+#include "shell/exit_game.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 #include "wave_builder.h"
 
 namespace {

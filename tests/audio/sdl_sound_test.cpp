@@ -12,7 +12,7 @@
 #include "platform/backend.h"
 #include "platform/music.h"
 #include "platform/sound.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 

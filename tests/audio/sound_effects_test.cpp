@@ -5,7 +5,7 @@
 #include "audio/audio.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 

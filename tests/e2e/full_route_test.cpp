@@ -1,5 +1,6 @@
 // An autoplayed puzzle game over the whole route under the Tidemere rules:
-// six route maps, thirty stages, and the finished game ranked as "ALL".
+// six route maps, thirty stages, the ending of the final node, and the
+// finished game ranked as "ALL".
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -30,7 +31,7 @@ TEST_F(GameRun, AutoplayTakesTheLeftBranchesToTheEnd) {
   ASSERT_EQ(node, 21);
   MakeHome("home", 1, false, 1);
   WriteScript("start.txt", "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n");
-  ASSERT_EQ(Run("home", "--autoplay --frames 13000 --script " + Path("start.txt").string() + Records("route")), 0);
+  ASSERT_EQ(Run("home", "--autoplay --frames 15000 --script " + Path("start.txt").string() + Records("route")), 0);
 
   const std::vector<TraceLine> trace = ReadTrace(Path("route.trace"));
   const std::vector<std::string> runs = ScreenRuns(trace);
@@ -38,6 +39,10 @@ TEST_F(GameRun, AutoplayTakesTheLeftBranchesToTheEnd) {
   ASSERT_NE(gameOver, runs.end());
   EXPECT_EQ(std::count(runs.begin(), gameOver, "route"), 6);
   EXPECT_EQ(*(gameOver - 1), "ranking");
+  // The treasure ending of node 21, its staff roll, then the ranking.
+  const auto ending = std::find(runs.begin(), gameOver, "ending");
+  ASSERT_NE(ending, gameOver);
+  EXPECT_EQ(std::vector<std::string>(ending, gameOver), (std::vector<std::string>{"ending", "staff", "ranking"}));
   const std::string state = ReadText(Path("route.state"));
   for (int round = 1; round <= 30; ++round) {
     EXPECT_NE(state.find(" puzzle mode 0 layout 1 round " + std::to_string(round) + "\n"), std::string::npos) << round;

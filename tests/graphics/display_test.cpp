@@ -3,7 +3,7 @@
 #include "graphics/pictures.h"
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 

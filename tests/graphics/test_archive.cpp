@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace gfxtest {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
 
 namespace {

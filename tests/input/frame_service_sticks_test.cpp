@@ -6,7 +6,10 @@
 
 #include <string>
 
-#include "shell/frame_service_hooks.h"
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
+#include "state/game_config.h"
+#include "state/shell_state.h"
 #include "tests/input/input_fixture.h"
 
 namespace input_test {

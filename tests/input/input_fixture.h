@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "input/input.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "shell/config_store.h"
+#include "state/shell_state.h"
 #include "tests/input/fake_joysticks.h"
 
 namespace input_test {

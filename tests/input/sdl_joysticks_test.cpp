@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/joystick_sdl.h"
+#include "platform/sdl/joystick_sdl.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "shell/config_store.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "modes/modes.h"
 #include "modes/ranking_roll.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 

@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "frame/frame_service.h"
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
 #include "platform/backend.h"
 #include "platform/events.h"
-#include "rules/player_state.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "frame/frame_service_hooks.h"
+#include "shell/config_store.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 #include "tests/rules/vs_round.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/script.h"
-#include "platform/sdl_keymap.h"
+#include "platform/sdl/sdl_keymap.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Sending, transferring, receiving and rising garbage.
 #include "rules_fixture.h"
-#include "shell/game_config.h"
+#include "state/game_config.h"
 
 namespace {
 class Attacks : public RulesTest {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "rules/map_format.h"
+#include "state/map_format.h"
 
 namespace {
 std::string ReadText(const std::filesystem::path& path) {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "modes/modes.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "rules/rules_internal.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 inline std::string TestMapRoot() { return std::string(TIDEPOP_BINARY_DIR) + "/test_maps"; }
 

@@ -8,9 +8,9 @@
 #include "modes/modes.h"
 #include "modes/round_overlay_parts.h"
 #include "modes/two_field_round.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "rules/rules_internal.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 struct VsRoundResult {
   int16_t loser = -1;     // -1: nobody lost within the frame limit

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/attract_cycle.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "shell/config_store.h"
 #include "shell/config_tables.h"
-#include "shell/game_config.h"
 #include "shell/option_file.h"
 #include "tests/shell/shell_test_home.h"
 

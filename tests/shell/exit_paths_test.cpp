@@ -3,10 +3,11 @@
 
 #include <filesystem>
 
+#include "frame/frame_service.h"
 #include "platform/events.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 #include "shell/option_file.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {

@@ -3,11 +3,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "platform/events.h"
-#include "rules/player_state.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "shell/config_store.h"
+#include "state/shell_state.h"
 
 namespace {
 

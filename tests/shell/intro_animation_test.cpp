@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "shell/frame_service_hooks.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/config_store.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 #include "tests/shell/test_pack.h"
 
 namespace {

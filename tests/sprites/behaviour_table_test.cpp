@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/shell_state.h"
 #include "tests/sprites/sprite_test_support.h"
 
 namespace {

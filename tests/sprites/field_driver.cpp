@@ -6,10 +6,11 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "rules/rules_internal.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
 
 namespace spritetest {

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "tests/sprites/field_driver.h"
 
 namespace {

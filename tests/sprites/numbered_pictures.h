@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/pictures.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
 
 namespace spritetest {

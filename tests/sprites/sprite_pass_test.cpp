@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphics/pictures.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
 #include "tests/sprites/numbered_pictures.h"
 #include "tests/sprites/sprite_test_support.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 
 namespace spritetest {
 

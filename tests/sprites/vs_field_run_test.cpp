@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "rules/player_state.h"
+#include "rules/rules.h"
 #include "tests/sprites/field_driver.h"
 
 namespace {

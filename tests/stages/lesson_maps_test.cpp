@@ -8,10 +8,11 @@
 
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
 #include "stage_play.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 struct AimStep {

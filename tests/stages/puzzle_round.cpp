@@ -5,9 +5,10 @@
 #include "audio/audio.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/player_state.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 constexpr int16_t CpuSkill = 100;

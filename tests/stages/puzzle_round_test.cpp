@@ -9,9 +9,9 @@
 
 #include "graphics/pictures.h"
 #include "puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
 #include "stage_play.h"
+#include "state/shell_state.h"
 #include "tests/sprites/field_driver.h"
 
 namespace {

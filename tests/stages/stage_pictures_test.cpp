@@ -16,8 +16,9 @@
 #include "modes/modes.h"
 #include "platform/display.h"
 #include "platform/surface.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
 
 namespace {
 std::vector<int32_t> PuzzleMapNumbers() {

@@ -4,8 +4,8 @@
 
 #include "graphics/pictures.h"
 #include "puzzle_round.h"
-#include "rules/player_state.h"
-#include "shell/shell_state.h"
+#include "rules/rules.h"
+#include "state/shell_state.h"
 
 namespace {
 // Route level (1..6) of the route nodes 1..27.

@@ -4,14 +4,15 @@
 #include <fstream>
 #include <string>
 
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/backend.h"
 #include "platform/joystick.h"
-#include "platform/ui_modal.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "platform/ui/ui_modal.h"
+#include "shell/config_store.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 #include "ui_test_support.h"
 
 namespace {

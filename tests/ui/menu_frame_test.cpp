@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
-#include "platform/ui_dialog.h"
-#include "platform/ui_menu_bar.h"
+#include "platform/ui/ui_dialog.h"
+#include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
-#include "shell/game_config.h"
-#include "shell/shell_state.h"
+#include "shell/config_store.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/ui_menu.h"
+#include "platform/ui/ui_menu.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_menu.h"
+#include "platform/ui/ui_menu.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
 

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "platform/ui_menu.h"
-#include "platform/ui_menu_bar.h"
-#include "platform/ui_modal.h"
+#include "platform/ui/ui_menu.h"
+#include "platform/ui/ui_menu_bar.h"
+#include "platform/ui/ui_modal.h"
 #include "resources/menu_commands.h"
 #include "resources/menu_resource.h"
-#include "shell/game_config.h"
+#include "shell/config_store.h"
 #include "shell/pause.h"
-#include "shell/shell_state.h"
 #include "shell/window_proc.h"
+#include "state/shell_state.h"
 #include "ui_test_support.h"
 
 namespace {

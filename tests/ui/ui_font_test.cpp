@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_font.h"
+#include "platform/ui/ui_font.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/ui_draw.h"
+#include "platform/ui/ui_draw.h"
 
 namespace uitest {
 

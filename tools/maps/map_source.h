@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "rules/map_format.h"
+#include "state/map_format.h"
 
 struct MapSourceResult {
   bool ok = false;

@@ -38,7 +38,9 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Tile: return DrawTile(n);
     case Art::TitleTile: return DrawTitleTile(frame / 29, frame % 29);
     case Art::IntroFrame: return DrawIntroFrame(frame);
-    case Art::Scenery: return DrawScenery(n == 738 ? 11 : (n == 757 ? 12 : (n == 759 ? 13 : frame)));
+    case Art::Scenery:
+      if (n == 738) return DrawVsEndingClosing();
+      return DrawScenery(n == 757 ? 12 : (n == 759 ? 13 : frame));
     case Art::RouteMap: return DrawRouteMap();
     case Art::WorldMap: return DrawWorldMap();
     case Art::NodeMark: return DrawNodeMark(n - 870);

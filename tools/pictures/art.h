@@ -59,6 +59,8 @@ Canvas DrawCloud();
 Canvas DrawEnding(int32_t n, int32_t width, int32_t height, bool keyed);
 Canvas DrawVsEndingBackdrop(int32_t width, int32_t height);
 Canvas DrawVsEndingStrip(int32_t width, int32_t height);
+// The VS ending's closing picture: the dusk scenery with the hero among old rivals.
+Canvas DrawVsEndingClosing();
 // Lowered ceiling, part 0 first drop, 1 slice, 2 bottom piece.
 Canvas DrawCeiling(int32_t width, int32_t height, int32_t part);
 // The 64x64 icon for desktop menus; the key colour is see-through.

@@ -1,5 +1,6 @@
 // The puzzle endings (448..455) and the VS ending's tall backdrop and strip.
 #include "tools/pictures/art.h"
+#include "tools/pictures/art_characters.h"
 #include "tools/pictures/shading.h"
 
 namespace pictures {
@@ -14,12 +15,16 @@ void Chest(Canvas& c, int32_t cx, int32_t cy) {
   for (int32_t k = 0; k < 5; ++k) ShadedBall(c, cx - 24 + 12 * k, cy - 34, 6, 6, k % 2 == 0 ? 0xF0C020 : 0xE8E8F0);
 }
 
-void Crown(Canvas& c, int32_t cx, int32_t cy) {
-  const double xs[7] = {cx - 40.0, cx - 40.0, cx - 20.0, cx + 0.0, cx + 20.0, cx + 40.0, cx + 40.0};
-  const double ys[7] = {cy + 24.0, cy - 24.0, cy - 2.0, cy - 30.0, cy - 2.0, cy - 24.0, cy + 24.0};
+// A crown w pixels wide standing on (cx, baseY).
+void Crown(Canvas& c, int32_t cx, int32_t baseY, int32_t w) {
+  const double h = w * 0.6, half = w / 2.0;
+  const double xs[7] = {cx - half, cx - half, cx - half / 2, cx + 0.0, cx + half / 2, cx + half, cx + half};
+  const double ys[7] = {baseY + 0.0, baseY - h, baseY - h * 0.45, baseY - h * 1.1, baseY - h * 0.45, baseY - h, baseY + 0.0};
   Polygon(c, xs, ys, 7, 0xF0C020);
-  FillRect(c, cx - 40, cy + 14, 80, 10, 0xC09010);
-  for (int32_t k = -1; k <= 1; ++k) ShadedBall(c, cx + 22 * k, cy + 19, 4, 4, k == 0 ? 0xE02828 : 0x2868E0);
+  FillRect(c, cx - static_cast<int32_t>(half), baseY - w / 5, w, w / 5, 0xC09010);
+  for (int32_t k = -1; k <= 1; ++k) {
+    ShadedBall(c, cx + w * 0.28 * k, baseY - w / 10.0, w / 16.0 + 1, w / 16.0 + 1, k == 0 ? 0xE02828 : 0x2868E0);
+  }
 }
 
 void Medal(Canvas& c, int32_t cx, int32_t cy, int32_t r) {
@@ -30,37 +35,138 @@ void Medal(Canvas& c, int32_t cx, int32_t cy, int32_t r) {
   RingAt(c, cx, cy, r * 0.7, 1.5, 0xA07010);
 }
 
+// Pastes a keyed canvas with its top-left at (x, y).
+void Paste(Canvas& to, const Canvas& from, int32_t x, int32_t y) {
+  for (int32_t py = 0; py < from.height; ++py) {
+    for (int32_t px = 0; px < from.width; ++px) {
+      const uint32_t colour = from.Get(px, py);
+      if (colour != KeyColour) to.Set(x + px, y + py, colour);
+    }
+  }
+}
+
+// One of the game's characters as the playfield shows it, feet at (cx, feetY).
+void Character(Canvas& c, int32_t character, Mood mood, int32_t cx, int32_t feetY, int32_t frame = 0) {
+  Canvas figure(48, 64, KeyColour);
+  DrawFigure(figure, CharacterLook(character), mood, frame, 4, 0);
+  Paste(c, figure, cx - 24, feetY - 64);
+}
+
+void OpenChest(Canvas& c, int32_t cx, int32_t cy) {
+  // The lid stands open behind the box, and the treasure glows out of it.
+  VerticalGradient(c, cx - 34, cy - 52, 68, 20, 0xB07030, 0x804818);
+  FrameRect(c, cx - 34, cy - 52, 68, 20, 0x3A2008);
+  Disc(c, cx, cy - 20, 30, 0xFFF0A0);
+  Chest(c, cx, cy);
+  for (int32_t k = 0; k < 6; ++k) Twinkle(c, cx - 40 + 16 * k, cy - 58 - (k % 3) * 9, 3 + k % 2, 0xFFFFFF);
+}
+
+void Throne(Canvas& c, int32_t cx, int32_t floorY) {
+  FillRect(c, cx - 30, floorY - 96, 60, 96, 0xC09010);
+  FillRect(c, cx - 24, floorY - 90, 48, 66, 0xB02030);
+  FillRect(c, cx - 34, floorY - 34, 68, 10, 0xE0B030);
+  FrameRect(c, cx - 30, floorY - 96, 60, 96, 0x5A3808);
+  for (int32_t k = -1; k <= 1; ++k) ShadedBall(c, cx + 22 * k, floorY - 100, 6, 6, 0xF0C020);
+}
+
+void Banner(Canvas& c, int32_t x, int32_t top, uint32_t colour) {
+  FillRect(c, x + 8, top - 6, 2, 86, 0x604020);
+  FillRect(c, x, top, 18, 40, colour);
+  const double xs[3] = {x + 0.0, x + 18.0, x + 9.0};
+  const double ys[3] = {top + 40.0, top + 40.0, top + 50.0};
+  Polygon(c, xs, ys, 3, colour);
+  SmallStar(c, x + 9, top + 18, 5, 0xF0C020);
+}
+
+void Palm(Canvas& c, int32_t x, int32_t groundY, int32_t sway) {
+  for (int32_t k = 0; k < 8; ++k) ShadedBall(c, x + k * sway / 8 + k / 2, groundY - 8 - 10 * k, 5, 6, 0x9A6A38);
+  const int32_t topX = x + sway + 4, topY = groundY - 84;
+  for (int32_t leaf = 0; leaf < 5; ++leaf) {
+    const double angle = -160 + 35 * leaf;
+    ThickLine(c, topX, topY, topX + 30 * Cosine(angle), topY - 30 * Sine(angle) * 0.6 + 10, 5, 0x2E8A3A);
+  }
+}
+
 }  // namespace
 
 Canvas DrawEnding(int32_t n, int32_t width, int32_t height, bool keyed) {
   Canvas c(width, height, keyed ? KeyColour : 0);
   if (n == 451) {  // the medal alone, beside the hero
     Medal(c, width / 2, height / 2 + 14, 22);
+    Twinkle(c, width / 2 + 16, height / 2 + 2, 4, 0xFFFFFF);
     return c;
   }
   VerticalGradient(c, 0, 0, width, height, 0x3868C0, 0xF0C890);
-  const int32_t cx = width / 2, cy = height / 2;
-  FillRect(c, 0, height - 28, width, 28, 0x4A9040);
-  FillRect(c, 0, height - 28, width, 2, 0x80C060);
+  const int32_t cx = width / 2;
+  const int32_t ground = height - 28;
+  FillRect(c, 0, ground, width, 28, 0x4A9040);
+  FillRect(c, 0, ground, width, 2, 0x80C060);
   switch (n) {
-    case 448: Chest(c, cx, cy + 10); break;
-    case 449:  // two rings
-      RingAt(c, cx - 14, cy, 20, 5, 0xF0C020);
-      RingAt(c, cx + 14, cy, 20, 5, 0xE8E8F0);
+    case 448:  // the hero has found the treasure box, open and shining
+      OpenChest(c, cx + 30, ground - 32);
+      Character(c, 0, Mood::Cheer, cx - 50, ground + 6, 1);
       break;
-    case 450: Medal(c, cx, cy + 10, 24); break;
-    case 452: Crown(c, cx, cy); break;
-    case 453: {  // friends: a row of bubbles side by side
-      static constexpr uint32_t colours[6] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0xF07820};
-      for (int32_t k = 0; k < 6; ++k) ShadedBall(c, cx - 75 + 30 * k, height - 40 - (k % 2) * 6, 13, 13, colours[k]);
+    case 449:  // a wedding: the two players under an arch of flowers, rings above
+      for (int32_t k = 0; k <= 12; ++k) {
+        const double angle = 180.0 * k / 12;
+        ShadedBall(c, cx + 52 * Cosine(angle), ground - 10 - 62 * Sine(angle), 5, 5, k % 2 ? 0xF8F8F8 : 0xF080A0);
+      }
+      RingAt(c, cx - 7, 18, 8, 2.5, 0xF0C020);
+      RingAt(c, cx + 7, 18, 8, 2.5, 0xE8E8F0);
+      Heart(c, cx - 40, 30, 6, 0xF04060);
+      Heart(c, cx + 40, 26, 5, 0xF04060);
+      Character(c, 0, Mood::Pleased, cx - 18, ground + 8);
+      Character(c, 1, Mood::Pleased, cx + 18, ground + 8);
+      break;
+    case 450:  // the medal of honour: the hero on the winner's podium, cheered
+      FillRect(c, cx - 30, ground - 30, 60, 30, 0xE8E8F0);
+      FrameRect(c, cx - 30, ground - 30, 60, 30, 0x606878);
+      FillRect(c, cx - 80, ground - 16, 50, 16, 0xC8C8D0);
+      FillRect(c, cx + 30, ground - 12, 50, 12, 0xC8A070);
+      Banner(c, 10, 20, 0xD03040);
+      Banner(c, width - 28, 20, 0x3050D0);
+      Character(c, 0, Mood::Won, cx, ground - 28);
+      Character(c, 2, Mood::Cheer, cx - 55, ground - 14, 2);
+      Character(c, 8, Mood::Cheer, cx + 55, ground - 10, 1);
+      break;
+    case 452:  // the hero crowned on the throne, banners on either side
+      FillRect(c, cx - 20, ground - 2, 40, 30, 0xB02030);
+      Throne(c, cx, ground);
+      Banner(c, 14, 16, 0xB02030);
+      Banner(c, width - 32, 16, 0xB02030);
+      Character(c, 0, Mood::Pleased, cx, ground + 4);
+      Crown(c, cx, ground - 42, 22);
+      Character(c, 7, Mood::Idle, cx - 70, ground + 8);
+      Character(c, 10, Mood::Idle, cx + 70, ground + 8);
+      break;
+    case 453: {  // many friends: the rivals of the campaign around the hero
+      static constexpr int32_t back[4] = {3, 5, 9, 12}, front[4] = {2, 6, 8, 13};
+      for (int32_t k = 0; k < 4; ++k) Character(c, back[k], Mood::Cheer, 30 + 60 * k, ground - 10, k);
+      for (int32_t k = 0; k < 4; ++k) {
+        Character(c, front[k], Mood::Pleased, k < 2 ? 28 + 44 * k : 80 + 44 * k, ground + 10, k);
+      }
+      Character(c, 0, Mood::Cheer, cx, ground + 12, 1);
       break;
     }
-    default: {  // relax: the sun going up and down over the sea, two frames
-      const int32_t sunY = n == 454 ? cy - 20 : cy - 10;
-      Disc(c, cx, sunY, 24, 0xFFE080);
-      Disc(c, cx, sunY, 19, 0xFFF4C0);
-      FillRect(c, 0, height - 52, width, 24, 0x3080C8);
-      for (int32_t x = 0; x < width; x += 9) c.Set(x, height - 52 + (x / 9) % 5 * 4, 0xE0F4FF);
+    default: {  // relax: a lazy day on the beach, the sea rolling in and out
+      const int32_t swell = n == 454 ? 0 : 3;
+      Disc(c, cx + 60, 34, 18, 0xFFE080);
+      Disc(c, cx + 60, 34, 14, 0xFFF4C0);
+      FillRect(c, 0, ground - 44, width, 26 + swell, 0x3080C8);
+      for (int32_t x = 0; x < width; x += 9) c.Set(x, ground - 44 + (x / 9 + swell) % 5 * 4, 0xE0F4FF);
+      FillRect(c, 0, ground - 18 + swell, width, 46 - swell, 0xE8D090);
+      FillRect(c, 0, ground, width, 28, 0xE0C480);
+      Palm(c, 36, ground + 6, n == 454 ? 6 : 9);
+      // A deck chair under a sunshade, and the hero dozing in it.
+      ThickLine(c, cx - 10, ground - 56, cx - 10, ground + 6, 2, 0x806040);
+      for (int32_t k = -4; k <= 4; ++k) {
+        ThickLine(c, cx - 10, ground - 60, cx - 10 + 9 * k, ground - 46 + (k < 0 ? -k : k), 3,
+                  k % 2 ? 0xF04040 : 0xF8F8F8);
+      }
+      OutlinedLine(c, cx - 30, ground + 4, cx + 10, ground - 20, 4, 0x3070D0);
+      OutlinedLine(c, cx + 6, ground + 4, cx + 14, ground - 12, 3, 0x806040);
+      Character(c, 0, n == 454 ? Mood::Idle : Mood::Blink, cx - 4, ground + 2);
+      Heart(c, cx + 24, ground - 70 - 4 * swell, 3, 0xFFFFFF);  // a gull's glide, drawn as a wisp
     }
   }
   return c;
@@ -77,6 +183,17 @@ Canvas DrawVsEndingBackdrop(int32_t width, int32_t height) {
     const int32_t x = s.Next(width), y = s.Next(height / 2);
     c.Set(x, y, Mix(0xFFFFFF, 0x284080, y * 256 / (height / 2)));
   }
+  // Morning clouds drift over the foot, where the staff pages stand.
+  static constexpr int32_t clouds[6][3] = {{40, 350, 30}, {230, 372, 40}, {120, 410, 26},
+                                           {280, 450, 22}, {60, 470, 34}, {190, 500, 28}};
+  for (const auto& cloud : clouds) {
+    const int32_t y = cloud[1] * height / 560;
+    const uint32_t tint = Mix(0xF8E0E8, 0xFFF0D8, (y - height / 2) * 256 / (height / 2));
+    for (int32_t k = -2; k <= 2; ++k) {
+      Ellipse(c, cloud[0] + k * cloud[2] * 0.45, y - (2 - (k < 0 ? -k : k)) * 3, cloud[2] * 0.5, cloud[2] * 0.22,
+              Mix(tint, 0x8080B0, 40));
+    }
+  }
   return c;
 }
 
@@ -89,6 +206,21 @@ Canvas DrawVsEndingStrip(int32_t width, int32_t height) {
   }
   static constexpr uint32_t colours[4] = {0xE02828, 0x2868E0, 0xE0C020, 0x28B040};
   for (int32_t k = 0; k < 4; ++k) ShadedBall(c, 40 + 80 * k, height - 56, 10, 10, colours[k]);
+  return c;
+}
+
+}  // namespace pictures
+
+namespace pictures {
+
+Canvas DrawVsEndingClosing() {
+  Canvas c = DrawScenery(11);
+  // The rivals of the campaign see the hero off into the dusk; the right of
+  // the foreground stays clear for the hard course's own extra picture.
+  Character(c, 3, Mood::Cheer, 36, 236, 1);
+  Character(c, 15, Mood::Pleased, 290, 236);
+  Character(c, 13, Mood::Cheer, 146, 236, 2);
+  Character(c, 0, Mood::Won, 92, 238);
   return c;
 }
 

@@ -1,0 +1,178 @@
+#include "frame/frame_service.h"
+
+#include "frame/frame_service_hooks.h"
+#include "input/input.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "state/game_config.h"
+#include "state/player_state.h"
+#include "state/shell_state.h"
+
+namespace {
+
+constexpr int32_t KeyEnter = 13;
+constexpr int32_t KeyPause = 19;
+constexpr int32_t KeyEscape = 27;
+
+// Until the shell installs its own, the keyboard is read and nothing else is
+// reached: a hook left nullptr is not called.
+FrameServiceHooks Installed{plat::GetKeyboardState, nullptr, nullptr, nullptr, nullptr, nullptr};
+FrameServiceHooks Hooks = Installed;
+void (*TickWatcher)(uint32_t) = nullptr;
+bool ShuttingDown = false;
+
+// A quit request ends the game the same way as closing the window, so the
+// options are saved on every way out.
+int32_t Dispatch(const plat::Message& message) {
+  const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
+  if (ShuttingDown && endsGame) return 0;
+  if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
+  return Hooks.windowProc ? Hooks.windowProc(message) : 0;
+}
+
+int32_t DispatchOne() {
+  plat::Message message;
+  if (!plat::PollMessage(message)) return 0;
+  return Dispatch(message);
+}
+
+// Tests the five bound keys in the order left, right, up, down, fire, so the
+// later ones win when several are held.
+int16_t HeldCommand(const KeyBinding& keys) {
+  const int32_t codes[5][2] = {{keys.leftKey, 2}, {keys.rightKey, 3}, {keys.upKey, 4},
+                               {keys.downKey, 5}, {keys.fireKey, 1}};
+  int16_t command = 0;
+  for (const auto& code : codes) {
+    if (IsKeyDown(code[0])) command = static_cast<int16_t>(code[1]);
+  }
+  return command;
+}
+
+void ScanKeys() {
+  ShellStateRecord& s = ShellState;
+  s.MenuEvent = 0;
+  PlayerState[0].Command = 0;
+  PlayerState[1].Command = 0;
+  const KeyBinding& p1 = GameConfig.keyBinding[0];
+  if (p1.keySet != 4) {
+    if (const int16_t command = HeldCommand(p1)) {
+      s.AnyInput = 1;
+      s.MenuEvent = command;
+      PlayerState[0].Command = command;
+    }
+  }
+  if (s.StartKeyActive && !s.NetworkGameActive) {
+    const bool held = IsKeyDown(KeyEnter) != 0;
+    if (held && !s.EnterHeld) {
+      s.AnyInput = 1;
+      PlayerState[0].Command = 11;
+    }
+    s.EnterHeld = held ? 1 : 0;
+  }
+  const KeyBinding& p2 = GameConfig.keyBinding[1];
+  if (p2.keySet != 4) {
+    if (const int16_t command = HeldCommand(p2)) {
+      s.AnyInput = 1;
+      PlayerState[1].Command = command;
+    }
+  }
+}
+
+template <typename Hook>
+Hook OrInstalled(Hook hook, Hook installed) {
+  return hook ? hook : installed;
+}
+
+}  // namespace
+
+void InstallFrameServiceHooks(const FrameServiceHooks& hooks) {
+  Installed = hooks;
+  Hooks = hooks;
+}
+
+void SetFrameServiceHooks(const FrameServiceHooks& hooks) {
+  Hooks.readKeyboard = OrInstalled(hooks.readKeyboard, Installed.readKeyboard);
+  Hooks.pauseGame = OrInstalled(hooks.pauseGame, Installed.pauseGame);
+  Hooks.windowProc = OrInstalled(hooks.windowProc, Installed.windowProc);
+  Hooks.exitGame = OrInstalled(hooks.exitGame, Installed.exitGame);
+  Hooks.menuFlagsChanged = OrInstalled(hooks.menuFlagsChanged, Installed.menuFlagsChanged);
+  Hooks.saveOptions = OrInstalled(hooks.saveOptions, Installed.saveOptions);
+}
+
+void ResetFrameServiceHooks() { Hooks = Installed; }
+void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
+void BeginShutdownDispatch() { ShuttingDown = true; }
+
+uint32_t FrameTicks() {
+  const uint32_t ticks = plat::ClockMs() >> 4;
+  if (TickWatcher) TickWatcher(ticks);
+  return ticks;
+}
+
+void WaitTicks(uint32_t n) {
+  const uint32_t end = FrameTicks() + n;
+  while (FrameTicks() < end) {
+  }
+}
+
+int32_t PumpMessages() { return DispatchOne(); }
+
+void MenuFlagsChanged() {
+  if (Hooks.menuFlagsChanged) Hooks.menuFlagsChanged();
+}
+
+void SaveOptions() {
+  if (Hooks.saveOptions) Hooks.saveOptions();
+}
+
+// Key codes come from the option file and the settings: anything outside the
+// table is simply never held.
+int32_t IsKeyDown(int32_t virtualKey) {
+  if (virtualKey < 0 || virtualKey > 255) return 0;
+  return (KeySnapshot[virtualKey] & 0x80) != 0 ? 1 : 0;
+}
+
+int32_t ServiceFrame(int32_t scanKeys) {
+  ShellStateRecord& s = ShellState;
+  s.ScanKeysRequest = scanKeys;
+  s.MenuEvent = 0;
+  PlayerState[0].Command = 0;
+  PlayerState[1].Command = 0;
+  s.AnyInput = 0;
+
+  DispatchOne();
+  Hooks.readKeyboard(KeySnapshot);
+
+  if (Registry.joy1Enabled || Registry.joy2Enabled) {
+    s.MenuEvent = 0;
+    ReadJoysticks();
+    if (PlayerState[0].Command == 11 || PlayerState[1].Command == 11) return 1;
+  }
+
+  bool pauseKeySwallowed = false;
+  if (IsKeyDown(KeyEscape) || IsKeyDown(KeyPause)) {
+    if (s.IgnorePauseKeyUp) {
+      s.IgnorePauseKeyUp = 0;
+      pauseKeySwallowed = true;
+    } else {
+      if (Hooks.pauseGame) Hooks.pauseGame();
+      if (s.MenuEvent != 0) return 1;
+      s.MenuEvent = 0;
+    }
+  }
+
+  if (!pauseKeySwallowed && scanKeys == 0) {
+    DispatchOne();
+    return s.AnyInput != 0 ? 1 : 0;
+  }
+  ScanKeys();
+  return s.AnyInput != 0 ? 1 : 0;
+}
+
+int32_t WaitForFrame(uint32_t deadline) {
+  int32_t any = 0;
+  do {
+    if (ServiceFrame(1)) any = 1;
+  } while (FrameTicks() < deadline);
+  return any;
+}

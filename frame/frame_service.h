@@ -1,0 +1,22 @@
+// The frame service every screen and mode calls: the time base, the waits,
+// the message pump and the per-frame scan of keys and sticks.
+#pragma once
+#include <cstdint>
+
+// Time base: the clock in 16 ms ticks; the standard frame step is 5 ticks.
+constexpr uint32_t FramePeriod = 5;
+uint32_t FrameTicks();
+void WaitTicks(uint32_t n);
+int32_t PumpMessages();
+int32_t IsKeyDown(int32_t virtualKey);
+int32_t ServiceFrame(int32_t scanKeys);
+
+// Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks
+// reaches deadline. Returns 1 when any call reported input.
+int32_t WaitForFrame(uint32_t deadline);
+
+// What the screens ask of the shell above them, through the hooks it installs
+// (frame/frame_service_hooks.h): the File menu's enable states after the
+// menu flags changed, and the option file written after a ranking entry.
+void MenuFlagsChanged();
+void SaveOptions();

@@ -1,0 +1,111 @@
+// No window and no devices: time is virtual, frames stay in memory and input
+// comes from the script, applied when its frame count or clock tick is due.
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "platform/backend_impl.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/ui/ui_menu_bar.h"
+
+namespace plat::detail {
+namespace {
+
+constexpr uint32_t kMsPerTick = 16;
+
+class HeadlessBackend final : public BackendImpl {
+ public:
+  explicit HeadlessBackend(std::vector<ScriptEvent> script) {
+    // The script comes ordered by time within each kind; keep the two kinds
+    // apart so each is a queue consumed from the front.
+    for (auto& event : script) (event.atTick ? byTick_ : byFrame_).push_back(std::move(event));
+  }
+
+  // Every read moves time on by a millisecond, so every busy wait ends.
+  // Atomic because the network thread may read the clock too.
+  uint32_t ClockMs() override { return nowMs_.fetch_add(1); }
+  void AdvanceClockTo(uint32_t ms) override {
+    uint32_t now = nowMs_.load();
+    while (ms > now && !nowMs_.compare_exchange_weak(now, ms)) {
+    }
+  }
+
+  bool OpenWindow(int32_t, int32_t, const std::string&) override { return true; }
+  void CloseWindow() override {}
+  void Show(const Surface&) override {}
+  void ShowCursor(bool) override {}
+
+  void GatherEvents() override {
+    const uint32_t frames = PresentedFrames();
+    // Due lines of both kinds are applied in file order.
+    while (true) {
+      const bool frameDue = nextFrame_ < byFrame_.size() && byFrame_[nextFrame_].time <= frames;
+      const bool tickDue = nextTick_ < byTick_.size() &&
+                           static_cast<uint64_t>(byTick_[nextTick_].time) * kMsPerTick <= nowMs_;
+      if (!frameDue && !tickDue) return;
+      const bool takeFrame = frameDue && (!tickDue || byFrame_[nextFrame_].line < byTick_[nextTick_].line);
+      Apply(takeFrame ? byFrame_[nextFrame_++] : byTick_[nextTick_++]);
+    }
+  }
+
+  void FillKeyboard(uint8_t state[256]) override {
+    for (size_t i = 0; i < held_.size(); ++i) state[i] = held_[i];
+  }
+
+  void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) override {
+    x = ScreenToDisplay(pointerX_);
+    y = ScreenToDisplay(pointerY_);
+    leftHeld = false;
+  }
+
+ private:
+  void SetHeld(const ScriptEvent& event, uint8_t value) {
+    held_[static_cast<size_t>(event.key & 0xFF)] = value;
+    if (event.sideKey) held_[static_cast<size_t>(event.sideKey & 0xFF)] = value;
+  }
+
+  void Apply(const ScriptEvent& event) {
+    switch (event.action) {
+      case ScriptAction::Down:
+        SetHeld(event, 0x80);
+        break;
+      case ScriptAction::Up:
+        SetHeld(event, 0);
+        PostMessage({MessageType::KeyUp, event.key, 0});
+        break;
+      case ScriptAction::Click:
+        pointerX_ = event.x;
+        pointerY_ = event.y;
+        PostMessage({MessageType::LeftClick, event.x, event.y});
+        break;
+      case ScriptAction::Move:
+        pointerX_ = event.x;
+        pointerY_ = event.y;
+        break;
+      case ScriptAction::Menu:
+        ui::ChooseMenuCommand(event.id);  // the path of a choice made with the mouse
+        break;
+      case ScriptAction::Type:
+        for (const char c : event.text) PostMessage({MessageType::Char, static_cast<unsigned char>(c), 0});
+        break;
+      case ScriptAction::Close:
+        PostMessage({MessageType::Close, 0, 0});
+        break;
+    }
+  }
+
+  std::atomic<uint32_t> nowMs_{0};
+  std::vector<ScriptEvent> byFrame_, byTick_;
+  size_t nextFrame_ = 0, nextTick_ = 0;
+  std::array<uint8_t, 256> held_{};
+  int32_t pointerX_ = 0, pointerY_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<BackendImpl> MakeHeadless(std::vector<ScriptEvent> script) {
+  return std::make_unique<HeadlessBackend>(std::move(script));
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,181 @@
+// Sticks through SDL. A device with a controller mapping is read as a game
+// controller (left stick or D-pad, face buttons, Start as the pause button);
+// any other as a plain joystick (its first two axes or first hat, buttons in
+// the device's own order). SDL's default of ignoring sticks while the window
+// is in the background is kept: only the player at the game steers it.
+#include "platform/sdl/joystick_sdl.h"
+
+#include <map>
+
+namespace plat::detail {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
+
+struct OpenStick {
+  SDL_Joystick* joystick = nullptr;  // belongs to the controller when there is one
+  SDL_GameController* controller = nullptr;
+  bool acquired = false;
+};
+
+JoystickId IdOf(SDL_JoystickID instance) { return static_cast<JoystickId>(instance) + 1; }
+
+int DeviceIndexOf(JoystickId id) {
+  const int count = SDL_NumJoysticks();
+  for (int i = 0; i < count; ++i) {
+    if (IdOf(SDL_JoystickGetDeviceInstanceID(i)) == id) return i;
+  }
+  return -1;
+}
+
+// A pressed D-pad or hat direction reads as the stick pushed all the way.
+void PressDirections(bool left, bool right, bool up, bool down, JoystickState& state) {
+  if (left != right) state.lX = left ? -JoystickAxisMax : JoystickAxisMax;
+  if (up != down) state.lY = up ? -JoystickAxisMax : JoystickAxisMax;
+}
+
+void ReadController(SDL_GameController* c, JoystickState& state) {
+  state.lX = ScaleJoystickAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));
+  state.lY = ScaleJoystickAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
+  PressDirections(SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0,
+                  SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0,
+                  SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0,
+                  SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0, state);
+  for (int32_t i = 0; i < ControllerButtonOrderCount && i < JoystickButtonCount; ++i) {
+    if (SDL_GameControllerGetButton(c, ControllerButtonOrder[i])) state.buttons[i] = 0x80;
+  }
+}
+
+void ReadPlainJoystick(SDL_Joystick* j, JoystickState& state) {
+  const int axes = SDL_JoystickNumAxes(j);
+  if (axes > 0) state.lX = ScaleJoystickAxis(SDL_JoystickGetAxis(j, 0));
+  if (axes > 1) state.lY = ScaleJoystickAxis(SDL_JoystickGetAxis(j, 1));
+  if (SDL_JoystickNumHats(j) > 0) {
+    const Uint8 hat = SDL_JoystickGetHat(j, 0);
+    PressDirections((hat & SDL_HAT_LEFT) != 0, (hat & SDL_HAT_RIGHT) != 0, (hat & SDL_HAT_UP) != 0,
+                    (hat & SDL_HAT_DOWN) != 0, state);
+  }
+  const int buttons = SDL_JoystickNumButtons(j);
+  for (int i = 0; i < buttons && i < JoystickButtonCount; ++i) {
+    if (SDL_JoystickGetButton(j, i)) state.buttons[i] = 0x80;
+  }
+}
+
+void CloseHandles(OpenStick& stick) {
+  if (stick.controller) {
+    SDL_GameControllerClose(stick.controller);
+  } else if (stick.joystick) {
+    SDL_JoystickClose(stick.joystick);
+  }
+  stick = {};
+}
+
+// Lives for the whole run; makes no SDL call on destruction, because SDL may
+// be gone by then.
+class SdlJoystickDriver final : public JoystickDriver {
+ public:
+  bool Start() override {
+    if (started_) return true;
+    if (SDL_InitSubSystem(kSubsystems) != 0) return false;
+    started_ = true;
+    return true;
+  }
+
+  void Stop() override {
+    if (!started_) return;
+    for (auto& entry : open_) CloseHandles(entry.second);
+    open_.clear();
+    SDL_QuitSubSystem(kSubsystems);
+    started_ = false;
+  }
+
+  // The event pump also updates the sticks, but the device list must be
+  // current even in a wait that pumps nothing.
+  void List(std::vector<JoystickId>& attached) override {
+    attached.clear();
+    if (!started_) return;
+    SDL_JoystickUpdate();
+    const int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) {
+      const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(i);
+      if (instance >= 0) attached.push_back(IdOf(instance));
+    }
+  }
+
+  bool Open(JoystickId id, std::string& name) override {
+    if (!started_ || open_.count(id) != 0) return false;
+    const int index = DeviceIndexOf(id);
+    if (index < 0) return false;
+    OpenStick stick;
+    if (SDL_IsGameController(index)) {
+      stick.controller = SDL_GameControllerOpen(index);
+      if (stick.controller) stick.joystick = SDL_GameControllerGetJoystick(stick.controller);
+    }
+    if (!stick.controller) stick.joystick = SDL_JoystickOpen(index);
+    if (!stick.joystick) {
+      CloseHandles(stick);
+      return false;
+    }
+    const char* product =
+        stick.controller ? SDL_GameControllerName(stick.controller) : SDL_JoystickName(stick.joystick);
+    name = product ? product : "Joystick";
+    open_[id] = stick;
+    return true;
+  }
+
+  void Close(JoystickId id) override {
+    const auto it = open_.find(id);
+    if (it == open_.end()) return;
+    CloseHandles(it->second);
+    open_.erase(it);
+  }
+
+  JoystickResult Acquire(JoystickId id) override {
+    OpenStick* stick = Find(id);
+    if (!stick || !SDL_JoystickGetAttached(stick->joystick)) return JoystickResult::Failed;
+    stick->acquired = true;
+    return JoystickResult::Ok;
+  }
+
+  void Unacquire(JoystickId id) override {
+    if (OpenStick* stick = Find(id)) stick->acquired = false;
+  }
+
+  // SDL brings the state up to date in List and in the event pump.
+  JoystickResult Poll(JoystickId id) override { return Find(id) ? JoystickResult::Ok : JoystickResult::Failed; }
+
+  JoystickResult Read(JoystickId id, JoystickState& state) override {
+    OpenStick* stick = Find(id);
+    if (!stick) return JoystickResult::Failed;
+    if (!SDL_JoystickGetAttached(stick->joystick)) {
+      stick->acquired = false;
+      return JoystickResult::InputLost;
+    }
+    if (!stick->acquired) return JoystickResult::Failed;
+    state = {};
+    if (stick->controller) {
+      ReadController(stick->controller, state);
+    } else {
+      ReadPlainJoystick(stick->joystick, state);
+    }
+    return JoystickResult::Ok;
+  }
+
+ private:
+  OpenStick* Find(JoystickId id) {
+    const auto it = open_.find(id);
+    return it == open_.end() ? nullptr : &it->second;
+  }
+
+  bool started_ = false;
+  std::map<JoystickId, OpenStick> open_;
+};
+
+}  // namespace
+
+JoystickDriver& SdlJoysticks() {
+  static SdlJoystickDriver driver;
+  return driver;
+}
+
+}  // namespace plat::detail

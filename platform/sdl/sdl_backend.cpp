@@ -1,0 +1,236 @@
+// The real machine: an SDL window with integer scaling and black borders, the
+// keyboard and mouse through SDL events, a millisecond clock that sleeps in
+// tight polling loops.
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+#include "platform/backend_impl.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_renderer_choice.h"
+#include "platform/sdl/sdl_window_icon.h"
+
+namespace plat::detail {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+bool IsEnter(SDL_Scancode s) { return s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER; }
+
+// Keys that type a control character, as a character message would carry it;
+// printable characters come from text input.
+int32_t ControlCharacter(SDL_Scancode s) {
+  switch (s) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_BACKSPACE: return 8;
+    case SDL_SCANCODE_TAB: return 9;
+    case SDL_SCANCODE_ESCAPE: return 27;
+    default: return 0;
+  }
+}
+
+class SdlBackend final : public BackendImpl {
+ public:
+  SdlBackend() : startMs_(SDL_GetTicks64()) {}
+  ~SdlBackend() override {
+    CloseWindow();
+    SDL_QuitSubSystem(kSubsystems);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
+
+  // A read within the same millisecond as the one before gives up the
+  // processor for two milliseconds, so the game's busy waits cost almost nothing; a tick
+  // is 16 ms, so the waits still end within a fraction of one.
+  uint32_t ClockMs() override {
+    uint64_t now = SDL_GetTicks64() - startMs_;
+    if (lastReadMs_.exchange(now) == now) {
+      SDL_Delay(2);
+      now = SDL_GetTicks64() - startMs_;
+      lastReadMs_.store(now);
+    }
+    return static_cast<uint32_t>(now);
+  }
+  void AdvanceClockTo(uint32_t) override {}
+
+  bool OpenWindow(int32_t width, int32_t height, const std::string& caption) override {
+    CloseWindow();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = CreateGameRenderer(window_);
+    if (renderer_) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (!texture_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
+      std::fprintf(stderr, "cannot open the %dx%d window: %s\n", width, height, SDL_GetError());
+      CloseWindow();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, width, height);
+    SetWindowIcon(window_);
+    width_ = width;
+    height_ = height;
+    Redraw();
+    return true;
+  }
+
+  void CloseWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void Show(const Surface& displaySized) override {
+    if (!texture_ || displaySized.width != width_ || displaySized.height != height_) return;
+    SDL_UpdateTexture(texture_, nullptr, displaySized.pixels.data(), width_ * static_cast<int>(sizeof(uint16_t)));
+    Redraw();
+  }
+
+  void GatherEvents() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  void FillKeyboard(uint8_t state[256]) override {
+    std::fill(state, state + 256, uint8_t{0});
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; scancode < count; ++scancode) {
+      if (!keys[scancode] || suppressed_[static_cast<size_t>(scancode)]) continue;
+      const VirtualKeys vk = VirtualKeysFromScancode(scancode);
+      if (vk.key) state[vk.key] = 0x80;
+      if (vk.sideKey) state[vk.sideKey] = 0x80;
+    }
+  }
+
+  void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) override {
+    int wx = 0, wy = 0;
+    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+    leftHeld = (buttons & SDL_BUTTON_LMASK) != 0;
+    float lx = 0, ly = 0;
+    if (renderer_) SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+    x = Clamp(static_cast<int32_t>(lx), width_);
+    y = Clamp(static_cast<int32_t>(ly), height_);
+  }
+
+  void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+ private:
+  static int32_t Clamp(int32_t v, int32_t size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
+
+  void Redraw() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void ToggleFullScreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        // Closing the last window sends both a window close and a quit.
+        if (!closePosted_) PostMessage({MessageType::Close, 0, 0});
+        closePosted_ = false;
+        break;
+      case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+      case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+      case SDL_KEYUP: HandleKeyUp(event.key); break;
+      case SDL_TEXTINPUT:
+        for (const char* c = event.text.text; *c; ++c) {
+          PostMessage({MessageType::Char, static_cast<unsigned char>(*c), 0});
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // Mouse events arrive in display coordinates (the renderer's logical
+        // size); a click on the borders counts at the nearest edge.
+        if (event.button.button == SDL_BUTTON_LEFT && width_ > 0) {
+          PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(event.button.x, width_)),
+                       DisplayToScreen(Clamp(event.button.y, height_))});
+        }
+        break;
+      default: break;
+    }
+  }
+
+  void HandleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        PostMessage({MessageType::Close, 0, 0});
+        closePosted_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: PostMessage({MessageType::Activate, 1, 0}); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: PostMessage({MessageType::Activate, 0, 0}); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
+      default: break;
+    }
+  }
+
+  // Alt+Enter and F11 switch full screen here and never reach the game, not
+  // even as a held key.
+  void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode s = key.keysym.scancode;
+    if (static_cast<size_t>(s) >= suppressed_.size()) return;
+    const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
+    if (toggle) {
+      suppressed_[static_cast<size_t>(s)] = true;
+      if (!key.repeat) ToggleFullScreen();
+      return;
+    }
+    if (suppressed_[static_cast<size_t>(s)]) return;
+    if (const int32_t c = ControlCharacter(s)) PostMessage({MessageType::Char, c, 0});
+  }
+
+  void HandleKeyUp(const SDL_KeyboardEvent& key) {
+    const auto s = static_cast<size_t>(key.keysym.scancode);
+    if (s >= suppressed_.size()) return;
+    if (suppressed_[s]) {
+      suppressed_[s] = false;
+      return;
+    }
+    if (const int32_t vk = VirtualKeysFromScancode(key.keysym.scancode).key) {
+      PostMessage({MessageType::KeyUp, vk, 0});
+    }
+  }
+
+  uint64_t startMs_;
+  std::atomic<uint64_t> lastReadMs_{UINT64_MAX};  // the network thread reads the clock too
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int32_t width_ = 0, height_ = 0;
+  bool closePosted_ = false;
+  std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
+};
+
+}  // namespace
+
+std::unique_ptr<BackendImpl> MakeSdl() {
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    std::fprintf(stderr,
+                 "Orbtide cannot open its window: SDL video did not start (%s).\n"
+                 "Is a display available (DISPLAY or WAYLAND_DISPLAY)? Use --headless to run without one.\n",
+                 SDL_GetError());
+    SDL_QuitSubSystem(kSubsystems);
+    return nullptr;
+  }
+  return std::make_unique<SdlBackend>();
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,44 @@
+#include "platform/sdl/sound_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+namespace plat {
+namespace {
+
+enum class DeviceState { Untried, Open, Failed, Closed };
+DeviceState state = DeviceState::Untried;
+std::string failure;
+
+}  // namespace
+
+bool OpenMixerDevice(const char*& error) {
+  if (state != DeviceState::Open) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+      state = DeviceState::Failed;
+    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      failure = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      state = DeviceState::Failed;
+    } else {
+      // Ogg Vorbis and FLAC tracks: the decoders load on first use otherwise.
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC);
+      state = DeviceState::Open;
+    }
+  }
+  error = failure.c_str();
+  return state == DeviceState::Open;
+}
+
+void CloseMixerDevice() {
+  if (state != DeviceState::Open) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  state = DeviceState::Closed;
+}
+
+}  // namespace plat

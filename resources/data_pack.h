@@ -1,0 +1,9 @@
+// Files of the data pack, found below the data root.
+#pragma once
+#include <cstdio>
+#include <string>
+
+// DataRoot + folder + name, for reading. The folder is given in the game's own
+// form ("\\MAP\\"); either separator works. Returns nullptr when the file does
+// not exist or cannot be opened.
+std::FILE* OpenDataFile(const std::string& name, const std::string& folder);

@@ -1,0 +1,11 @@
+// The whole rules state at once: its reset, its hash and its text.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Puts every rules record back to its start-up state (tests).
+void ResetRulesState();
+// Hash of the whole game state (both sides, sprite table, random state) for
+// the harness trace, and the playfield as text for the harness state file.
+uint64_t HashGameState();
+std::string DescribeSidesForState();

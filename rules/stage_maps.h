@@ -1,0 +1,23 @@
+// Stage maps and the field builders of the loaders.
+#pragma once
+#include <cstdint>
+
+#include "state/map_format.h"
+
+extern MapImageRecord MapImage;
+
+// Reads folder/NNN.map into MapImage; a missing or short file gives the empty
+// field of defaultLayout instead (reported once per file on standard error).
+bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout);
+int32_t VsMapNumber();
+int32_t VsCpuMapNumber();
+void LoadPuzzleMap(int32_t number);
+void LoadVsMap();
+void LoadVsCpuMap();
+void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row);
+void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row);
+void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t rightWall);
+// The field-building steps of the loaders without the background pictures
+// (the loaders call them; tests, tools and the fuzz target use them alone).
+void BuildPuzzleField();
+void BuildVsFields(bool markers);

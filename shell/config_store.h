@@ -1,0 +1,18 @@
+// Loading and saving the option record and the registry switches.
+#pragma once
+#include <cstdint>
+
+#include "state/game_config.h"
+
+void LoadConfig();
+void SaveConfig();
+void ResetConfig();
+void ApplyKeySets();
+void LoadKeyBindings(int player);
+void ReadRegistryOption(const char* name, uint32_t& value);
+void WriteRegistryOption(const char* name, uint32_t value);
+// The settings an installation writes; LoadConfig calls it when none exist.
+void WriteInstallerSettings();
+
+// Credits a session starts with: creditsOption * 3 - 3, at least 1.
+int16_t CreditsForOption(int16_t creditsOption);

@@ -1,0 +1,69 @@
+// The 212-byte option record with the key bindings and both best-five
+// tables, stored byte for byte as the option file, and the registry switches
+// beside it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct KeyBinding {
+  int32_t keySet;
+  int32_t fireKey;
+  int32_t leftKey;
+  int32_t rightKey;
+  int32_t upKey;
+  int32_t downKey;
+};
+
+struct RankingEntry {
+  int32_t score;     // in units of ten
+  char name[4];      // three letters and a terminating zero
+  int16_t round;
+  int16_t reserved;
+};
+
+struct RankingTable {
+  RankingEntry rows[5];
+};
+
+struct GameConfigRecord {
+  int16_t ruleSet;
+  int16_t level;
+  int16_t creditsOption;
+  int16_t matchPoint;
+  int16_t handicap1P;
+  int16_t handicap2P;
+  int16_t reserved12;
+  int16_t reserved14;
+  KeyBinding keyBinding[2];
+  int32_t reserved64;
+  int16_t reserved68;
+  uint8_t padding70[2];
+  RankingTable puzzleRanking;
+  RankingTable vsCpuRanking;
+  int32_t musicOn;
+  int32_t soundOn;
+  int32_t fullResolution;
+  int16_t reserved204;
+  uint8_t padding206[2];
+  int32_t reserved208;
+};
+
+static_assert(sizeof(RankingEntry) == 12);
+static_assert(sizeof(GameConfigRecord) == 212);
+static_assert(offsetof(GameConfigRecord, keyBinding) == 16);
+static_assert(offsetof(GameConfigRecord, puzzleRanking) == 72);
+static_assert(offsetof(GameConfigRecord, vsCpuRanking) == 132);
+static_assert(offsetof(GameConfigRecord, musicOn) == 192);
+static_assert(offsetof(GameConfigRecord, fullResolution) == 200);
+static_assert(offsetof(GameConfigRecord, reserved208) == 208);
+
+struct RegistrySettings {
+  int32_t cdRepeat = 0;
+  int32_t joy1Enabled = 0;
+  int32_t joy2Enabled = 0;
+};
+
+extern GameConfigRecord GameConfig;
+extern RegistrySettings Registry;
+
+constexpr int OptionFileSize = 212;

@@ -1,0 +1,47 @@
+// The shell's program-wide words: the mode, the menu event, the pause and
+// attract flags every screen reads and writes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct TypedCodeBuffer {
+  char characters[6] = {};
+  int32_t count = 0;
+};
+
+struct ShellStateRecord {
+  std::string DataRoot;
+  int32_t LobbyLaunch = 0;
+  int16_t MenuEvent = 0;
+  int32_t Paused = 0;
+  int16_t Credits = 0;
+  int16_t GameMode = 0;
+  int16_t RuleSet = 0;
+  int16_t CourseChoice = 0;
+  int32_t AttractActive = 0;
+  int32_t GameStartEnabled = 0;
+  int32_t ReturnToDemoEnabled = 0;
+  int32_t PauseAllowed = 0;
+  int32_t StartKeyActive = 0;
+  int32_t JoyPauseRequest = 0;
+  int32_t NetworkGameActive = 0;
+  int32_t GuideAlwaysP1 = 0;
+  int32_t GuideAlwaysP2 = 0;
+  int32_t AnyInput = 0;
+  int32_t ScanKeysRequest = 0;
+  int32_t IgnorePauseKeyUp = 0;
+  int32_t EnterHeld = 0;
+  TypedCodeBuffer TypedCode;
+  // Short name of the screen on show, for the harness trace ("logo", "title", ...).
+  const char* ScreenName = "logo";
+};
+
+extern ShellStateRecord ShellState;
+
+// Puts ShellState back to its start-up state (tests).
+void ResetShellState();
+
+// Sets the screen name the harness trace reports.
+void SetScreenName(const char* name);
+// Texts that mark places worth a breakpoint; silent in every build.
+void DebugTrace(const char* text);
