@@ -10,6 +10,11 @@ void RankingDisplay();
 void AttractScene();
 void PuzzleMode();
 void VsCpuMode();
+// Before a VS CPU stage: the walk across the world map (long courses, stages
+// 1 to 11) and the meeting with the stage's opponent, which also sets
+// PlayerState[1].Character to that opponent.
+void VsMapWalk();
+void EncounterScene();
 void VsTwoPlayerMode();
 
 // Characters: pictures and voices per character (0 is the player's).
@@ -35,6 +40,9 @@ void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
 // first filteredSides sides through once per cooldown. Returns false when the
 // player chose "Return to Demonstration" (the mode leaves at once).
 bool FrameWait(uint32_t deadline, int16_t openSides = 1, int16_t filteredSides = 1);
+// The step wait of the scripted sequences: services the frame until the
+// deadline and tells whether fire was held at any time.
+bool WaitSeeingFire(uint32_t deadline);
 // The harness's autoplay: the computer opponent plays side 0 in every mode.
 extern int32_t AutoplayP1;
 

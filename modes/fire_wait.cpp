@@ -1,0 +1,13 @@
+// The step wait of the scripted sequences that fire shortens.
+#include "frame/frame_service.h"
+#include "modes/modes.h"
+#include "state/shell_state.h"
+
+bool WaitSeeingFire(uint32_t deadline) {
+  bool fire = false;
+  do {
+    ServiceFrame(1);
+    if (ShellState.MenuEvent == 1) fire = true;
+  } while (FrameTicks() < deadline);
+  return fire;
+}
