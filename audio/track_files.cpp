@@ -85,17 +85,60 @@ uint32_t MeasureTrackBytesMs(const uint8_t* head, size_t headSize, const uint8_t
   return plat::SampleLengthMs(ReadWaveFormat(format, formatSize), dataSize);
 }
 
+namespace {
+
+// A format chunk holds at least the 14 bytes without a sample width, and far
+// less than this bound; anything else is damage.
+constexpr uint64_t MinFormatBytes = 14;
+constexpr uint64_t MaxFormatBytes = 1 << 16;
+
+uint64_t Le32At(const uint8_t* p) { return LeN(p, 4); }
+
+// The chunk walk of ParseWave over the file itself: the format chunk is
+// read, every other chunk only stepped over, so a file of gigabytes costs a
+// few small reads.
+uint32_t WaveFileMs(std::ifstream& in, uint64_t fileSize) {
+  uint8_t riff[12];
+  if (fileSize < 12 || !in.read(reinterpret_cast<char*>(riff), 12)) return 0;
+  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
+  const uint64_t end = std::min<uint64_t>(8 + Le32At(riff + 4), fileSize);
+  std::vector<uint8_t> format;
+  bool haveFormat = false, haveData = false;
+  uint32_t dataSize = 0;
+  for (uint64_t chunk = 12; chunk + 8 <= end && !(haveFormat && haveData);) {
+    uint8_t header[8];
+    in.seekg(static_cast<std::streamoff>(chunk));
+    if (!in.read(reinterpret_cast<char*>(header), 8)) return 0;
+    const uint64_t length = Le32At(header + 4);
+    if (chunk + 8 + length > fileSize) return 0;
+    if (std::memcmp(header, "fmt ", 4) == 0 && !haveFormat) {
+      if (length < MinFormatBytes || length > MaxFormatBytes) return 0;
+      format.resize(static_cast<size_t>(length));
+      if (!in.read(reinterpret_cast<char*>(format.data()), static_cast<std::streamsize>(length))) return 0;
+      haveFormat = true;
+    } else if (std::memcmp(header, "data", 4) == 0 && !haveData) {
+      dataSize = static_cast<uint32_t>(length);
+      haveData = true;
+    }
+    chunk += 8 + length + (length & 1);
+  }
+  if (!haveFormat || !haveData) return 0;
+  return plat::SampleLengthMs(ReadWaveFormat(format.data(), static_cast<uint32_t>(format.size())), dataSize);
+}
+
+}  // namespace
+
 uint32_t MeasureTrackMs(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return 0;
   const std::streamoff fileSize = in.tellg();
   if (fileSize <= 0) return 0;
   const size_t size = static_cast<size_t>(fileSize);
-  // A WAVE file's chunks are checked against the bytes read, so it is read whole.
-  const bool wave = path.size() >= 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
-  std::vector<uint8_t> head(wave ? size : std::min(size, HeadBytes));
-  std::vector<uint8_t> tail(std::min(size, TailBytes));
   in.seekg(0);
+  const bool wave = path.size() >= 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
+  if (wave) return WaveFileMs(in, static_cast<uint64_t>(size));
+  std::vector<uint8_t> head(std::min(size, HeadBytes));
+  std::vector<uint8_t> tail(std::min(size, TailBytes));
   in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
   in.seekg(static_cast<std::streamoff>(size - tail.size()));
   in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));

@@ -83,12 +83,10 @@ bool ReadMasks(const uint8_t* block, size_t size, const Header& h, std::array<ui
   return true;
 }
 
-}  // namespace
-
-bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height,
-                  plat::Surface& out) {
-  out = plat::Surface();
-  Header h;
+// Every check of the decode that needs no pixel: the header, the formats
+// understood, the requested size and that the pixel rows and the palette lie
+// inside the block. Reads only the first BitmapHeadBytes of the block.
+bool CheckLayout(const uint8_t* block, size_t size, int32_t width, int32_t height, Header& h, uint64_t& stride) {
   if (block == nullptr || !ReadHeader(block, size, h)) return false;
   const bool packed = h.bitCount == 16 || h.bitCount == 32;
   if (h.bitCount != 8 && h.bitCount != 16 && h.bitCount != 24 && h.bitCount != 32) return false;
@@ -97,16 +95,39 @@ bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t heig
   }
   if (width <= 0 || height <= 0 || width > h.width || height > h.height) return false;
 
-  const uint64_t stride = (static_cast<uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
+  stride = (static_cast<uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
   if (h.bitsOffset > size || stride * static_cast<uint64_t>(h.height) > size - h.bitsOffset) {
     return false;
   }
+  if (h.bitCount == 8) {
+    const uint64_t entries = h.coloursUsed == 0 || h.coloursUsed > 256 ? 256 : h.coloursUsed;
+    if (14 + static_cast<uint64_t>(h.infoSize) + entries * 4 > size) return false;
+  }
+  std::array<uint32_t, 3> masks{};
+  return !packed || ReadMasks(block, size, h, masks);
+}
+
+}  // namespace
+
+bool BitmapLooksWhole(const uint8_t* head, size_t headBytes, size_t size, int32_t width, int32_t height) {
+  if (headBytes < BitmapHeadBytes && headBytes < size) return false;
+  Header h;
+  uint64_t stride = 0;
+  return CheckLayout(head, size, width, height, h, stride);
+}
+
+bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height,
+                  plat::Surface& out) {
+  out = plat::Surface();
+  Header h;
+  uint64_t stride = 0;
+  if (!CheckLayout(block, size, width, height, h, stride)) return false;
+  const bool packed = h.bitCount == 16 || h.bitCount == 32;
 
   std::array<uint16_t, 256> palette{};
   if (h.bitCount == 8) {
     const uint64_t entries = h.coloursUsed == 0 || h.coloursUsed > 256 ? 256 : h.coloursUsed;
     const uint64_t at = 14 + static_cast<uint64_t>(h.infoSize);
-    if (at + entries * 4 > size) return false;
     for (uint64_t i = 0; i < entries; ++i) {
       const uint8_t* q = block + at + i * 4;  // blue, green, red, reserved
       palette[i] = To565(q[2], q[1], q[0]);

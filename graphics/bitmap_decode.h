@@ -17,4 +17,11 @@ namespace gfx {
 bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height,
                   plat::Surface& out);
 
+// How much of a block BitmapLooksWhole reads.
+constexpr size_t BitmapHeadBytes = 14 + 40 + 12;
+// True when DecodeBitmap would accept a block of `size` bytes that starts
+// with head[0..headBytes) (at least BitmapHeadBytes of it, or all of a
+// shorter block): the same checks, without reading or making pixels.
+bool BitmapLooksWhole(const uint8_t* head, size_t headBytes, size_t size, int32_t width, int32_t height);
+
 }  // namespace gfx

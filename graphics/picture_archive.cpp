@@ -7,6 +7,7 @@
 #include "graphics/archive_index.h"
 #include "graphics/bitmap_decode.h"
 #include "graphics/pictures.h"
+#include "platform/file_io.h"
 #include "state/shell_state.h"
 
 namespace gfx {
@@ -28,19 +29,11 @@ ArchiveCounters Counters;
 
 std::string DataPath(const char* name) { return ShellState.DataRoot + "/" + name; }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  bytes.clear();
-  uint8_t chunk[4096];
-  size_t got = 0;
-  while (bytes.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  const bool ok = std::ferror(f) == 0;
-  std::fclose(f);
-  if (bytes.size() > limit) bytes.resize(limit);
-  return ok;
+bool ReadIndexFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
+  std::string text, why;
+  if (plat::ReadFileStart(path, limit, text, why) != plat::ReadStatus::Ok) return false;
+  bytes.assign(text.begin(), text.end());
+  return true;
 }
 
 bool FileSize(std::FILE* f, uint64_t& size) {
@@ -107,12 +100,12 @@ bool OpenPictureArchive() {
   std::vector<uint8_t> bytes;
   // Rows past the table's size are never used, so they are not even read.
   const size_t limit = static_cast<size_t>(PictureTableRows) * gfx::IndexRowSize;
-  if (!gfx::ReadWholeFile(indexPath, bytes, limit) || bytes.size() < gfx::IndexRowSize) {
+  if (!gfx::ReadIndexFile(indexPath, bytes, limit) || bytes.size() < gfx::IndexRowSize) {
     TheArchive.failedFile = indexPath;
     return false;
   }
   const std::string dataPath = gfx::DataPath("Pict.dat");
-  std::FILE* data = std::fopen(dataPath.c_str(), "rb");
+  std::FILE* data = plat::OpenRegularFile(dataPath);
   uint64_t dataSize = 0;
   if (data == nullptr || !gfx::FileSize(data, dataSize)) {
     if (data != nullptr) std::fclose(data);
@@ -130,6 +123,30 @@ bool OpenPictureArchive() {
 }
 
 std::string PictureArchiveFailedFile() { return TheArchive.failedFile; }
+
+// Reads only the head of each block: the whole check costs a few
+// milliseconds where decoding every picture would cost far more. A row of no
+// size with an empty block is a number the pack leaves out; the last row
+// marks the end of Pict.dat, so a cut index or a cut data file shows there.
+int32_t FirstDamagedPicture() {
+  if (!TheArchive.open) return 0;
+  const std::vector<gfx::IndexRow>& index = TheArchive.index;
+  const auto rows = static_cast<int32_t>(index.size());
+  for (int32_t n = 0; n + 1 < rows; ++n) {
+    const gfx::IndexRow& row = index[static_cast<size_t>(n)];
+    const bool leftOut = (row.width <= 0 || row.height <= 0) && index[static_cast<size_t>(n) + 1].offset == row.offset;
+    if (leftOut) continue;
+    gfx::BlockSpan span;
+    if (!gfx::Block(n, span)) return n;
+    uint8_t head[gfx::BitmapHeadBytes];
+    const size_t want = span.size < sizeof head ? span.size : sizeof head;
+    if (std::fseek(TheArchive.data, static_cast<long>(span.offset), SEEK_SET) != 0) return n;
+    const size_t got = std::fread(head, 1, want, TheArchive.data);
+    if (got != want || !gfx::BitmapLooksWhole(head, got, span.size, row.width, row.height)) return n;
+  }
+  if (index.back().offset != TheArchive.dataSize) return rows - 1;
+  return -1;
+}
 
 void ClosePictureArchive() {
   if (!TheArchive.open) return;

@@ -42,6 +42,10 @@ bool OpenPictureArchive();
 // The full path of the file that made the last OpenPictureArchive fail
 // (empty after a successful open), for the message shown to the player.
 std::string PictureArchiveFailedFile();
+// The first picture whose index row does not point inside Pict.dat at a
+// bitmap that decodes (rows of no size that the pack leaves out aside), or
+// the first one a cut index lost; -1 when the archive is whole.
+int32_t FirstDamagedPicture();
 void ClosePictureArchive();
 bool PictureArchiveOpen();
 int32_t PictureCount();

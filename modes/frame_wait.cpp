@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int16_t FireCooldownFrames = 10;
+constexpr int16_t StartCommand = 11;
 
 // ServiceFrame rewrites Command on every call, so a held fire that was let
 // through stays through until the wait ends, and is held back for the whole
@@ -24,10 +25,18 @@ void FilterFire(PlayerStateRecord& p) {
 
 bool FrameWait(uint32_t deadline, int16_t openSides, int16_t filteredSides) {
   for (int16_t i = 0; i < openSides && i < 2; ++i) PlayerState[i].InputOpen = 1;
+  // The start command comes from one call only (a new press of Enter or a
+  // stick button); the calls after it in the same wait would wipe it before
+  // the next frame sees it, so it is held through the wait. Fire still wins.
+  bool started[2] = {false, false};
   while (FrameTicks() < deadline) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == 9) return false;
+    for (int side = 0; side < 2; ++side) started[side] = started[side] || PlayerState[side].Command == StartCommand;
     for (int16_t i = 0; i < filteredSides && i < 2; ++i) FilterFire(PlayerState[i]);
+  }
+  for (int side = 0; side < 2; ++side) {
+    if (started[side] && PlayerState[side].Command != 1) PlayerState[side].Command = StartCommand;
   }
   return true;
 }

@@ -1,10 +1,9 @@
 #include "platform/backend.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend_impl.h"
+#include "platform/file_io.h"
 
 namespace plat {
 namespace {
@@ -14,16 +13,20 @@ namespace {
 detail::BackendImpl* active = nullptr;
 Backend activeKind = Backend::Headless;
 
+// Far longer than any script written by hand or by a test; a bigger file (or
+// an endless device) is refused rather than read until memory runs out.
+constexpr size_t MaxScriptBytes = 4 << 20;
+
 bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot read the script file\n", path.c_str());
+  std::string text, why;
+  const ReadStatus status = ReadWholeFile(path, MaxScriptBytes, text, why);
+  if (status != ReadStatus::Ok) {
+    if (status == ReadStatus::Missing) why = "there is no such file";
+    std::fprintf(stderr, "%s: cannot read the script file (%s)\n", path.c_str(), why.c_str());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   ScriptError error;
-  if (!ParseScript(text.str(), events, error)) {
+  if (!ParseScript(text, events, error)) {
     std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), error.line, error.what.c_str());
     return false;
   }

@@ -1,11 +1,12 @@
-// PNG output for the harness's shots. Written to a temporary file and renamed,
-// so a reader never sees half a picture.
+// PNG output for the harness's shots. Encoded in memory and written whole
+// through the safe writer, so a reader never sees half a picture.
 #include <png.h>
 
 #include <cstdio>
-#include <filesystem>
+#include <string_view>
 
 #include "platform/display.h"
+#include "platform/file_io.h"
 
 namespace plat {
 
@@ -18,18 +19,21 @@ bool WritePng(const std::string& path, const std::vector<uint8_t>& rgb, int32_t 
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  const std::string temp = path + ".tmp";
-  if (!png_image_write_to_file(&image, temp.c_str(), 0, rgb.data(), width * 3, nullptr)) {
+  png_alloc_size_t size = 0;
+  std::vector<uint8_t> encoded;
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), width * 3, nullptr) != 0;
+  if (ok) {
+    encoded.resize(size);
+    ok = png_image_write_to_memory(&image, encoded.data(), &size, 0, rgb.data(), width * 3, nullptr) != 0;
+  }
+  if (!ok) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), image.message);
     png_image_free(&image);
-    std::remove(temp.c_str());
     return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  if (error) {
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), error.message().c_str());
-    std::remove(temp.c_str());
+  std::string why;
+  if (!WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(encoded.data()), size), why)) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
     return false;
   }
   return true;

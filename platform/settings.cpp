@@ -4,9 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/file_io.h"
 #include "platform/ini_text.h"
 #include "platform/paths.h"
 
@@ -15,39 +14,22 @@ namespace {
 
 std::string settingsFile;
 
-bool ReadWhole(const std::string& path, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
+// Far more than any settings file a person writes; a bigger one is not ours.
+constexpr size_t MaxSettingsBytes = 1 << 20;
+
+ReadStatus ReadWhole(const std::string& path, std::string& text) {
+  std::string why;
+  return ReadWholeFile(path, MaxSettingsBytes, text, why);
 }
 
 bool WriteWhole(const std::string& path, const std::string& text) {
   std::error_code error;
   const std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, target, error);
-  if (error) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  std::string why;
+  if (WriteWholeFile(path, text, why)) return true;
+  std::fprintf(stderr, "tidepop: cannot write %s: %s\n", path.c_str(), why.c_str());
+  return false;
 }
 
 }  // namespace
@@ -61,14 +43,14 @@ const std::string& SettingsFile() {
 
 bool ReadSetting(const std::string& keyPath, const std::string& name, uint32_t& value) {
   std::string text;
-  return ReadWhole(SettingsFile(), text) && ini::FindValue(text, keyPath, name, value);
+  return ReadWhole(SettingsFile(), text) == ReadStatus::Ok && ini::FindValue(text, keyPath, name, value);
 }
 
 bool WriteSetting(const std::string& keyPath, const std::string& name, uint32_t value) {
   std::string text;
-  const bool exists = ReadWhole(SettingsFile(), text);
   // A file that exists but cannot be read is not overwritten: its lines would be lost.
-  if (!exists && std::filesystem::exists(SettingsFile())) return false;
+  const ReadStatus status = ReadWhole(SettingsFile(), text);
+  if (status != ReadStatus::Ok && status != ReadStatus::Missing) return false;
   return ini::SetValue(text, keyPath, name, value) && WriteWhole(SettingsFile(), text);
 }
 

@@ -1,5 +1,6 @@
 #include "resources/data_pack.h"
 
+#include "platform/file_io.h"
 #include "state/shell_state.h"
 
 std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
@@ -7,5 +8,6 @@ std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
-  return std::fopen(path.c_str(), "rb");
+  // Never waits on a pipe or a device put where a map should be.
+  return plat::OpenRegularFile(path);
 }

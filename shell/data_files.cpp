@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/file_io.h"
 #include "platform/paths.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string WithoutTrailingSeparator(std::string dir) {
 }  // namespace
 
 bool DataFileReadable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = plat::OpenRegularFile(path);
   if (!file) return false;
   std::fclose(file);
   return true;

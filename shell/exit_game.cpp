@@ -11,6 +11,7 @@
 #include "network/network.h"
 #include "platform/display.h"
 #include "shell/config_store.h"
+#include "shell/harness.h"
 #include "state/shell_state.h"
 
 void ExitGame() {
@@ -30,6 +31,7 @@ void ExitGame() {
   // Everything is released by now; ending here, like a process exit, keeps
   // the destructors of program-wide records from running against devices
   // that are already gone. Open records (trace, sound log) are flushed.
+  const int code = HarnessExitCode();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }

@@ -69,13 +69,23 @@ void LoadKeyBindings(int player) {
 
 void LoadConfig() {
   if (!plat::SettingsFileExists()) WriteInstallerSettings();
-  // A missing or short file counts as none: defaults everywhere, and the
-  // stored key codes are not looked up either.
-  if (ReadOptionFile(OptionFilePath(), GameConfig)) {
-    LoadKeyBindings(0);
-    LoadKeyBindings(1);
-  } else {
-    ResetConfig();
+  // A missing or damaged file counts as none: defaults everywhere, and the
+  // stored key codes are not looked up either. A damaged one is first set
+  // aside, so that the save at exit cannot destroy what it held.
+  const std::string path = OptionFilePath();
+  std::string why;
+  switch (ReadOptionFile(path, GameConfig, why)) {
+    case OptionFileState::Read:
+      LoadKeyBindings(0);
+      LoadKeyBindings(1);
+      break;
+    case OptionFileState::Damaged:
+      SetDamagedOptionFileAside(path, why);
+      ResetConfig();
+      break;
+    case OptionFileState::Missing:
+      ResetConfig();
+      break;
   }
   ReadToggledSwitch("OPT_SOUND", GameConfig.soundOn);
   ReadToggledSwitch("OPT_MUSIC", GameConfig.musicOn);
@@ -84,4 +94,4 @@ void LoadConfig() {
   ReadSwitch("OPT_JOY2", Registry.joy2Enabled);
 }
 
-void SaveConfig() { WriteOptionFile(OptionFilePath(), GameConfig); }
+void SaveConfig() { SaveOptionFile(OptionFilePath(), GameConfig); }

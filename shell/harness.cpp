@@ -21,28 +21,42 @@ struct Recorder {
   std::FILE* state = nullptr;
   HarnessOptions options;
   std::vector<bool> tickShotTaken;
+  bool failed = false;        // a record or a shot could not be written
+  uint32_t lastTick = 0;
+  uint32_t pausedTicks = 0;   // clock time spent in pauses, which present nothing
 };
 Recorder R;
 
-void CloseRecords() {
-  if (R.trace) std::fclose(R.trace);
-  if (R.state) std::fclose(R.state);
-  R.trace = R.state = nullptr;
+bool CloseRecord(std::FILE*& file, const std::string& path) {
+  if (!file) return true;
+  const bool ok = std::ferror(file) == 0 && std::fclose(file) == 0;
+  file = nullptr;
+  if (!ok) std::fprintf(stderr, "tidepop: cannot write %s\n", path.c_str());
+  return ok;
+}
+
+bool CloseRecords() {
+  const bool trace = CloseRecord(R.trace, R.options.traceFile);
+  const bool state = CloseRecord(R.state, R.options.stateFile);
+  return trace && state;
 }
 
 // No orderly exit: nothing is shut down and no destructor runs, only every
 // record written so far reaches its file.
 [[noreturn]] void EndRun() {
-  CloseRecords();
+  const int code = HarnessExitCode();
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(code);
 }
 
 void TakeShot(const std::string& file) {
   std::vector<uint8_t> rgb;
   int32_t width = 0, height = 0;
   plat::CaptureDisplay(rgb, width, height);
-  if (!plat::WritePng(file, rgb, width, height)) std::fprintf(stderr, "tidepop: cannot write %s\n", file.c_str());
+  if (!plat::WritePng(file, rgb, width, height)) {
+    std::fprintf(stderr, "tidepop: cannot write %s\n", file.c_str());
+    R.failed = true;
+  }
 }
 
 void OnPresent() {
@@ -67,6 +81,14 @@ void OnTicks(uint32_t ticks) {
     }
   }
   if (R.options.hasTickLimit && ticks >= R.options.tickLimit) EndRun();
+  // A pause presents nothing, so under --frames each frame period it lasts
+  // counts as a frame; a run left paused still ends.
+  if (ShellState.Paused && ticks > R.lastTick) R.pausedTicks += ticks - R.lastTick;
+  R.lastTick = ticks;
+  if (ShellState.Paused && R.options.hasFrameLimit &&
+      plat::PresentedFrames() + R.pausedTicks / FramePeriod >= R.options.frameLimit) {
+    EndRun();
+  }
 }
 
 std::FILE* OpenRecord(const std::string& path) {
@@ -104,7 +126,13 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   return line + DescribeSidesForState();
 }
 
+int HarnessExitCode() {
+  const bool recordsWritten = CloseRecords();
+  return R.failed || !recordsWritten ? 1 : 0;
+}
+
 bool StartHarness(const HarnessOptions& options) {
+  R = Recorder();
   R.options = options;
   R.tickShotTaken.assign(options.shots.size(), false);
   R.trace = OpenRecord(options.traceFile);

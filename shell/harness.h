@@ -7,6 +7,9 @@
 // Opens the files and hooks the presents and the clock. False (with a
 // message on standard error) when a file cannot be created.
 bool StartHarness(const HarnessOptions& options);
+// Closes the records; 1 when a record or a shot could not be written (the
+// run's exit code then says so), else 0.
+int HarnessExitCode();
 
 // FNV-1a 64 over the work surface's pixels, low byte first.
 uint64_t HashWorkSurface();

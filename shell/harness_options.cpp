@@ -53,6 +53,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // The short form everyone tries first; without it the game would start.
+    if (arg == "-h") {
+      parsed.action = CommandLineAction::Help;
+      return parsed;
+    }
     if (arg.rfind("--", 0) != 0) {
       rest.push_back(arg);
       continue;
@@ -101,7 +106,8 @@ const char* HarnessUsage() {
   return "Usage: tidepop [options] [lobby]\n"
          "\n"
          "  --headless          no window and no sound device; virtual clock\n"
-         "  --frames N          end the run after N presented frames\n"
+         "  --frames N          end the run after N presented frames (while paused,\n"
+         "                      every 5 ticks count as a frame)\n"
          "  --ticks T           end the run when the clock reaches T ticks (16 ms each)\n"
          "  --script FILE       scripted input\n"
          "  --shot N:FILE.png   write the display as PNG when frame N is presented;\n"
@@ -113,7 +119,7 @@ const char* HarnessUsage() {
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
-         "  --help, --version\n"
+         "  -h, --help, --version\n"
          "\n"
          "The command line \"lobby\" starts a network game from a lobby.\n";
 }

@@ -1,22 +1,46 @@
 #include "shell/option_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shell/config_tables.h"
 
+namespace {
+
+constexpr const char* Caption = "Orbtide";
+
+// What has been said, so that each trouble is told once in a run.
+struct OptionFileWarnings {
+  bool damageTold = false;
+  bool saveFailureTold = false;
+  bool savesHeld = false;   // a damaged file that could not be moved aside
+};
+OptionFileWarnings Warnings;
+
+}  // namespace
+
 std::string OptionFilePath() { return plat::UserDataDir() + "/tidesave.dat"; }
 
+OptionFileState ReadOptionFile(const std::string& path, GameConfigRecord& out, std::string& why) {
+  std::string bytes;
+  switch (plat::ReadFileStart(path, OptionFileSize, bytes, why)) {
+    case plat::ReadStatus::Ok: break;
+    case plat::ReadStatus::Missing: return OptionFileState::Missing;
+    default: return OptionFileState::Damaged;
+  }
+  if (!ParseOptionBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out)) {
+    why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(OptionFileSize) + " bytes";
+    return OptionFileState::Damaged;
+  }
+  return OptionFileState::Read;
+}
+
 bool ReadOptionFile(const std::string& path, GameConfigRecord& out) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  unsigned char bytes[OptionFileSize];
-  const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  return ParseOptionBytes(bytes, got, out);
+  std::string why;
+  return ReadOptionFile(path, out, why) == OptionFileState::Read;
 }
 
 bool ParseOptionBytes(const unsigned char* data, size_t size, GameConfigRecord& out) {
@@ -26,24 +50,48 @@ bool ParseOptionBytes(const unsigned char* data, size_t size, GameConfigRecord& 
   return true;
 }
 
+bool WriteOptionFile(const std::string& path, const GameConfigRecord& record, std::string& why) {
+  return plat::WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(&record), OptionFileSize), why);
+}
+
 bool WriteOptionFile(const std::string& path, const GameConfigRecord& record) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(&record, 1, OptionFileSize, file) == static_cast<size_t>(OptionFileSize);
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  std::error_code error;
-  if (!(written && flushed && closed)) {
-    std::filesystem::remove(temporary, error);
-    return false;
+  std::string why;
+  return WriteOptionFile(path, record, why);
+}
+
+// The player's rankings may be in there: never overwritten unseen. Moved
+// aside, the file can be looked at or put back; where it cannot be moved it
+// stays, and nothing is saved over it.
+void SetDamagedOptionFileAside(const std::string& path, const std::string& why) {
+  if (Warnings.damageTold) return;
+  Warnings.damageTold = true;
+  const std::string aside = path + ".bad";
+  std::string moveWhy;
+  if (plat::MoveFileAside(path, aside, moveWhy)) {
+    plat::MessageBox("The options and rankings in " + path + " cannot be read (" + why + "). The file is kept as " +
+                         aside + "; the game starts with the default options and rankings.",
+                     Caption);
+    return;
   }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
+  Warnings.savesHeld = true;
+  plat::MessageBox("The options and rankings in " + path + " cannot be read (" + why +
+                       ") and the file cannot be moved aside (" + moveWhy +
+                       "). It is left as it is: the game starts with the default options and rankings and saves "
+                       "nothing over it.",
+                   Caption);
+}
+
+void ResetOptionFileWarnings() { Warnings = OptionFileWarnings(); }
+
+bool SaveOptionFile(const std::string& path, const GameConfigRecord& record) {
+  if (Warnings.savesHeld) return false;
+  std::string why;
+  if (WriteOptionFile(path, record, why)) return true;
+  if (!Warnings.saveFailureTold) {
+    Warnings.saveFailureTold = true;
+    plat::MessageBox("The options and rankings could not be saved to " + path + " (" + why + ").", Caption);
   }
-  return true;
+  return false;
 }
 
 namespace {

@@ -14,11 +14,13 @@ constexpr const char* Caption = "Orbtide";
 void ReadRegistryOption(const char* name, uint32_t& value) {
   if (!plat::SettingsFileExists()) {
     plat::MessageBox("resistry open error", Caption);
+    NoteUnreadSetting(name);
     return;
   }
   uint32_t read = 0;
   if (!plat::ReadSetting(EarlierEditionKey, name, read)) {
     plat::MessageBox("resistry read error", Caption);
+    NoteUnreadSetting(name);
     return;
   }
   value = read;

@@ -89,19 +89,29 @@ void ShowTime(bool capped) {
   DrawTime(0, text);
 }
 
+void Confirm() {
+  Sel.confirmDelay = ConfirmFrames;
+  PlaySoundEffect(11);
+}
+
 // One press acts once; the countdown reaching 0 confirms like fire.
 void TakeInput(int16_t lower, int16_t raise) {
   while (FrameTicks() < Sel.deadline) {
     const int32_t any = ServiceFrame(1);
+    // Time up confirms whatever is held: a key still down from the last
+    // move keeps the latch set, and would otherwise hold the screen for ever.
+    if (Sel.time == 0 && Sel.confirmDelay == 0) {
+      Confirm();
+      continue;
+    }
     if (!any && Sel.time != 0) {
       Sel.latch = 0;
       continue;
     }
     if (Sel.latch || Sel.confirmDelay != 0) continue;
     const int16_t event = ShellState.MenuEvent;
-    if (event == 1 || Sel.time == 0) {
-      Sel.confirmDelay = ConfirmFrames;
-      PlaySoundEffect(11);
+    if (event == 1) {
+      Confirm();
     } else if (event == lower && Sel.cursor > 1) {
       --Sel.cursor;
     } else if (event == raise && Sel.cursor < 3) {

@@ -35,6 +35,14 @@ int CreateMainWindow() {
     plat::MessageBox("entry.dat or Pict.dat in " + ShellState.DataRoot + " is damaged.", Caption);
     return 0;
   }
+  // A damaged pack would otherwise run on with black or half-drawn screens.
+  if (const int32_t picture = FirstDamagedPicture(); picture >= 0) {
+    plat::MessageBox("The pictures in " + ShellState.DataRoot + " are damaged: entry.dat or Pict.dat holds no " +
+                         "readable picture " + std::to_string(picture) + ".",
+                     Caption);
+    ClosePictureArchive();
+    return 0;
+  }
   return 1;
 }
 
@@ -59,6 +67,7 @@ int WinMain(const std::string& commandLine) {
     return 0;
   }
   LoadConfig();
+  RepairUnreadSettings();
   plat::ShowCursor(false);
   InitGame();
   MainLoop();

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +88,50 @@ TEST(MeasureTrack, LengthsFromTheHeadersOfEachFormat) {
   for (const LengthCase& c : cases) {
     EXPECT_EQ(MeasureTrackBytesMs(c.head.data(), c.head.size(), c.tail.data(), c.tail.size()), c.ms) << c.what;
   }
+}
+
+// A WAVE file is measured from its chunk headers on disk: a file of
+// gigabytes is stepped over, never read whole.
+TEST(MeasureTrack, WaveFilesOnDiskAreMeasuredWithoutReadingThemWhole) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "tidepop_wave_files";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes, uint64_t size = 0) {
+    const std::filesystem::path path = dir / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    if (size > bytes.size()) std::filesystem::resize_file(path, size);   // sparse: no disk used
+    return path.string();
+  };
+  // Mono 8-bit at 8000 Hz, three gigabytes of samples after a junk chunk.
+  constexpr uint32_t Huge = 3000000000u;
+  const std::vector<uint8_t> junk(6, 1);
+  std::vector<uint8_t> head = WaveBuilder().Chunk("LIST", junk).Format(1, 8000, 8).Chunk("data", {}, Huge).Image(
+      4 + (8 + 6) + (8 + 16) + 8 + int64_t{Huge});
+  const struct {
+    const char* what;
+    std::string path;
+    uint32_t ms;
+  } cases[] = {
+      {"wave", write("a.wav", WaveBuilder().Format(1, 8000, 8).Data(4000).Image()), 500},
+      {"three gigabytes", write("huge.wav", head, head.size() + Huge), Huge / 8000 * 1000},
+      {"data claimed past the end", write("cut.wav", head, head.size() + 1000), 0},
+      {"format too short", write("short.wav", WaveBuilder().Format(1, 8000, 8, 12).Data(8).Image()), 0},
+      {"no data chunk", write("nodata.wav", WaveBuilder().Format(1, 8000, 8).Image()), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MeasureTrackMs(c.path), c.ms) << c.what;
+#if !defined(__SANITIZE_ADDRESS__)
+  // Within far less memory than the file holds (the sanitizers reserve more
+  // address space than any such limit allows, so they skip this part).
+  const auto measureInLittleMemory = [&] {
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 512u << 20;
+    setrlimit(RLIMIT_AS, &limit);
+    std::_Exit(MeasureTrackMs(cases[1].path) == cases[1].ms ? 0 : 1);
+  };
+  EXPECT_EXIT(measureInLittleMemory(), ::testing::ExitedWithCode(0), "");
+#endif
+  std::filesystem::remove_all(dir);
 }
 
 TEST(TrackFiles, NamesFollowTheTrackNumber) {

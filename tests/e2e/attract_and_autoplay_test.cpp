@@ -39,6 +39,18 @@ TEST_F(GameRun, UntouchedSelectionConfirmsVsCpuAndItsSecondCourse) {
   EXPECT_LT(after, confirms[1] + 25);
 }
 
+TEST_F(GameRun, AKeyStillHeldWhenTimeRunsOutConfirmsAnyway) {
+  // Left moves the game screen to puzzle and is never let go: both screens
+  // still confirm when their TIME runs out, and the route map follows.
+  WriteScript("held.txt", "10 down space\n12 up space\n20 down left\n");
+  ASSERT_EQ(Run("home", "--frames 900 --script " + Path("held.txt").string() + Records("held")), 0);
+  int confirms = 0;
+  for (const SoundLine& s : ReadSounds(Path("held.sounds"))) confirms += s.kind == "effect" && s.number == 11;
+  EXPECT_EQ(confirms, 2);
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "route"};
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("held.trace")), expected.size()), expected);
+}
+
 TEST_F(GameRun, AutoplayFinishesTheShortCourse) {
   MakeHome("home", 1, false);
   // Puzzle, then course 1 (up from the middle): five rounds without a route map.

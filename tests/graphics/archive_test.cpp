@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "graphics/picture_archive.h"
@@ -51,6 +52,56 @@ TEST_F(ArchiveLoading, IndexWithoutAWholeRowIsRefused) {
   std::filesystem::resize_file(archive_->Dir() / "entry.dat", 15);
   EXPECT_FALSE(OpenPictureArchive());
   EXPECT_EQ(PictureArchiveFailedFile(), (archive_->Dir() / "entry.dat").string());
+}
+
+// What start-up checks: every row points inside Pict.dat at a bitmap that
+// decodes, and the last row ends where Pict.dat ends.
+TEST_F(ArchiveLoading, TheStartUpCheckNamesTheFirstDamagedPicture) {
+  const auto offsetOf = [this](int32_t row) {
+    std::ifstream index(archive_->Dir() / "entry.dat", std::ios::binary);
+    index.seekg(row * 16);
+    uint32_t offset = 0;
+    index.read(reinterpret_cast<char*>(&offset), 4);
+    return offset;
+  };
+  struct Case {
+    const char* what;
+    std::map<int32_t, TestPicture> pictures;
+    std::function<void()> damage;
+    int32_t first;
+  };
+  TestPicture garbage;
+  garbage.rawBlock.assign(80, 0x5A);
+  const std::filesystem::path dir = archive_->Dir();
+  const Case cases[] = {
+      {"whole", {}, [] {}, -1},
+      {"Pict.dat cut", {}, [&] { std::filesystem::resize_file(dir / "Pict.dat", offsetOf(1000) + 10); }, 1000},
+      {"Pict.dat grown", {}, [&] { std::ofstream(dir / "Pict.dat", std::ios::app) << "tail"; }, 2429},
+      {"entry.dat cut", {}, [&] { std::filesystem::resize_file(dir / "entry.dat", 1500 * 16); }, 1499},
+      {"a block of garbage", {{700, garbage}}, [] {}, 700},
+      {"a row larger than its bitmap", {}, [&] { archive_->PatchIndex(300, 4, 50, 2); }, 300},
+      {"a row pointing back", {}, [&] { archive_->PatchIndex(400, 0, 0, 4); }, 399},
+  };
+  // The test archive writes a block for its last row too; in a pack that
+  // row only marks where Pict.dat ends.
+  const auto writeWhole = [&](const std::map<int32_t, TestPicture>& pictures) {
+    archive_->Write(pictures);
+    std::filesystem::resize_file(dir / "Pict.dat", offsetOf(2429));
+  };
+  for (const Case& c : cases) {
+    writeWhole(c.pictures);
+    c.damage();
+    ASSERT_TRUE(OpenPictureArchive()) << c.what;
+    EXPECT_EQ(FirstDamagedPicture(), c.first) << c.what;
+    ClosePictureArchive();
+  }
+  // A number the pack leaves out (no size, an empty block) is no damage.
+  writeWhole({});
+  archive_->PatchIndex(5, 4, 0, 4);            // no width, no height
+  archive_->PatchIndex(6, 0, offsetOf(5), 4);  // and an empty block
+  ASSERT_TRUE(OpenPictureArchive());
+  EXPECT_EQ(FirstDamagedPicture(), -1);
+  ClosePictureArchive();
 }
 
 TEST_F(ArchiveLoading, RowsPastTheTableAreIgnored) {

@@ -161,6 +161,83 @@ TEST_F(HeadlessRun, UnusablePackIsNamed) {
   }
 }
 
+TEST_F(HeadlessRun, DamagedPicturesAreNamed) {
+  const fs::path pack = Path("cut");
+  testpack::WritePack(pack);
+  // Pict.dat ends inside picture 12, the loading screen.
+  std::ifstream index(pack / "entry.dat", std::ios::binary);
+  index.seekg(12 * 16);
+  uint32_t offset = 0;
+  index.read(reinterpret_cast<char*>(&offset), 4);
+  fs::resize_file(pack / "Pict.dat", offset + 100);
+  EXPECT_EQ(Run("cut", "--frames 5 --data " + pack.string()), 1);
+  const std::string err = ReadText(Path("cut.err"));
+  EXPECT_NE(err.find("picture 12."), std::string::npos) << err;
+  EXPECT_NE(err.find(pack.string()), std::string::npos) << err;
+}
+
+TEST_F(HeadlessRun, RecordsThatCannotBeWrittenFailTheRun) {
+  fs::create_directories(Path("a-folder"));
+  const std::pair<const char*, std::string> cases[] = {
+      {"a trace on a full disk", "--trace /dev/full"},
+      {"a state file on a full disk", "--state /dev/full"},
+      {"a shot into a missing folder", "--shot 3:" + Path("none/shot.png").string()},
+      {"a shot over a folder", "--shot 3:" + Path("a-folder").string()},
+      {"a shot at a tick over a folder", "--shot @40:" + Path("a-folder").string()},
+  };
+  int run = 0;
+  for (const auto& [what, options] : cases) {
+    const std::string name = "unwritable" + std::to_string(run++);
+    EXPECT_EQ(Run(name, "--frames 5 " + options), 1) << what << ": " << ReadText(Path(name + ".err"));
+    EXPECT_NE(ReadText(Path(name + ".err")).find("cannot"), std::string::npos) << what;
+  }
+  EXPECT_TRUE(fs::is_directory(Path("a-folder")));
+  // The orderly exit says so too.
+  WriteScript("close.txt", "4 close\n");
+  EXPECT_EQ(Run("closed", "--frames 50 --shot 3:" + Path("a-folder").string() + " --script " +
+                              Path("close.txt").string()),
+            1);
+}
+
+TEST_F(HeadlessRun, AShotGoesThroughALink) {
+  fs::create_directories(Path("pictures"));
+  fs::create_symlink(Path("pictures/logo.png"), Path("link.png"));
+  ASSERT_EQ(Run("link", "--frames 3 --shot 3:" + Path("link.png").string()), 0) << ReadText(Path("link.err"));
+  EXPECT_TRUE(fs::is_symlink(Path("link.png")));
+  EXPECT_EQ(ReadText(Path("pictures/logo.png")).substr(1, 3), "PNG");
+}
+
+TEST_F(HeadlessRun, AScriptMustBeAFileOfAFewMegabytesAtMost) {
+  fs::create_directories(Path("folder"));
+  WriteScript("long.txt", std::string(5 << 20, '\n'));
+  const std::pair<std::string, const char*> cases[] = {
+      {Path("folder").string(), "directory"},
+      {"/dev/zero", "not a regular file"},
+      {Path("long.txt").string(), "larger than"},
+      {Path("none.txt").string(), "no such file"},
+  };
+  int run = 0;
+  for (const auto& [script, reason] : cases) {
+    const std::string name = "script" + std::to_string(run++);
+    EXPECT_EQ(Run(name, "--frames 5 --script " + script), 1) << script;
+    EXPECT_NE(ReadText(Path(name + ".err")).find(reason), std::string::npos) << script << ": "
+                                                                               << ReadText(Path(name + ".err"));
+  }
+}
+
+TEST_F(HeadlessRun, APausedRunStillEndsUnderItsFrameLimit) {
+  // Escape held from frame 20 on: the game pauses there and stays paused.
+  WriteScript("pause.txt", "20 down escape\n");
+  const std::string command = "timeout 60 " + std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
+                              Path("home-pause").string() + " --data " + Path("pack").string() +
+                              " --frames 60 --script " + Path("pause.txt").string() + " --trace " +
+                              Path("pause.trace").string() + " > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::vector<TraceLine> trace = ReadTrace(Path("pause.trace"));
+  ASSERT_FALSE(trace.empty());
+  EXPECT_LT(trace.back().frame, 60u) << "the pause began before the last frame";
+}
+
 // Two passes of the main loop: a lobby start that fails is tried once only,
 // and only the exact word is a lobby start.
 TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
@@ -183,6 +260,8 @@ TEST_F(HeadlessRun, BadOptionIsRefused) {
   EXPECT_EQ(Run("bad", "--frames x"), 2);
   EXPECT_EQ(Run("help", "--help"), 0);
   EXPECT_NE(ReadText(Path("help.out")).find("--shot"), std::string::npos);
+  EXPECT_EQ(Run("h", "-h"), 0);
+  EXPECT_EQ(ReadText(Path("h.out")), ReadText(Path("help.out")));
 }
 
 }  // namespace

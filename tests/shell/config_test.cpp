@@ -12,6 +12,7 @@
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {
@@ -239,14 +240,22 @@ TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   GameConfig = Customised();
   SaveConfig();
   const std::vector<unsigned char> before = FileBytes(OptionFilePath());
-  // The temporary file cannot be created: the save must not touch the file.
-  std::filesystem::create_directory(OptionFilePath() + ".tmp");
+  // The disk is full: the save must not touch the file.
   GameConfig = DefaultGameConfig;
-  EXPECT_FALSE(WriteOptionFile(OptionFilePath(), GameConfig));
+  bool written = true;
+  {
+    const plat_test::FileSizeLimit fullDisk(100);
+    ASSERT_TRUE(fullDisk.Set());
+    written = WriteOptionFile(OptionFilePath(), GameConfig);
+  }
+  EXPECT_FALSE(written);
   EXPECT_EQ(FileBytes(OptionFilePath()), before);
-  std::filesystem::remove(OptionFilePath() + ".tmp");
   EXPECT_TRUE(WriteOptionFile(OptionFilePath(), GameConfig));
-  EXPECT_FALSE(std::filesystem::exists(OptionFilePath() + ".tmp"));
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(OptionFilePath()).parent_path())) {
+    files += entry.path().filename().string().rfind("tidesave.dat", 0) == 0;
+  }
+  EXPECT_EQ(files, 1u) << "no temporary file is left";
   EXPECT_EQ(FileBytes(OptionFilePath()), Bytes(DefaultGameConfig));
 }
 

@@ -54,6 +54,8 @@ TEST(HarnessOptions, FramesZeroIsALimit) {
 TEST(HarnessOptions, HelpAndVersionWinOverTheRest) {
   EXPECT_EQ(ParseCommandLine({"--frames", "5", "--help", "--bogus"}).action, CommandLineAction::Help);
   EXPECT_EQ(ParseCommandLine({"lobby", "--version"}).action, CommandLineAction::Version);
+  EXPECT_EQ(ParseCommandLine({"-h"}).action, CommandLineAction::Help);
+  EXPECT_EQ(ParseCommandLine({"--headless", "-h", "lobby"}).action, CommandLineAction::Help);
 }
 
 TEST(HarnessOptions, BadCommandLines) {

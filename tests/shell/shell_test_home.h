@@ -8,6 +8,7 @@
 
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "shell/option_file.h"
 
 inline std::string FreshTestHome() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -17,5 +18,6 @@ inline std::string FreshTestHome() {
   std::filesystem::create_directories(home);
   plat::SetHomeOverride(home.string());
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
+  ResetOptionFileWarnings();
   return home.string();
 }

@@ -1,0 +1,40 @@
+// Reading and writing whole files the game owns or is pointed at, safely:
+// reads never block on a pipe or a device and never take more than asked;
+// writes go through a symbolic link to its target, never replace anything
+// but a regular file, and leave the old file whole when they fail.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum class ReadStatus {
+  Ok,
+  Missing,      // nothing at the path
+  NotRegular,   // a directory, pipe, device or socket
+  Unreadable,   // there, but it cannot be opened or read (permissions, I/O)
+  TooLarge,     // larger than the caller's bound
+};
+
+// The whole file when it is a regular file of at most maxBytes. `why` says
+// what went wrong, in words for a message (for example "it is a directory").
+ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
+// The first maxBytes of a regular file (fewer when it is shorter).
+ReadStatus ReadFileStart(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
+
+// Opens a regular file for reading without waiting on it; nullptr for
+// anything else (a pipe at the path would otherwise hang the open).
+std::FILE* OpenRegularFile(const std::string& path);
+
+// Writes bytes as the whole new content of path: a temporary file of its own
+// beside the final target (the end of any symbolic links), then renamed over
+// it. Refuses a target that exists and is not a regular file. False with the
+// reason in `why` when anything fails; the old file is then as it was.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why);
+
+// Renames path to newPath (replacing a regular file there). False with why.
+bool MoveFileAside(const std::string& path, const std::string& newPath, std::string& why);
+
+}  // namespace plat

@@ -1,0 +1,265 @@
+// The player's own files under trouble: a damaged option file is set aside
+// and told once, a failed save is told once, writes go through links and
+// never over anything but a file, a pipe hangs nothing, and damaged settings
+// are repaired after one start's boxes.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/settings.h"
+#include "shell/config_tables.h"
+#include "shell/config_store.h"
+#include "shell/option_file.h"
+#include "resources/data_pack.h"
+#include "state/shell_state.h"
+#include "tests/platform/file_size_limit.h"
+#include "tests/shell/shell_test_home.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::string Bytes(const GameConfigRecord& record) {
+  return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+// What fn writes to standard error (a few kilobytes at most).
+std::string StderrThroughPipe(void (*fn)()) {
+  int ends[2];
+  if (pipe(ends) != 0) return "no pipe";
+  std::fflush(stderr);
+  const int saved = dup(2);
+  dup2(ends[1], 2);
+  fn();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  close(ends[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+  close(ends[0]);
+  return text;
+}
+
+class UserFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = FreshTestHome();
+    GameConfig = DefaultGameConfig;
+    Registry = {};
+  }
+  // The two reads of one start, with their boxes caught.
+  static std::string StartCatchingBoxes() {
+    ::testing::internal::CaptureStderr();
+    LoadConfig();
+    LoadConfig();
+    return ::testing::internal::GetCapturedStderr();
+  }
+  static std::string SaveCatchingBoxes() {
+    ::testing::internal::CaptureStderr();
+    SaveConfig();
+    return ::testing::internal::GetCapturedStderr();
+  }
+  // A record the player made: a ranking of their own.
+  static GameConfigRecord Played() {
+    GameConfigRecord record = DefaultGameConfig;
+    ApplyKeySetsTo(record);
+    record.puzzleRanking.rows[0] = {98765, "PLY", 12, 0};
+    record.level = 3;
+    return record;
+  }
+  static void ApplyKeySetsTo(GameConfigRecord& record) {
+    std::swap(GameConfig, record);
+    ApplyKeySets();
+    std::swap(GameConfig, record);
+  }
+  std::string home;
+};
+
+TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+    bool keepsBytes;   // the .bad file holds what was there
+  };
+  const Case cases[] = {
+      {"short", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(100, 'x'); }, true},
+      {"empty", [](const fs::path& p) { std::ofstream{p}; }, true},
+      {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }, false},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LoadConfig();   // a first start: the installer's settings
+    const fs::path path = OptionFilePath();
+    fs::remove(path);
+    c.make(path);
+    const std::string before = fs::is_regular_file(path) ? Text(path) : "";
+    GameConfig.level = 3;
+    const std::string boxes = StartCatchingBoxes();
+    EXPECT_EQ(Count(boxes, "cannot be read"), 1) << c.what << ": " << boxes;
+    EXPECT_NE(boxes.find(path.string() + ".bad"), std::string::npos) << c.what << ": " << boxes;
+    EXPECT_EQ(GameConfig.level, 2) << c.what;   // defaults
+    const fs::path aside = path.string() + ".bad";
+    ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << c.what;
+    if (c.keepsBytes) {
+      EXPECT_EQ(Text(aside), before) << c.what;
+    }
+    // The game plays on and saves a whole new file; the old one stays aside.
+    EXPECT_EQ(SaveCatchingBoxes(), "") << c.what;
+    EXPECT_EQ(Text(path).size(), 212u) << c.what;
+    if (c.keepsBytes) {
+      EXPECT_EQ(Text(aside), before) << c.what;
+    }
+  }
+}
+
+TEST_F(UserFiles, AnUnreadableOptionFileIsSetAsideToo) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
+  LoadConfig();
+  GameConfig = Played();
+  SaveConfig();
+  const std::string saved = Text(OptionFilePath());
+  fs::permissions(OptionFilePath(), fs::perms::none);
+  EXPECT_EQ(Count(StartCatchingBoxes(), "cannot be read"), 1);
+  const fs::path aside = OptionFilePath() + ".bad";
+  fs::permissions(aside, fs::perms(0600));
+  EXPECT_EQ(Text(aside), saved);
+}
+
+TEST_F(UserFiles, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
+  LoadConfig();
+  const fs::path path = OptionFilePath();
+  std::ofstream(path, std::ios::binary) << "half a record";
+  fs::create_directories(path.string() + ".bad/taken");   // the way aside is blocked
+  const std::string boxes = StartCatchingBoxes();
+  EXPECT_EQ(Count(boxes, "cannot be read"), 1) << boxes;
+  EXPECT_NE(boxes.find("cannot be moved aside"), std::string::npos) << boxes;
+  EXPECT_EQ(SaveCatchingBoxes(), "");
+  EXPECT_EQ(Text(path), "half a record");
+}
+
+TEST_F(UserFiles, AFailedSaveIsToldOnceWithItsReasonAndTheOldFileStaysWhole) {
+  LoadConfig();
+  GameConfig = Played();
+  SaveConfig();
+  const std::string saved = Text(OptionFilePath());
+  GameConfig.level = 1;
+  std::string first, second;
+  {
+    const plat_test::FileSizeLimit fullDisk(100);
+    ASSERT_TRUE(fullDisk.Set());
+    // Caught through a pipe: the limit would cut a file the message went to.
+    first = StderrThroughPipe(SaveConfig);
+    second = StderrThroughPipe(SaveConfig);
+  }
+  EXPECT_EQ(Count(first, "could not be saved"), 1) << first;
+  EXPECT_NE(first.find(OptionFilePath()), std::string::npos) << first;
+  EXPECT_NE(first.find("too large"), std::string::npos) << first;   // the system's reason
+  EXPECT_EQ(second, "");
+  EXPECT_EQ(Text(OptionFilePath()), saved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);   // no temporary left
+}
+
+TEST_F(UserFiles, SavesGoThroughALinkAndRefuseWhatIsNotAFile) {
+  LoadConfig();
+  const fs::path path = OptionFilePath();
+  fs::create_directories(fs::path(home) / "elsewhere");
+  const fs::path real = fs::path(home) / "elsewhere" / "mine.dat";
+  fs::create_symlink(real, path);
+  GameConfig = Played();
+  EXPECT_EQ(SaveCatchingBoxes(), "");
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(Text(real), Bytes(Played()));
+  GameConfig = DefaultGameConfig;
+  LoadConfig();
+  EXPECT_EQ(GameConfig.puzzleRanking.rows[0].score, 98765);
+  // A directory put in its place after the start: told, and left alone.
+  fs::remove(path);
+  fs::create_directory(path);
+  const std::string boxes = SaveCatchingBoxes();
+  EXPECT_NE(boxes.find("it is a directory"), std::string::npos) << boxes;
+  EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(UserFiles, SettingsAreWrittenThroughALink) {
+  LoadConfig();
+  const fs::path real = fs::path(home) / "real.ini";
+  fs::rename(plat::SettingsFile(), real);
+  fs::create_symlink(real, plat::SettingsFile());
+  ASSERT_TRUE(plat::WriteSetting(OwnEditionKey, "OPT_SOUND", 0));
+  EXPECT_TRUE(fs::is_symlink(plat::SettingsFile()));
+  EXPECT_NE(Text(real).find("OPT_SOUND=0"), std::string::npos);
+}
+
+TEST_F(UserFiles, APipeInPlaceOfTheOptionFileHangsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(mkfifo(OptionFilePath().c_str(), 0600), 0);
+  // Five seconds, then the alarm ends a start that hangs.
+  EXPECT_EXIT(
+      {
+        alarm(5);
+        LoadConfig();
+        std::_Exit(GameConfig.level == 2 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ASSERT_EQ(mkfifo((fs::path(home) / "001.map").c_str(), 0600), 0);
+  ShellState.DataRoot = home;
+  EXPECT_EXIT(
+      {
+        alarm(5);
+        std::_Exit(OpenDataFile("001.map", "/") == nullptr ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(UserFiles, DamagedSettingsAreRepairedAfterOneStartsBoxes) {
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  LoadConfig();
+  const std::string whole = Text(plat::SettingsFile());
+  const Case cases[] = {
+      {"empty", ""},
+      {"truncated", whole.substr(0, whole.size() / 2)},
+      {"random bytes", std::string("\x8f\x01[Q\xff\n=\x13\x00zz\n\n]\x7f", 15)},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LoadConfig();
+    GameConfig = Played();
+    GameConfig.keyBinding[0].fireKey = 17;   // the player's own key, kept in the option file
+    SaveConfig();
+    std::ofstream(plat::SettingsFile(), std::ios::binary | std::ios::trunc) << c.text;
+    const std::string first = StartCatchingBoxes();
+    RepairUnreadSettings();
+    EXPECT_GT(Count(first, "resistry read error"), 0) << c.what;
+    const int32_t fire = GameConfig.keyBinding[0].fireKey;
+    const std::string next = StartCatchingBoxes();
+    RepairUnreadSettings();
+    EXPECT_EQ(Count(next, "error"), 0) << c.what << ": " << next;
+    EXPECT_EQ(GameConfig.keyBinding[0].fireKey, fire) << c.what;   // the game plays as it did
+    EXPECT_EQ(Text(plat::SettingsFile()).rfind(c.text, 0), 0u) << c.what << ": the old lines are kept";
+  }
+}
+
+}  // namespace
