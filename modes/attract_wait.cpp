@@ -1,10 +1,11 @@
 #include "modes/attract_wait.h"
 
 #include "frame/frame_service.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
-bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }
+bool Ends() { return ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart; }
 }  // namespace
 
 bool AttractWait(uint32_t deadline) {

@@ -1,9 +1,11 @@
 // The route map before each group of five stages: the player picks the left
 // or the right branch, and the figure walks there.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -53,7 +55,7 @@ void BuildScene(const RouteView& v) {
   LoadPicture(RouteMap);
   StopMusic();
   PumpMessages();
-  PlayMusic(5, 1);
+  PlayMusic(Music::Selection, 1);
   PumpMessages();
   CreateScene({-56, -56, 376, 240});
   DrawPictureToScene(RouteMap, static_cast<int16_t>(-v.sx), static_cast<int16_t>(-v.sy));
@@ -91,10 +93,10 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
         released = true;
       } else {
         const int16_t event = ShellState.MenuEvent;
-        if (event == 1 && released) confirmed = true;
-        if (event != 1) released = true;
-        if (event == 2) cursor = 0;
-        if (event == 3) cursor = 1;
+        if (event == MenuEvent::Fire && released) confirmed = true;
+        if (event != MenuEvent::Fire) released = true;
+        if (event == MenuEvent::Left) cursor = 0;
+        if (event == MenuEvent::Right) cursor = 1;
       }
     } while (FrameTicks() < end);
     // Autoplay takes the branch the cursor is on after a short look.
@@ -118,7 +120,7 @@ void WalkTo(const RouteView& v, int16_t cursor, int i) {
     const uint32_t end = FrameTicks() + FramePeriod;
     bool skip = false;
     do {
-      const bool firing = ServiceFrame(1) && ShellState.MenuEvent == 1;
+      const bool firing = ServiceFrame(1) && ShellState.MenuEvent == MenuEvent::Fire;
       if (firing && released) skip = true;
       if (!firing) released = true;
     } while (FrameTicks() < end);

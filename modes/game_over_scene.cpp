@@ -1,5 +1,6 @@
 // GAME OVER: the sign shakes as two figures are thrown up and fall away.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
@@ -33,7 +34,7 @@ void GameOverScene() {
   LoadPicture(Figure);
   DrawPictureCentered(Sign, 160, 120);
   PresentFrame();
-  PlayMusic(20, 0);
+  PlayMusic(Music::GameOver, 0);
   Faller a, b;
   for (int i = 0; i < Steps; ++i) {
     const uint32_t deadline = FrameTicks() + FramePeriod;

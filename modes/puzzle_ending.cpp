@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/ending_waits.h"
@@ -10,6 +11,7 @@
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "rules/rules.h"
+#include "state/field_state_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int16_t AltFontFirst = 177, AltFontLast = 235;
 constexpr int16_t ScoreTile = 758, ScoreFigure = 1741, Logo = EndingLogo;
-constexpr int16_t EndingMusic = 12;
 constexpr int32_t RollX = 16, RollStart = 360;
 constexpr uint32_t PictureTicks = 1000, MedalSlideTicks = 500, MedalStepTicks = 4, RelaxStepTicks = 60;
 constexpr uint32_t RollStepTicks = 6, RollEnd = 7500, GroupTicks = 1080, FirstGroupTicks = 1050;
@@ -64,7 +65,7 @@ uint32_t ShowEndingPicture(int16_t node) {
   if (relax) LoadPicture(RelaxPictures[1]);
   DrawEndingFrame(row.picture, 160, row);
   PresentFrame();
-  PlayMusic(EndingMusic, 0);
+  PlayMusic(Music::Ending, 0);
   const uint32_t t0 = FrameTicks();
   if (medal) {
     // The medal's ceremony slides aside to make room for the medal itself.
@@ -93,8 +94,8 @@ uint32_t ShowEndingPicture(int16_t node) {
 
 void RunStaffRoll(uint32_t t0) {
   SetScreenName("staff");
-  PlayerState[0].FieldState = 0;
-  PlayerState[1].FieldState = 0;
+  PlayerState[0].FieldState = FieldState::Normal;
+  PlayerState[1].FieldState = FieldState::Normal;
   PlayerState[0].FrameCount = 0;
   int32_t scroll = 0;
   while (static_cast<int32_t>(FrameTicks() - (t0 + RollEnd)) <= 0) {

@@ -1,11 +1,16 @@
 // What the puzzle round shows over the field: READY and GO, the clear texts
 // with the time bonus, and the continue countdown after a loss.
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/round_overlay_parts.h"
 #include "rules/rules.h"
+#include "state/behaviour_codes.h"
+#include "state/command_codes.h"
+#include "state/field_state_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -19,16 +24,16 @@ bool FinalRound() {
 }
 
 void ClearBegins(PlayerStateRecord& p) {
-  p.FieldState = 6;
+  p.FieldState = FieldState::Won;
   SpawnRisingText(p.LauncherX, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
   StopMusic();
   if (FinalRound()) {
-    PlayMusic(9, 0);
+    PlayMusic(Music::FinalClear, 0);
     SpawnText16Sprites(160, 64, "CONGRATULATIONS");
     p.RoundEndFrame += 50;
     p.CeilingCountdown = 100;
   } else {
-    PlaySoundEffect(26);
+    PlaySoundEffect(Effect::RoundWon);
   }
   if (p.TimeBonus > 0) p.Score += p.TimeBonus;
 }
@@ -43,7 +48,7 @@ void LossReached(PlayerStateRecord& p, int32_t f) {
   if (s.Credits > 0) {
     s.StartKeyActive = 1;
     s.PauseAllowed = 0;
-    PlayMusic(11, 1);
+    PlayMusic(Music::Continue, 1);
     p.ContinueEnd = f + ContinueFrames;
   } else {
     p.RoundEndFrame = f + 10;
@@ -63,7 +68,7 @@ void PuzzleRoundOverlay() {
     if (f == p.ClearFrame) ClearTexts(p);
   }
   if (p.LoseFrame != 0) {
-    if (f == p.LoseFrame - 30) PlaySoundEffect(22);
+    if (f == p.LoseFrame - 30) PlaySoundEffect(Effect::Defeat);
     if (f == p.LoseFrame) LossReached(p, f);
   }
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) ContinueCountdown(p, f, CountdownRules{});

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/ranking_screen.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
+#include "state/menu_event_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -67,7 +69,7 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   CreateScene(DisplayState.ScreenRect);
   CaptureScene();
   PresentFrame();
-  PlayMusic(10, 1);
+  PlayMusic(Music::NameEntry, 1);
   ShellState.GameStartEnabled = 0;
   ShellState.ReturnToDemoEnabled = 0;
   MenuFlagsChanged();
@@ -83,13 +85,13 @@ void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline) {
     }
     if (latch) continue;
     const int16_t event = ShellState.MenuEvent;
-    if (event == 1) {
+    if (event == MenuEvent::Fire) {
       NameEntryFire(entry);
       latch = 1;
-    } else if (!moved && (event == 2 || event == 4)) {
+    } else if (!moved && (event == MenuEvent::Left || event == MenuEvent::Up)) {
       NameEntryStep(entry, -1);
       moved = true;
-    } else if (!moved && (event == 3 || event == 5)) {
+    } else if (!moved && (event == MenuEvent::Right || event == MenuEvent::Down)) {
       NameEntryStep(entry, 1);
       moved = true;
     }

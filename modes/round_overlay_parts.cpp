@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "rules/rules.h"
+#include "state/behaviour_codes.h"
+#include "state/command_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -24,23 +27,23 @@ int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
 
 void RoundStartLetters(int32_t f) {
   if (f == ReadyFrame) {
-    PlaySoundEffect(20);
+    PlaySoundEffect(Effect::Ready);
     for (int16_t i = 0; i < 5; ++i) {
-      const int16_t slot = SpawnSprite(14, static_cast<int16_t>(128 + 16 * i), static_cast<int16_t>(-32 - 32 * i), 9,
-                                       ReadyLetters[i], 1);
+      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i), static_cast<int16_t>(-32 - 32 * i),
+                                       Behaviour::GlideToRest, ReadyLetters[i], 1);
       LetterSlots[i] = slot;
       if (slot < 0 || slot >= SpriteCount) continue;
       SpriteTable[slot].VelY = 16;
       SpriteTable[slot].Timer = static_cast<int16_t>(9 + 2 * i);
     }
   } else if (f == GoFrame) {
-    PlaySoundEffect(21);
+    PlaySoundEffect(Effect::Go);
     for (int16_t i = 0; i < 5; ++i) {
       const int16_t slot = LetterSlots[i];
       LetterSlots[i] = -1;
       if (slot < 0 || slot >= SpriteCount) continue;
       Sprite& letter = SpriteTable[slot];
-      letter.Behaviour = 3;
+      letter.Behaviour = Behaviour::Falling;
       letter.VelX = static_cast<int16_t>(4 * i - 8);
       letter.VelY = -8;
       letter.AccelY = 4;
@@ -92,20 +95,20 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
     p.RoundEndFrame = now + 10;
     RoundResult = 3;
   }
-  if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(3);
-  const bool fire = rules.fireFromEitherSide ? PlayerState[0].Command == 1 || PlayerState[1].Command == 1
-                                             : p.Command == 1;
+  if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(Effect::Tick);
+  const bool fire = rules.fireFromEitherSide ? PlayerState[0].Command == Command::Fire || PlayerState[1].Command == Command::Fire
+                                             : p.Command == Command::Fire;
   if (fire) {
     if (rules.takesCredit) ShellState.Credits = static_cast<int16_t>(ShellState.Credits - 1);
     StopMusic();
-    PlaySoundEffect(11);
+    PlaySoundEffect(Effect::Confirm);
     RoundOver = 1;
     RoundResult = 0;
   }
   // Start skips a digit, but never the last one.
-  if (rules.startShortens && (PlayerState[0].Command == 11 || PlayerState[1].Command == 11) &&
+  if (rules.startShortens && (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) &&
       left > FramesPerDigit) {
     p.ContinueEnd -= FramesPerDigit;
-    PlaySoundEffect(3);
+    PlaySoundEffect(Effect::Tick);
   }
 }

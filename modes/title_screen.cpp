@@ -1,6 +1,7 @@
 // The title: the background fades through its tile maps while the logo
 // builds up, then the emblem drops in and PRESS START blinks.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
@@ -110,7 +111,7 @@ void TitleScreen() {
   LoadTitlePictures();
   TitleFrame(1, 0, 1);
   PresentFrame();
-  PlayMusic(4, 0);
+  PlayMusic(Music::Title, 0);
   RunPhases();
   FreeTitlePictures();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
@@ -65,7 +66,7 @@ void TwoFieldLoss(int16_t loser, int32_t loserDelay, int32_t winnerDelay, void (
   const int16_t winner = static_cast<int16_t>(1 - (loser & 1));
   PlayerStateRecord& lost = PlayerState[loser & 1];
   PlayerStateRecord& won = PlayerState[winner];
-  PlaySoundEffect(17);
+  PlaySoundEffect(Effect::SideLost);
   StopSide(lost);
   lost.LoseFrame = lost.FrameCount + loserDelay;
   CurrentPlayer = winner;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "graphics/pictures.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -71,7 +72,7 @@ void SpawnWinMarkers() {
   const int32_t wins = CurrentSide().RoundsWon < MaxMarks ? CurrentSide().RoundsWon : MaxMarks;
   for (int32_t j = 1; j <= wins; ++j) {
     const int32_t left = CurrentPlayer == 0 ? 144 - 16 * j + 8 : 16 * j + 152;
-    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), 15, WinMarker, 0);
+    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), Behaviour::BlinkingMarker, WinMarker, 0);
   }
 }
 

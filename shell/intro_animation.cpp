@@ -4,6 +4,7 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/surface.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -45,7 +46,7 @@ void FreeIntroPictures() {
 // True when fire or "Game Start" ends the intro.
 bool WaitListening(uint32_t deadline) {
   do {
-    if (ServiceFrame(1) && (ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6)) return true;
+    if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart)) return true;
   } while (FrameTicks() < deadline);
   return false;
 }
