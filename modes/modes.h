@@ -43,8 +43,10 @@ bool FrameWait(uint32_t deadline, int16_t openSides = 1, int16_t filteredSides =
 // The step wait of the scripted sequences: services the frame until the
 // deadline and tells whether fire was held at any time.
 bool WaitSeeingFire(uint32_t deadline);
-// The harness's autoplay: the computer opponent plays side 0 in every mode.
+// The harness's autoplay: the computer opponent plays side 0 in every mode,
+// and side 1 in the two-player mode.
 extern int32_t AutoplayP1;
+extern int32_t AutoplayP2;
 
 // --- puzzle mode ---------------------------------------------------------------
 struct PuzzleProgressRecord {
@@ -87,5 +89,8 @@ struct NameEntryState {
 };
 // Fire on the selected character: '<' steps back, '>' ends, others are entered.
 void NameEntryFire(NameEntryState& entry);
+// A typed character: a letter or digit is entered at once, Backspace ('\b')
+// steps back, Enter ('\r') ends; false for anything else.
+bool NameEntryType(NameEntryState& entry, char typed);
 // Moves the selection by one, wrapping around the alphabet.
 void NameEntryStep(NameEntryState& entry, int direction);

@@ -75,11 +75,44 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   MenuFlagsChanged();
 }
 
-// Polls until the deadline; fire acts once per press, a direction once per step.
-void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline) {
+// The keyboard types a name too: digits, letters, Backspace and Enter, each
+// once per press. A key bound to player 1 keeps its arcade meaning.
+class TypedKeys {
+ public:
+  // Keys already held when the entry starts type nothing until let go.
+  TypedKeys() {
+    for (int32_t vk = 0; vk < 256; ++vk) down_[vk] = Typing(vk) && IsKeyDown(vk) != 0;
+  }
+  template <typename Typed>
+  void Read(Typed typed) {
+    for (int32_t vk = 0; vk < 256; ++vk) {
+      if (!Typing(vk)) continue;
+      const bool now = IsKeyDown(vk) != 0;
+      if (now && !down_[vk]) typed(vk == Backspace ? '\b' : (vk == Enter ? '\r' : static_cast<char>(vk)));
+      down_[vk] = now;
+    }
+  }
+
+ private:
+  static constexpr int32_t Backspace = 8, Enter = 13;
+  static bool Typing(int32_t vk) {
+    const bool key = vk == Backspace || vk == Enter || (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z');
+    if (!key) return false;
+    const KeyBinding& p1 = GameConfig.keyBinding[0];
+    return p1.keySet == 4 || (vk != p1.fireKey && vk != p1.leftKey && vk != p1.rightKey && vk != p1.upKey &&
+                              vk != p1.downKey);
+  }
+  bool down_[256] = {};
+};
+
+// Polls until the deadline; fire acts once per press, a direction once per
+// step, a typed character at once.
+void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline, TypedKeys& keys) {
   bool moved = false;
   while (FrameTicks() < deadline) {
-    if (!ServiceFrame(1)) {
+    const int32_t any = ServiceFrame(1);
+    keys.Read([&entry](char typed) { NameEntryType(entry, typed); });
+    if (!any) {
       latch = 0;
       continue;
     }
@@ -105,6 +138,7 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
   NameEntryState entry;
   // A fire still held from the last shot of the game must not enter a letter.
   int32_t latch = 1;
+  TypedKeys keys;
   for (bool finish = false; !finish;) {
     RestoreBackground();
     int32_t seconds = (static_cast<int32_t>(end) - static_cast<int32_t>(FrameTicks())) / 60;
@@ -125,7 +159,7 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
       DrawText16(x, y, selected);
     }
     PresentFrame();
-    TakeInput(entry, latch, deadline);
+    TakeInput(entry, latch, deadline, keys);
     std::memcpy(row.name, entry.name, 4);
     deadline = FrameTicks() + StepTicks;
   }

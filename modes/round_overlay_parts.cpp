@@ -20,6 +20,10 @@ constexpr int32_t GoFrame = 30;
 constexpr int16_t GoPicture = 792;
 constexpr int16_t FirstCountdownDigit = 167;
 constexpr int32_t FramesPerDigit = 15;
+// The rising letters of "PASSAGE TIME IS" are centred on the line 60 above
+// the launcher, so their glyphs' tops are 64 above it; the still copy drawn
+// after them stands on exactly those glyphs instead of 4 pixels higher.
+constexpr int16_t PassageTextLine = 56;
 
 // Slots of the READY letters, from the frame they appear to GO.
 int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
@@ -67,7 +71,7 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f) {
 
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x) {
   const int16_t y = winner.LauncherY;
-  DrawText8Centered(x, y - 60, "PASSAGE TIME IS");
+  DrawText8Centered(x, y - PassageTextLine, "PASSAGE TIME IS");
   if (ShellState.AttractActive != 0) return;
   char number[12], text[24];
   DrawText8Centered(x, y - 100, "TIME BONUS IS");

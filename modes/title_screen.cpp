@@ -15,6 +15,9 @@ constexpr int16_t FirstTile = 2125, LastTile = 2240;
 constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
 constexpr int16_t PhaseStep = 29;
 constexpr int16_t TitleLogo = 2404, Emblem = 4, MakerLogo = 5;
+// The maker's notice: between the small logo (down to y 204) and the credit
+// line (from y 230), clear of both.
+constexpr int16_t NoticeTop = 206;
 
 void LoadTitlePictures() {
   LoadPictureRange(FirstTile, LastTile);
@@ -41,7 +44,7 @@ bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
     const uint32_t deadline = FrameTicks() + ticks;
     draw(i);
     PresentFrame();
-    if (AttractWaitPumping(deadline)) return true;
+    if (TitleWait(deadline)) return true;
   }
   return false;
 }
@@ -76,8 +79,10 @@ bool RunPhases() {
            DrawPicture(Emblem, 176, 34);
            DrawPicture(MakerLogo, 104, 164);
            DrawCreditLine();
-           DrawSystemText(64, 212, "ORBTIDE  (C) KORVANE");
-           DrawSystemText(80, 224, "ALL RIGHTS RESERVED");
+           // The notice stands two rows higher than the credit line's row so
+           // that its end never runs into "CREDIT".
+           DrawSystemText(64, NoticeTop, "ORBTIDE  (C) KORVANE");
+           DrawSystemText(80, NoticeTop + 12, "ALL RIGHTS RESERVED");
            if (i % 2 == 1) DrawSystemText(116, 150, "PRESS START");
          });
 }
@@ -109,6 +114,7 @@ void TitleScreen() {
   SetScreenName("title");
   ShowNowLoading();
   LoadTitlePictures();
+  StartTitleWaits();
   TitleFrame(1, 0, 1);
   PresentFrame();
   PlayMusic(Music::Title, 0);

@@ -17,8 +17,14 @@ void DrawDot(int32_t subStep, int16_t x, int16_t y, void* context) {
 }
 }  // namespace
 
+namespace {
+// Once a side has lost or won its round the clear and loss texts take the
+// field: the guide would only draw its dots over them.
+bool RoundDecided(const PlayerStateRecord& side) { return side.FieldState == 5 || side.FieldState == 6; }
+}  // namespace
+
 void DrawAimingGuide(PlayerStateRecord& side) {
-  if (side.GuideOn == 0 || side.ShotVelY != 0 || side.GuideBlink == 1) {
+  if (side.GuideOn == 0 || side.ShotVelY != 0 || side.GuideBlink == 1 || RoundDecided(side)) {
     side.GuideBlink = 0;
     return;
   }

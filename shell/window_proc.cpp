@@ -83,6 +83,7 @@ int32_t WindowProc(const plat::Message& message) {
       ShellState.AnyInput = 1;
       ShellState.MenuEvent = MenuEvent::Fire;
       PlayerState[0].Command = Command::Fire;
+      ++ShellState.Clicks;
       break;
     case plat::MessageType::MusicFinished:
       OnMusicNotify(message.a, message.b);

@@ -31,6 +31,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::TitleLogo: return DrawTitleLogo(r);
     case Art::Frame: return DrawFrame(r);
     case Art::Panel: return DrawPanel(r);
+    case Art::CoursePlate: return DrawCoursePlate(r);
     case Art::WinMarker: return DrawWinMarker(n - 695);
     case Art::GaugeMark: return DrawGaugeMark(r);
     case Art::ChoiceArrow: return DrawChoiceArrow(frame);

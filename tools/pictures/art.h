@@ -37,6 +37,7 @@ Canvas DrawTitleLogo(const PictureRange& range);
 Canvas DrawChoiceArrow(int32_t direction);
 Canvas DrawFrame(const PictureRange& range);
 Canvas DrawPanel(const PictureRange& range);
+Canvas DrawCoursePlate(const PictureRange& range);
 Canvas DrawWinMarker(int32_t frame);
 Canvas DrawGaugeMark(const PictureRange& range);
 Canvas DrawIntroBackground();

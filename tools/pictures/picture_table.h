@@ -25,6 +25,7 @@ enum class Art {
   ChoiceArrow,      // 74..77
   Frame,            // a border with a see-through middle
   Panel,            // a raised plate
+  CoursePlate,      // 53: a raised plate that keeps its lowest rows free
   WinMarker,        // 695..702
   GaugeMark,        // 711, 712
   IntroBackground,  // 1

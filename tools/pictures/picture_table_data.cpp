@@ -43,7 +43,7 @@ const PictureRange Fixed[] = {
     {50, 50, 96, 152, K, Art::Frame, "game-choice highlight frame"},
     {51, 51, 192, 64, K, Art::Frame, "course-row highlight frame"},
     {52, 52, 64, 88, K, Art::Panel, "game-choice panel"},
-    {53, 53, 160, 48, K, Art::Panel, "course plate"},
+    {53, 53, 160, 48, K, Art::CoursePlate, "course plate (the body 40 high: TIME stands under the third)"},
     {54, 73, 32, 32, K, Art::PointerFigure, "walking and pointing figure, 20 frames"},
     {74, 77, 16, 16, K, Art::ChoiceArrow, "arrows left, up, right, down"},
     {78, 80, 1, 1, O, Art::Gap, "loaded by the selection screens, never drawn"},
@@ -302,6 +302,8 @@ std::vector<PictureRange> Build() {
   for (const auto& h : PoseHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
   for (const auto& h : EncounterHoles) Carve(out, PictureRange{h[0], h[1], 1, 1, K, Art::Gap, "never drawn"});
   Carve(out, PictureRange{1653, 1658, 320, 240, O, Art::StageBackground, "stage backgrounds, route nodes 22-27"});
+  Carve(out, PictureRange{1659, 1659, 320, 240, K, Art::FieldFrame,
+                          "field frame over the stage, two fields (walls at x 24, 152, 168 and 296)"});
   // Every number exactly once, in order.
   int32_t expected = 0;
   for (const PictureRange& r : out) {
