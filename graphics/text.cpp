@@ -4,11 +4,11 @@
 
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t SystemFontSheet = 6;
 constexpr int32_t SystemCell = 8;
 constexpr int32_t SheetColumns = 16;
 
@@ -77,7 +77,7 @@ void DrawWithFont(const PictureFont& font, int32_t x, int32_t y, const char* tex
 }  // namespace
 
 void DrawSystemText(int32_t x, int32_t y, const char* text) {
-  const PictureEntry* sheet = Picture(SystemFontSheet);
+  const PictureEntry* sheet = Picture(Pictures::SystemFontSheet);
   if (text == nullptr || sheet == nullptr || sheet->loaded == 0) return;
   TextBox box(text);
   for (int32_t i = 0; text[i] != 0; ++i) {
@@ -88,7 +88,7 @@ void DrawSystemText(int32_t x, int32_t y, const char* text) {
     const plat::Rect from{sx, sy, sx + SystemCell, sy + SystemCell};
     const plat::Rect to{x + SystemCell * i, y, x + SystemCell * i + SystemCell, y + SystemCell};
     plat::Blit(DisplayState.WorkSurface, to, *sheet->surface, from, true);
-    if (gfx::DrawObserved() && Code(text[i]) != ' ') box.Add(SystemFontSheet, to.left, to.top, to.right, to.bottom);
+    if (gfx::DrawObserved() && Code(text[i]) != ' ') box.Add(Pictures::SystemFontSheet, to.left, to.top, to.right, to.bottom);
   }
 }
 

@@ -5,16 +5,14 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t RouteMap = 924;
-constexpr int16_t TargetMark = 921;
 constexpr int16_t LeftPath = 922, RightPath = 923;
 constexpr int16_t LeftArrow = 899, RightArrow = 910;
-constexpr int16_t StartMark = 870;
 constexpr int16_t WalkLeft = 849, StandLeft = 853, Turning = 856, WalkRight = 857, StandRight = 861;
 constexpr uint32_t ChoiceStepTicks = 10;
 constexpr int WalkSteps = 56;
@@ -33,16 +31,16 @@ struct RouteView {
 // Target, arrow and node marks, all moved by (dx, dy) on the screen.
 void DrawMarks(const RouteView& v, int16_t cursor, int arrowFrame, int dx, int dy) {
   const int16_t t = v.target(cursor);
-  DrawPictureCentered(TargetMark, static_cast<int16_t>(v.x(t) + dx), static_cast<int16_t>(v.y(t) + dy));
+  DrawPictureCentered(Pictures::RouteTargetCursor, static_cast<int16_t>(v.x(t) + dx), static_cast<int16_t>(v.y(t) + dy));
   const int16_t ax = static_cast<int16_t>(v.x(v.node) + dx), ay = static_cast<int16_t>(v.y(v.node) + dy - 48);
   if (cursor == 0) {
     DrawPicture(static_cast<int16_t>(LeftArrow + arrowFrame % 11), static_cast<int16_t>(ax - 48), ay);
   } else {
     DrawPicture(static_cast<int16_t>(RightArrow + arrowFrame % 11), static_cast<int16_t>(ax - 32), ay);
   }
-  DrawPictureCentered(StartMark, static_cast<int16_t>(v.x(0) + dx), static_cast<int16_t>(v.y(0) + dy + 16));
+  DrawPictureCentered(Pictures::RouteStartMark, static_cast<int16_t>(v.x(0) + dx), static_cast<int16_t>(v.y(0) + dy + 16));
   for (int16_t n = 1; n < RouteNodeCount; ++n) {
-    DrawPictureCentered(static_cast<int16_t>(StartMark + n), static_cast<int16_t>(v.x(n) + dx),
+    DrawPictureCentered(static_cast<int16_t>(Pictures::RouteStartMark + n), static_cast<int16_t>(v.x(n) + dx),
                         static_cast<int16_t>(v.y(n) + dy - 16));
   }
 }
@@ -52,14 +50,14 @@ void DrawFigure(const RouteView& v, int16_t picture) {
 }
 
 void BuildScene(const RouteView& v) {
-  LoadPicture(RouteMap);
+  LoadPicture(Pictures::RouteMap);
   StopMusic();
   PumpMessages();
   PlayMusic(Music::Selection, 1);
   PumpMessages();
   CreateScene({-56, -56, 376, 240});
-  DrawPictureToScene(RouteMap, static_cast<int16_t>(-v.sx), static_cast<int16_t>(-v.sy));
-  FreePicture(RouteMap);
+  DrawPictureToScene(Pictures::RouteMap, static_cast<int16_t>(-v.sx), static_cast<int16_t>(-v.sy));
+  FreePicture(Pictures::RouteMap);
   if (v.node == 0) {
     PuzzleProgress.LastRouteChoice = 0;
   } else if (PuzzleProgress.LastRouteChoice == 0) {

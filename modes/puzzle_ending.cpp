@@ -10,6 +10,7 @@
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/field_state_codes.h"
 #include "state/round_words.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int16_t AltFontFirst = 177, AltFontLast = 235;
-constexpr int16_t ScoreTile = 758, ScoreFigure = 1741, Logo = EndingLogo;
+constexpr int16_t ScoreTile = 758, ScoreFigure = 1741;
 constexpr int32_t RollX = 16, RollStart = 360;
 constexpr uint32_t PictureTicks = 1000, MedalSlideTicks = 500, MedalStepTicks = 4, RelaxStepTicks = 60;
 constexpr uint32_t RollStepTicks = 6, RollEnd = 7500, GroupTicks = 1080, FirstGroupTicks = 1050;
@@ -37,7 +38,7 @@ void LoadEndingPictures() {
   LoadPictureRange(AltFontFirst, AltFontLast);
   LoadPicture(ScoreTile);
   LoadPicture(ScoreFigure);
-  LoadPicture(Logo);
+  LoadPicture(Pictures::SmallMakerLogo);
 }
 
 void FreeEndingPictures() {
@@ -45,7 +46,7 @@ void FreeEndingPictures() {
   FreePictureRange(AltFontFirst, AltFontLast);
   FreePicture(ScoreTile);
   FreePicture(ScoreFigure);
-  FreePicture(Logo);
+  FreePicture(Pictures::SmallMakerLogo);
 }
 
 void DrawEndingFrame(int16_t picture, int16_t x, const EndingRow& row) {
@@ -146,7 +147,7 @@ void FormatEndingScore(int32_t score, char* buffer) {
 
 void ShowClosingLogo(uint32_t extraTicks) {
   ClearScreen();
-  DrawPictureCentered(Logo, 160, 120);
+  DrawPictureCentered(Pictures::SmallMakerLogo, 160, 120);
   PresentFrame();
   while (IsMusicPlaying()) ServiceFrame(0);
   WaitTicks(extraTicks);

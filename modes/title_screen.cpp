@@ -7,26 +7,25 @@
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
 #include "modes/title_screen.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t FirstTile = 2125, LastTile = 2240;
 constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
 constexpr int16_t PhaseStep = 29;
-constexpr int16_t TitleLogo = 2404, Emblem = 4, MakerLogo = 5;
 // The maker's notice: between the small logo (down to y 204) and the credit
 // line (from y 230), clear of both.
 constexpr int16_t NoticeTop = 206;
 
 void LoadTitlePictures() {
-  LoadPictureRange(FirstTile, LastTile);
+  LoadPictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
   LoadPictureRange(FirstLogo, LastLogo);
   for (int16_t n = 3; n <= 5; ++n) LoadPicture(n);
 }
 
 void FreeTitlePictures() {
-  FreePictureRange(FirstTile, LastTile);
+  FreePictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
   FreePictureRange(FirstLogo, LastLogo);
   for (int16_t n = 3; n <= 5; ++n) FreePicture(n);
 }
@@ -34,7 +33,7 @@ void FreeTitlePictures() {
 int16_t TileOf(int16_t mode, int index) {
   if (mode == 2) return TitleTileA[index];
   if (mode == 3) return TitleTileB[index];
-  return FirstTile;
+  return Pictures::TitleTiles;
 }
 
 // Shows one frame per step for `ticks` each; true when the player ended the title.
@@ -69,15 +68,15 @@ bool RunPhases() {
          }) ||
          RunPhase(0, 7, 4, [](int i) {
            TitleFrame(1, 0, static_cast<int16_t>(46 + i));
-           DrawPicture(TitleLogo, 48, 12);
+           DrawPicture(Pictures::TitleLogo, 48, 12);
            const int16_t d = static_cast<int16_t>(24 * TitleEmblemBounce[i]);
-           DrawPicture(Emblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
+           DrawPicture(Pictures::TitleEmblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
          }) ||
          RunPhase(0, 29, 20, [](int i) {
-           TilePicture(FirstTile);
-           DrawPicture(TitleLogo, 48, 12);
-           DrawPicture(Emblem, 176, 34);
-           DrawPicture(MakerLogo, 104, 164);
+           TilePicture(Pictures::TitleTiles);
+           DrawPicture(Pictures::TitleLogo, 48, 12);
+           DrawPicture(Pictures::TitleEmblem, 176, 34);
+           DrawPicture(Pictures::SmallMakerLogo, 104, 164);
            DrawCreditLine();
            // The notice stands two rows higher than the credit line's row so
            // that its end never runs into "CREDIT".

@@ -9,6 +9,7 @@
 #include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -29,7 +30,7 @@ void ForEachEndingPicture(void (*one)(int16_t), void (*range)(int16_t, int16_t))
   one(ClosingPicture);
   range(Foreground, 755);
   one(TallPicture);
-  one(EndingLogo);
+  one(Pictures::SmallMakerLogo);
   for (const StaffPage& page : VsStaffPages) {
     for (int i = 0; i < page.pictureCount; ++i) one(page.pictures[i].picture);
   }

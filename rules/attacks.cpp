@@ -1,6 +1,7 @@
 // Attacks between the two fields: sending attack bubbles, counting their
 // arrivals into the other side's pending garbage, and the garbage rising.
 #include "audio/effect_numbers.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
@@ -36,7 +37,7 @@ void SendAttack(int16_t count, int16_t px, int16_t py) {
     const int32_t d = i + 8;
     const int16_t y = static_cast<int16_t>(py + RandomRange(0, 16) - 8);
     const int16_t x = static_cast<int16_t>(px + RandomRange(0, 16) - 8);
-    const int16_t slot = SpawnSprite(KindEffect, x, y, Behaviour::AttackInFlight, 707, 1);
+    const int16_t slot = SpawnSprite(KindEffect, x, y, Behaviour::AttackInFlight, Pictures::AttackBubble, 1);
     Sprite& s = SpriteTable[slot];
     s.VelX = static_cast<int16_t>((176 - 32 * CurrentPlayer - x) / d);
     s.VelY = static_cast<int16_t>((184 - y) / d);

@@ -1,6 +1,7 @@
 // The lose and clear checks, the field states, and the field moves: the
 // one-player ceiling, the VS push-down, and the round-end effects.
 #include "audio/effect_numbers.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
@@ -113,7 +114,7 @@ void GreyNextRow() {
       side.Grid[c][r] = 0;
       side.GridSprite[c][r] = 0;
       s.Behaviour = Behaviour::Still;
-      s.Picture = 279;
+      s.Picture = Pictures::GreyBubble;
       found = true;
     }
     if (found) return;

@@ -4,6 +4,7 @@
 
 #include "graphics/pictures.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 namespace {
 struct GuideDots {
@@ -20,7 +21,7 @@ void DrawDot(int32_t subStep, int16_t x, int16_t y, void* context) {
 namespace {
 // Once a side has lost or won its round the clear and loss texts take the
 // field: the guide would only draw its dots over them.
-bool RoundDecided(const PlayerStateRecord& side) { return side.FieldState == 5 || side.FieldState == 6; }
+bool RoundDecided(const PlayerStateRecord& side) { return side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won; }
 }  // namespace
 
 void DrawAimingGuide(PlayerStateRecord& side) {

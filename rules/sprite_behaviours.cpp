@@ -2,6 +2,7 @@
 // sprite, in the one-player and the two-field variants. A step changes the
 // sprite (and, for attacks and released bubbles, the rules' state) and says
 // which picture it shows this frame.
+#include "picture_names.h"
 #include "rules/rules_internal.h"
 #include "state/behaviour_codes.h"
 
@@ -119,7 +120,7 @@ SpriteFrame Pop(int16_t slot) {
   Sprite& s = At(slot);
   s.X = static_cast<int16_t>(s.X + s.VelX);
   s.Y = static_cast<int16_t>(s.Y + s.VelY);
-  const SpriteFrame frame = Show(276 + s.Timer, s.X, s.Y);
+  const SpriteFrame frame = Show(Pictures::Pop + s.Timer, s.X, s.Y);
   if (++s.Timer >= 2) Free(s);
   return frame;
 }
@@ -212,7 +213,7 @@ SpriteFrame WaitingToAppear(int16_t slot) {
 
 SpriteFrame Appearing(int16_t slot) {
   Sprite& s = At(slot);
-  const SpriteFrame frame = Show(719 + s.Timer, s.X, s.Y);
+  const SpriteFrame frame = Show(Pictures::BubbleAppearing + s.Timer, s.X, s.Y);
   if (++s.Timer >= 5) {
     s.Behaviour = Behaviour::AtRest;
     if (s.Kind == KindStar) s.Timer = RandomRange(0, 4);
@@ -278,7 +279,7 @@ void StepAttackSprite(int16_t slot) {
     } else {
       // The arrival in the middle is what counts as sent.
       s.Behaviour = Behaviour::AttackArrival;
-      s.Picture = 732;
+      s.Picture = Pictures::AttackArrival;
       s.Timer = 0;
       ++PlayerState[s.Owner & 1].OutgoingAttack;
     }

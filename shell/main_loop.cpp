@@ -3,6 +3,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/display.h"
@@ -15,15 +16,14 @@
 
 namespace {
 
-constexpr int16_t LogoPicture = 0;
 constexpr uint32_t LogoTicks = 100;
 
 void ShowLogo() {
   SetScreenName("logo");
   ClearScreenGray();
-  LoadPicture(LogoPicture);
-  DrawPicture(LogoPicture, 0, 0);
-  FreePicture(LogoPicture);
+  LoadPicture(Pictures::MakerLogoScreen);
+  DrawPicture(Pictures::MakerLogoScreen, 0, 0);
+  FreePicture(Pictures::MakerLogoScreen);
   DrawCreditLine();
   PresentFrame();
   PlaySoundEffect(Effect::MakerLogo);
