@@ -7,6 +7,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/command_codes.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int16_t ReadyLetters[5] = {115, 102, 98, 101, 122};
 constexpr int32_t ReadyFrame = 8;
 constexpr int32_t GoFrame = 30;
-constexpr int16_t GoPicture = 792;
-constexpr int16_t FirstCountdownDigit = 167;
 constexpr int32_t FramesPerDigit = 15;
 // The rising letters of "PASSAGE TIME IS" are centred on the line 60 above
 // the launcher, so their glyphs' tops are 64 above it; the still copy drawn
@@ -56,9 +55,9 @@ void RoundStartLetters(int32_t f) {
       side.Active = 1;
       side.StartTick = static_cast<int32_t>(FrameTicks());
     }
-    DrawPictureCentered(GoPicture, 160, 120);
+    DrawPictureCentered(Pictures::GoSign, 160, 120);
   } else if (f > GoFrame && f <= GoFrame + 5) {
-    DrawPictureCentered(static_cast<int16_t>(GoPicture - GoFrame + f), 160, 120);
+    DrawPictureCentered(static_cast<int16_t>(Pictures::GoSign - GoFrame + f), 160, 120);
   }
 }
 
@@ -94,7 +93,7 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
   int32_t digit = left / FramesPerDigit;
   if (digit < 0) digit = 0;
   if (digit > 9) digit = 9;
-  DrawPictureCentered(static_cast<int16_t>(FirstCountdownDigit + digit), 160, 144);
+  DrawPictureCentered(static_cast<int16_t>(Pictures::CountdownDigits + digit), 160, 144);
   if (f == p.ContinueEnd) {
     p.RoundEndFrame = now + 10;
     RoundResult = 3;
