@@ -29,3 +29,5 @@ void IdleOneTick();
 // menu flags changed, and the option file written after a ranking entry.
 void MenuFlagsChanged();
 void SaveOptions();
+// The orderly exit (options saved); returns only when none is installed.
+void EndGameInOrder();

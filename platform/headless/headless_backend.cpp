@@ -52,6 +52,8 @@ class HeadlessBackend final : public BackendImpl {
     }
   }
 
+  bool InputLeft() override { return nextFrame_ < byFrame_.size() || nextTick_ < byTick_.size(); }
+
   // A key that went down since the last look counts as held once, even if it
   // is already up again: a script's down and up at the same time are a tap
   // within that frame. A key that went up at a later time than it went down
