@@ -31,6 +31,7 @@ bool AskedFor(const char* driver) {
 }
 
 bool IsEnter(SDL_Scancode s) { return s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER; }
+bool IsAlt(SDL_Scancode s) { return s == SDL_SCANCODE_LALT || s == SDL_SCANCODE_RALT; }
 
 // Keys that type a control character, as a character message would carry it;
 // printable characters come from text input.
@@ -204,6 +205,7 @@ class SdlBackend final : public BackendImpl {
   void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode s = key.keysym.scancode;
     if (static_cast<size_t>(s) >= suppressed_.size()) return;
+    if ((key.keysym.mod & KMOD_ALT) && !IsAlt(s)) altCombined_ = true;
     const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
     if (toggle) {
       suppressed_[static_cast<size_t>(s)] = true;
@@ -222,7 +224,9 @@ class SdlBackend final : public BackendImpl {
       return;
     }
     if (const int32_t vk = VirtualKeysFromScancode(key.keysym.scancode).key) {
-      PostMessage({MessageType::KeyUp, vk, 0});
+      const bool alt = IsAlt(key.keysym.scancode);
+      PostMessage({MessageType::KeyUp, vk, alt && altCombined_ ? 1 : 0});
+      if (alt) altCombined_ = false;
     }
   }
 
@@ -233,6 +237,7 @@ class SdlBackend final : public BackendImpl {
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
+  bool altCombined_ = false;   // a key went down while Alt was held
   std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
 };
 
