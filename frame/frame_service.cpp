@@ -4,7 +4,9 @@
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "state/command_codes.h"
 #include "state/game_config.h"
+#include "state/menu_event_codes.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
 
@@ -39,20 +41,27 @@ int32_t DispatchOne() {
 // Tests the five bound keys in the order left, right, up, down, fire, so the
 // later ones win when several are held.
 int16_t HeldCommand(const KeyBinding& keys) {
-  const int32_t codes[5][2] = {{keys.leftKey, 2}, {keys.rightKey, 3}, {keys.upKey, 4},
-                               {keys.downKey, 5}, {keys.fireKey, 1}};
-  int16_t command = 0;
+  const int32_t codes[5][2] = {{keys.leftKey, Command::Left},
+                               {keys.rightKey, Command::Right},
+                               {keys.upKey, Command::Up},
+                               {keys.downKey, Command::Down},
+                               {keys.fireKey, Command::Fire}};
+  int16_t command = Command::None;
   for (const auto& code : codes) {
     if (IsKeyDown(code[0])) command = static_cast<int16_t>(code[1]);
   }
   return command;
 }
 
+// Player 1's held key is the menu event of the frame as well.
+static_assert(MenuEvent::Fire == Command::Fire && MenuEvent::Left == Command::Left &&
+              MenuEvent::Right == Command::Right && MenuEvent::Up == Command::Up && MenuEvent::Down == Command::Down);
+
 void ScanKeys() {
   ShellStateRecord& s = ShellState;
-  s.MenuEvent = 0;
-  PlayerState[0].Command = 0;
-  PlayerState[1].Command = 0;
+  s.MenuEvent = MenuEvent::None;
+  PlayerState[0].Command = Command::None;
+  PlayerState[1].Command = Command::None;
   const KeyBinding& p1 = GameConfig.keyBinding[0];
   if (p1.keySet != 4) {
     if (const int16_t command = HeldCommand(p1)) {
@@ -65,7 +74,7 @@ void ScanKeys() {
     const bool held = IsKeyDown(KeyEnter) != 0;
     if (held && !s.EnterHeld) {
       s.AnyInput = 1;
-      PlayerState[0].Command = 11;
+      PlayerState[0].Command = Command::Start;
     }
     s.EnterHeld = held ? 1 : 0;
   }
@@ -125,6 +134,10 @@ void SaveOptions() {
   if (Hooks.saveOptions) Hooks.saveOptions();
 }
 
+void EndGameInOrder() {
+  if (Hooks.exitGame) Hooks.exitGame();
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {
@@ -135,18 +148,18 @@ int32_t IsKeyDown(int32_t virtualKey) {
 int32_t ServiceFrame(int32_t scanKeys) {
   ShellStateRecord& s = ShellState;
   s.ScanKeysRequest = scanKeys;
-  s.MenuEvent = 0;
-  PlayerState[0].Command = 0;
-  PlayerState[1].Command = 0;
+  s.MenuEvent = MenuEvent::None;
+  PlayerState[0].Command = Command::None;
+  PlayerState[1].Command = Command::None;
   s.AnyInput = 0;
 
   DispatchOne();
   Hooks.readKeyboard(KeySnapshot);
 
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
-    s.MenuEvent = 0;
+    s.MenuEvent = MenuEvent::None;
     ReadJoysticks();
-    if (PlayerState[0].Command == 11 || PlayerState[1].Command == 11) return 1;
+    if (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) return 1;
   }
 
   bool pauseKeySwallowed = false;
@@ -156,8 +169,8 @@ int32_t ServiceFrame(int32_t scanKeys) {
       pauseKeySwallowed = true;
     } else {
       if (Hooks.pauseGame) Hooks.pauseGame();
-      if (s.MenuEvent != 0) return 1;
-      s.MenuEvent = 0;
+      if (s.MenuEvent != MenuEvent::None) return 1;
+      s.MenuEvent = MenuEvent::None;
     }
   }
 

@@ -1,4 +1,5 @@
 // Pictures onto the work surface.
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 
 namespace {
@@ -7,20 +8,34 @@ constexpr uint32_t Black = 0x000000;
 constexpr uint32_t Gray = 0x808080;
 }  // namespace
 
-int32_t DrawPicture(int16_t n, int16_t x, int16_t y) {
+namespace {
+int32_t Draw(int16_t n, int16_t x, int16_t y, bool centred) {
   const PictureEntry* picture = Picture(n);
   if (picture == nullptr || picture->loaded == 0) return 0;
   const plat::Rect& r = picture->rect;
   const plat::Rect to{r.left + x, r.top + y, r.right + x, r.bottom + y};
   plat::Blit(DisplayState.WorkSurface, to, *picture->surface, r, picture->keyFlag != 0);
+  if (gfx::DrawObserved() && !gfx::DrawingTextGlyphs()) {
+    gfx::DrawnItem item;
+    item.centred = centred;
+    item.picture = n;
+    item.left = to.left;
+    item.top = to.top;
+    item.right = to.right;
+    item.bottom = to.bottom;
+    gfx::ReportDrawn(item);
+  }
   return 0;
 }
+}  // namespace
+
+int32_t DrawPicture(int16_t n, int16_t x, int16_t y) { return Draw(n, x, y, false); }
 
 int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y) {
   const PictureEntry* picture = Picture(n);
   if (picture == nullptr || picture->loaded == 0) return 0;
-  return DrawPicture(n, static_cast<int16_t>(x - picture->rect.Width() / 2),
-                     static_cast<int16_t>(y - picture->rect.Height() / 2));
+  return Draw(n, static_cast<int16_t>(x - picture->rect.Width() / 2),
+              static_cast<int16_t>(y - picture->rect.Height() / 2), true);
 }
 
 void TilePicture(int16_t n) {

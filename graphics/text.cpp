@@ -2,12 +2,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t SystemFontSheet = 6;
 constexpr int32_t SystemCell = 8;
 constexpr int32_t SheetColumns = 16;
 
@@ -27,25 +28,58 @@ bool OnScreenRow(int32_t y) { return y >= -16 && y < 240; }
 
 int32_t Length(const char* text) { return static_cast<int32_t>(std::strlen(text)); }
 
+// The box a text's glyphs cover, grown glyph by glyph, for the draw log.
+struct TextBox {
+  gfx::DrawnItem item;
+  bool empty = true;
+  explicit TextBox(const char* text) {
+    item.isText = true;
+    item.text = text;
+  }
+  void Add(int16_t n, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (empty) {
+      item = gfx::DrawnItem{true, false, n, left, top, right, bottom, item.text};
+      empty = false;
+      return;
+    }
+    if (left < item.left) item.left = left;
+    if (top < item.top) item.top = top;
+    if (right > item.right) item.right = right;
+    if (bottom > item.bottom) item.bottom = bottom;
+  }
+  ~TextBox() {
+    if (!empty) gfx::ReportDrawn(item);
+  }
+  TextBox(const TextBox&) = delete;
+  TextBox& operator=(const TextBox&) = delete;
+};
+
 void DrawWithFont(const PictureFont& font, int32_t x, int32_t y, const char* text, bool centred) {
+  const gfx::TextGlyphs glyphs;
+  TextBox box(text);
   for (int32_t i = 0; text[i] != 0; ++i) {
     const int32_t c = Code(text[i]);
     if (c < font.first || c > font.last) continue;
     const auto n = static_cast<int16_t>(c + font.base);
-    const auto px = static_cast<int16_t>(x + font.advance * i);
+    auto px = static_cast<int16_t>(x + font.advance * i);
+    auto py = static_cast<int16_t>(y);
+    const PictureEntry* glyph = Picture(n);
+    if (glyph == nullptr || glyph->loaded == 0) continue;
     if (centred) {
-      DrawPictureCentered(n, px, static_cast<int16_t>(y));
-    } else {
-      DrawPicture(n, px, static_cast<int16_t>(y));
+      px = static_cast<int16_t>(px - glyph->rect.Width() / 2);
+      py = static_cast<int16_t>(py - glyph->rect.Height() / 2);
     }
+    DrawPicture(n, px, py);
+    if (gfx::DrawObserved()) box.Add(n, px, py, px + glyph->rect.Width(), py + glyph->rect.Height());
   }
 }
 
 }  // namespace
 
 void DrawSystemText(int32_t x, int32_t y, const char* text) {
-  const PictureEntry* sheet = Picture(SystemFontSheet);
+  const PictureEntry* sheet = Picture(Pictures::SystemFontSheet);
   if (text == nullptr || sheet == nullptr || sheet->loaded == 0) return;
+  TextBox box(text);
   for (int32_t i = 0; text[i] != 0; ++i) {
     const int32_t cell = Code(text[i]) - 32;
     if (cell < 0) continue;  // no cell: the copy would start outside the sheet
@@ -54,6 +88,7 @@ void DrawSystemText(int32_t x, int32_t y, const char* text) {
     const plat::Rect from{sx, sy, sx + SystemCell, sy + SystemCell};
     const plat::Rect to{x + SystemCell * i, y, x + SystemCell * i + SystemCell, y + SystemCell};
     plat::Blit(DisplayState.WorkSurface, to, *sheet->surface, from, true);
+    if (gfx::DrawObserved() && Code(text[i]) != ' ') box.Add(Pictures::SystemFontSheet, to.left, to.top, to.right, to.bottom);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "input/device_table.h"
 #include "input/input.h"
 #include "platform/joystick.h"
+#include "state/command_codes.h"
 #include "state/game_config.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
@@ -13,7 +14,6 @@ constexpr int32_t KeyPause = 19;
 constexpr int32_t KeyEscape = 27;
 constexpr int32_t FireButtons = 4;
 constexpr int32_t PauseButton = 8;  // the ninth
-constexpr int16_t StartCommand = 11;
 
 // Key codes come from the option file and the settings: a code outside the
 // snapshot marks nothing.
@@ -43,7 +43,7 @@ void MarkStick(int32_t player, const plat::JoystickState& state) {
     if (!s.StartKeyActive) {
       MarkKey(keys.fireKey);
     } else if (!held) {
-      PlayerState[player].Command = StartCommand;
+      PlayerState[player].Command = Command::Start;
     }
     held = 1;
   }

@@ -1,6 +1,7 @@
 // The closing cartoon of the attract cycle: a walker comes in, watches a
 // hopper bounce about, is startled by it and walks off.
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int16_t FirstPicture = 2356, LastPicture = 2388;
 constexpr int16_t Backdrop = 1, Cloud = 2388, Mark = 2363;
+// The sandbar the figures stand on, over the backdrop's open sea.
+constexpr int16_t GroundStrip = 2375, GroundStripTop = 208;
 constexpr int SceneFrames = 190;
 constexpr int16_t Ground = 176;
 // The walker's reaction, frames 129..142.
@@ -46,14 +49,14 @@ struct Hopper {
       if (jump.t != t) continue;
       vx = jump.vx;
       vy = jump.vy;
-      PlaySoundEffect(6);
+      PlaySoundEffect(Effect::GarbageLands);
       return;
     }
     if (t == 20) {
       *this = Hopper();
     } else if (t == 140) {
       picture = 2360;
-      PlaySoundEffect(6);
+      PlaySoundEffect(Effect::GarbageLands);
     } else if (t == 141) {
       x += 8;
       y -= 8;
@@ -79,7 +82,7 @@ void DrawClouds(int t) {
 void DrawWalker(int t, const Hopper& hopper) {
   if (t <= 30) {
     DrawPictureCentered(static_cast<int16_t>(2364 + (t / 2) % 8), static_cast<int16_t>(4 * t - 40), 192);
-    if (t == 3 || t == 13 || t == 23) PlaySoundEffect(15);
+    if (t == 3 || t == 13 || t == 23) PlaySoundEffect(Effect::Footstep);
     return;
   }
   if (t <= 50) {
@@ -93,7 +96,7 @@ void DrawWalker(int t, const Hopper& hopper) {
     if (t >= 141) DrawPicture(Mark, 88, 160);
   } else {
     DrawPictureCentered(static_cast<int16_t>(2382 + (t / 2) % 6), static_cast<int16_t>(80 + 6 * (t - 142)), 192);
-    if ((t - 142) % 6 == 3) PlaySoundEffect(15);
+    if ((t - 142) % 6 == 3) PlaySoundEffect(Effect::Footstep);
   }
 }
 
@@ -106,6 +109,7 @@ void AttractScene() {
   LoadPicture(Backdrop);
   DrawPictureToScene(Backdrop, 0, 0);
   FreePicture(Backdrop);
+  DrawPictureToScene(GroundStrip, 0, GroundStripTop);
   Hopper hopper;
   uint32_t deadline = FrameTicks() + FramePeriod;
   for (int t = 0; t < SceneFrames; ++t) {

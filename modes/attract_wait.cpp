@@ -1,10 +1,22 @@
 #include "modes/attract_wait.h"
 
 #include "frame/frame_service.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
-bool Ends() { return ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6; }
+constexpr int32_t StartKey = 13;  // Enter
+bool Ends() { return ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart; }
+
+// The start key counts when it goes down on the title, not while it is still
+// held from the screen before (the name entry ends on Enter).
+bool StartKeyDown = true;
+bool StartKeyPressed() {
+  const bool down = IsKeyDown(StartKey) != 0;
+  const bool pressed = down && !StartKeyDown;
+  StartKeyDown = down;
+  return pressed;
+}
 }  // namespace
 
 bool AttractWait(uint32_t deadline) {
@@ -14,10 +26,19 @@ bool AttractWait(uint32_t deadline) {
   return false;
 }
 
-bool AttractWaitPumping(uint32_t deadline) {
+void StartTitleWaits() { StartKeyDown = true; }
+
+bool TitleWait(uint32_t deadline) {
+  const uint32_t clicks = ShellState.Clicks;
   do {
     PumpMessages();
     if (ServiceFrame(1) && Ends()) return true;
+    // The key scan turns a click into mere input; here it is fire.
+    if (StartKeyPressed() || ShellState.Clicks != clicks) {
+      ShellState.AnyInput = 1;
+      ShellState.MenuEvent = MenuEvent::Fire;
+      return true;
+    }
   } while (FrameTicks() < deadline);
   return false;
 }

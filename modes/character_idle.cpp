@@ -7,6 +7,7 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 IdleAnimationRecord IdleAnimation;
 
@@ -14,8 +15,8 @@ int16_t CharacterIdlePicture() {
   const PlayerStateRecord& left = PlayerState[0];
   const PlayerStateRecord& right = PlayerState[1];
   if (left.FrameCount <= 1) IdleAnimation = IdleAnimationRecord{};
-  if (left.FieldState == 6) return static_cast<int16_t>(1010 + WrapIndex(left.FrameCount / 2, 2));
-  if (right.FieldState == 6) return static_cast<int16_t>(1015 + WrapIndex(right.FrameCount / 2, 2));
+  if (left.FieldState == FieldState::Won) return static_cast<int16_t>(1010 + WrapIndex(left.FrameCount / 2, 2));
+  if (right.FieldState == FieldState::Won) return static_cast<int16_t>(1015 + WrapIndex(right.FrameCount / 2, 2));
   const int16_t which = IdleAnimation.Sequence >= 0 && IdleAnimation.Sequence < IdleSequenceCount
                             ? IdleAnimation.Sequence : 0;
   const IdleSequence& sequence = IdleSequences[which];

@@ -1,18 +1,18 @@
 // The route map before each group of five stages: the player picks the left
 // or the right branch, and the figure walks there.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t RouteMap = 924;
-constexpr int16_t TargetMark = 921;
 constexpr int16_t LeftPath = 922, RightPath = 923;
 constexpr int16_t LeftArrow = 899, RightArrow = 910;
-constexpr int16_t StartMark = 870;
 constexpr int16_t WalkLeft = 849, StandLeft = 853, Turning = 856, WalkRight = 857, StandRight = 861;
 constexpr uint32_t ChoiceStepTicks = 10;
 constexpr int WalkSteps = 56;
@@ -31,16 +31,16 @@ struct RouteView {
 // Target, arrow and node marks, all moved by (dx, dy) on the screen.
 void DrawMarks(const RouteView& v, int16_t cursor, int arrowFrame, int dx, int dy) {
   const int16_t t = v.target(cursor);
-  DrawPictureCentered(TargetMark, static_cast<int16_t>(v.x(t) + dx), static_cast<int16_t>(v.y(t) + dy));
+  DrawPictureCentered(Pictures::RouteTargetCursor, static_cast<int16_t>(v.x(t) + dx), static_cast<int16_t>(v.y(t) + dy));
   const int16_t ax = static_cast<int16_t>(v.x(v.node) + dx), ay = static_cast<int16_t>(v.y(v.node) + dy - 48);
   if (cursor == 0) {
     DrawPicture(static_cast<int16_t>(LeftArrow + arrowFrame % 11), static_cast<int16_t>(ax - 48), ay);
   } else {
     DrawPicture(static_cast<int16_t>(RightArrow + arrowFrame % 11), static_cast<int16_t>(ax - 32), ay);
   }
-  DrawPictureCentered(StartMark, static_cast<int16_t>(v.x(0) + dx), static_cast<int16_t>(v.y(0) + dy + 16));
+  DrawPictureCentered(Pictures::RouteStartMark, static_cast<int16_t>(v.x(0) + dx), static_cast<int16_t>(v.y(0) + dy + 16));
   for (int16_t n = 1; n < RouteNodeCount; ++n) {
-    DrawPictureCentered(static_cast<int16_t>(StartMark + n), static_cast<int16_t>(v.x(n) + dx),
+    DrawPictureCentered(static_cast<int16_t>(Pictures::RouteStartMark + n), static_cast<int16_t>(v.x(n) + dx),
                         static_cast<int16_t>(v.y(n) + dy - 16));
   }
 }
@@ -50,14 +50,14 @@ void DrawFigure(const RouteView& v, int16_t picture) {
 }
 
 void BuildScene(const RouteView& v) {
-  LoadPicture(RouteMap);
+  LoadPicture(Pictures::RouteMap);
   StopMusic();
   PumpMessages();
-  PlayMusic(5, 1);
+  PlayMusic(Music::Selection, 1);
   PumpMessages();
   CreateScene({-56, -56, 376, 240});
-  DrawPictureToScene(RouteMap, static_cast<int16_t>(-v.sx), static_cast<int16_t>(-v.sy));
-  FreePicture(RouteMap);
+  DrawPictureToScene(Pictures::RouteMap, static_cast<int16_t>(-v.sx), static_cast<int16_t>(-v.sy));
+  FreePicture(Pictures::RouteMap);
   if (v.node == 0) {
     PuzzleProgress.LastRouteChoice = 0;
   } else if (PuzzleProgress.LastRouteChoice == 0) {
@@ -91,10 +91,10 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
         released = true;
       } else {
         const int16_t event = ShellState.MenuEvent;
-        if (event == 1 && released) confirmed = true;
-        if (event != 1) released = true;
-        if (event == 2) cursor = 0;
-        if (event == 3) cursor = 1;
+        if (event == MenuEvent::Fire && released) confirmed = true;
+        if (event != MenuEvent::Fire) released = true;
+        if (event == MenuEvent::Left) cursor = 0;
+        if (event == MenuEvent::Right) cursor = 1;
       }
     } while (FrameTicks() < end);
     // Autoplay takes the branch the cursor is on after a short look.
@@ -118,7 +118,7 @@ void WalkTo(const RouteView& v, int16_t cursor, int i) {
     const uint32_t end = FrameTicks() + FramePeriod;
     bool skip = false;
     do {
-      const bool firing = ServiceFrame(1) && ShellState.MenuEvent == 1;
+      const bool firing = ServiceFrame(1) && ShellState.MenuEvent == MenuEvent::Fire;
       if (firing && released) skip = true;
       if (!firing) released = true;
     } while (FrameTicks() < end);

@@ -3,11 +3,11 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
+#include "picture_names.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
 namespace {
-constexpr int16_t Background = 759;
 constexpr uint32_t ShowTicks = 550;
 }  // namespace
 
@@ -15,11 +15,11 @@ void CourseCompleteScreen() {
   SetScreenName("complete");
   ReleaseScene();
   FreePuzzlePictures();
-  LoadPicture(Background);
-  DrawPicture(Background, 0, 0);
+  LoadPicture(Pictures::CourseCompleteBackground);
+  DrawPicture(Pictures::CourseCompleteBackground, 0, 0);
   DrawText16(120, 40, "GOOD");
   DrawText16(16, 160, "TRY THE NEXT LEVEL;");
-  FreePicture(Background);
+  FreePicture(Pictures::CourseCompleteBackground);
   ShellStateRecord& s = ShellState;
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 0;

@@ -1,6 +1,8 @@
 // The short scene before each VS CPU stage in which the player meets the
 // stage's opponent; it also names the opponent the stage is played against.
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/encounter_script.h"
@@ -64,9 +66,9 @@ void EncounterScene() {
   DrawPictureToScene(script->background, 0, 0);
   FreePicture(script->background);
   if (script->battleShip) {
-    LoadSoundEffect(encounter::ApproachEffect);
+    LoadSoundEffect(Effect::ShipSiren);
   } else {
-    PlayMusic(encounter::EncounterMusic, 1);
+    PlayMusic(Music::Encounter, 1);
   }
 
   encounter::Stepper stepper(*script, PictureSize);
@@ -80,5 +82,5 @@ void EncounterScene() {
 
   ReleaseScene();
   FreeScenePictures(*script);
-  if (script->battleShip) UnloadSoundEffect(encounter::ApproachEffect);
+  if (script->battleShip) UnloadSoundEffect(Effect::ShipSiren);
 }

@@ -95,13 +95,11 @@ struct Script {
   int16_t rowCount;
   const char* const* message;  // the typed lines (nullptr: none)
   int16_t messageLines;
-  bool battleShip;  // effect 25 instead of the encounter music
+  bool battleShip;  // the ship's siren instead of the encounter music
 };
 
 constexpr int16_t PlayerFigure = 1741;
 constexpr int16_t LastEncounterPicture = 2403;
-constexpr int16_t EncounterMusic = 6;
-constexpr int16_t ApproachEffect = 25;
 constexpr int16_t NoScene = 12;
 
 // The stage's scene, or nullptr for a stage without one.

@@ -2,6 +2,7 @@
 // left and stands, the opponent comes in from the right, and both act.
 #include <iterator>
 
+#include "audio/effect_numbers.h"
 #include "modes/encounter_script.h"
 
 namespace encounter {
@@ -290,7 +291,7 @@ constexpr Row Rows11[] = {
     Draw(195, 224, C(1858), C(96), C(160)),
     Draw(225, 233, Lin(1859, 1, 225, 3), C(96), C(160)),
     Draw(234, 280, Cycle(1862, 2, 2), C(96), C(160)),
-    Effect(13, 132, ApproachEffect).When(Cycle(0, 1, 24, 13), 0),
+    Effect(13, 132, ::Effect::ShipSiren).When(Cycle(0, 1, 24, 13), 0),
     // Coming down.
     Set(13, 132, ShipY, Lin(304, -2)),
     Draw(13, 132, C(2084), C(160), Of(ShipY)),

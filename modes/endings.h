@@ -58,5 +58,4 @@ void DrawVsStaffPage(int page);
 
 // Both endings close on the maker's logo, held while the music plays out and
 // then for extraTicks more.
-constexpr int16_t EndingLogo = 5;
 void ShowClosingLogo(uint32_t extraTicks);

@@ -1,13 +1,15 @@
 // GAME OVER: the sign shakes as two figures are thrown up and fall away.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t Tile = 9, Sign = 7, Figure = 406;
+constexpr int16_t Figure = 406;
 constexpr int Steps = 60;
 
 struct Faller {
@@ -24,22 +26,22 @@ struct Faller {
 
 void GameOverScene() {
   SetScreenName("gameover");
-  LoadPicture(Tile);
-  TilePicture(Tile);
-  FreePicture(Tile);
+  LoadPicture(Pictures::GameOverTile);
+  TilePicture(Pictures::GameOverTile);
+  FreePicture(Pictures::GameOverTile);
   CreateScene(DisplayState.ScreenRect);
   CaptureScene();
-  LoadPicture(Sign);
+  LoadPicture(Pictures::GameOverSign);
   LoadPicture(Figure);
-  DrawPictureCentered(Sign, 160, 120);
+  DrawPictureCentered(Pictures::GameOverSign, 160, 120);
   PresentFrame();
-  PlayMusic(20, 0);
+  PlayMusic(Music::GameOver, 0);
   Faller a, b;
   for (int i = 0; i < Steps; ++i) {
     const uint32_t deadline = FrameTicks() + FramePeriod;
     RestoreBackground();
     // The sign jolts down as each figure is thrown off it.
-    DrawPictureCentered(Sign, 160, i == 26 || i == 32 ? 128 : 120);
+    DrawPictureCentered(Pictures::GameOverSign, 160, i == 26 || i == 32 ? 128 : 120);
     if (i == 26) {
       a.vy = -16;
       a.vx = 3;
@@ -59,6 +61,6 @@ void GameOverScene() {
     WaitForFrame(deadline);
   }
   ReleaseScene();
-  FreePicture(Sign);
+  FreePicture(Pictures::GameOverSign);
   FreePicture(Figure);
 }

@@ -2,12 +2,13 @@
 // to come: each names its screen and returns at once, as if nobody had
 // touched the controls, so a game of those modes goes back to the title.
 #include "modes/modes.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
 void ReturnUntouched(const char* screen) {
   SetScreenName(screen);
-  ShellState.MenuEvent = 0;
+  ShellState.MenuEvent = MenuEvent::None;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "rules/rules.h"
 
 int32_t AutoplayP1 = 0;
+int32_t AutoplayP2 = 0;
 
 void ShowNowLoading() {
   StopMusic();

@@ -3,21 +3,23 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
+#include "picture_names.h"
 #include "rules/rules.h"
+#include "state/field_state_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
 namespace {
 
 constexpr int16_t AltFontFirst = 177, AltFontLast = 235;
-constexpr int16_t ScoreTile = 758, ScoreFigure = 1741, Logo = EndingLogo;
-constexpr int16_t EndingMusic = 12;
+constexpr int16_t ScoreTile = 758, ScoreFigure = 1741;
 constexpr int32_t RollX = 16, RollStart = 360;
 constexpr uint32_t PictureTicks = 1000, MedalSlideTicks = 500, MedalStepTicks = 4, RelaxStepTicks = 60;
 constexpr uint32_t RollStepTicks = 6, RollEnd = 7500, GroupTicks = 1080, FirstGroupTicks = 1050;
@@ -36,7 +38,7 @@ void LoadEndingPictures() {
   LoadPictureRange(AltFontFirst, AltFontLast);
   LoadPicture(ScoreTile);
   LoadPicture(ScoreFigure);
-  LoadPicture(Logo);
+  LoadPicture(Pictures::SmallMakerLogo);
 }
 
 void FreeEndingPictures() {
@@ -44,7 +46,7 @@ void FreeEndingPictures() {
   FreePictureRange(AltFontFirst, AltFontLast);
   FreePicture(ScoreTile);
   FreePicture(ScoreFigure);
-  FreePicture(Logo);
+  FreePicture(Pictures::SmallMakerLogo);
 }
 
 void DrawEndingFrame(int16_t picture, int16_t x, const EndingRow& row) {
@@ -64,7 +66,7 @@ uint32_t ShowEndingPicture(int16_t node) {
   if (relax) LoadPicture(RelaxPictures[1]);
   DrawEndingFrame(row.picture, 160, row);
   PresentFrame();
-  PlayMusic(EndingMusic, 0);
+  PlayMusic(Music::Ending, 0);
   const uint32_t t0 = FrameTicks();
   if (medal) {
     // The medal's ceremony slides aside to make room for the medal itself.
@@ -93,8 +95,8 @@ uint32_t ShowEndingPicture(int16_t node) {
 
 void RunStaffRoll(uint32_t t0) {
   SetScreenName("staff");
-  PlayerState[0].FieldState = 0;
-  PlayerState[1].FieldState = 0;
+  PlayerState[0].FieldState = FieldState::Normal;
+  PlayerState[1].FieldState = FieldState::Normal;
   PlayerState[0].FrameCount = 0;
   int32_t scroll = 0;
   while (static_cast<int32_t>(FrameTicks() - (t0 + RollEnd)) <= 0) {
@@ -145,7 +147,7 @@ void FormatEndingScore(int32_t score, char* buffer) {
 
 void ShowClosingLogo(uint32_t extraTicks) {
   ClearScreen();
-  DrawPictureCentered(Logo, 160, 120);
+  DrawPictureCentered(Pictures::SmallMakerLogo, 160, 120);
   PresentFrame();
   while (IsMusicPlaying()) ServiceFrame(0);
   WaitTicks(extraTicks);

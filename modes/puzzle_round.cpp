@@ -4,10 +4,12 @@
 #include <climits>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "rules/rules.h"
+#include "state/command_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -32,7 +34,7 @@ void PuzzleRoundFrame() {
   const int32_t f = p.FrameCount;
   const int16_t result = UpdateField1P();
   if (result == 1) {
-    PlaySoundEffect(17);
+    PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
     RoundResult = 1;
@@ -55,7 +57,7 @@ void CpuCommandForSide0(bool takeContinue) {
   CurrentPlayer = 0;
   PlayerStateRecord& p = PlayerState[0];
   if (takeContinue && p.ContinueEnd != 0 && p.RoundEndFrame == 0) {
-    p.Command = 1;
+    p.Command = Command::Fire;
     return;
   }
   p.Command = CpuThink(100, 2);

@@ -9,6 +9,7 @@
 #include "modes/puzzle_round.h"
 #include "modes/ranking_roll.h"
 #include "rules/rules.h"
+#include "state/command_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -29,16 +30,16 @@ void DrawPanel(HowToRound& round, int32_t f) {
   if (caption) DrawPictureCentered(caption, 232, 80);
   DrawPictureCentered(f - round.lastFire < 3 ? ButtonDown : ButtonUp, 264, 160);
   const int16_t command = PlayerState[0].Command;
-  DrawPictureCentered(command == 3 ? StickRight : command == 2 ? StickLeft : StickNeutral, 200, 160);
+  DrawPictureCentered(command == Command::Right ? StickRight : command == Command::Left ? StickLeft : StickNeutral, 200, 160);
 }
 
 // Turns the launcher toward the script's target and fires on its frames.
 void ScriptedAim(HowToRound& round, int32_t f) {
   PlayerStateRecord& p = PlayerState[0];
   const int16_t target = AimTargetAt(round.script, f);
-  p.Command = static_cast<int16_t>(target < p.Angle ? 3 : target > p.Angle ? 2 : 0);
+  p.Command = target < p.Angle ? Command::Right : target > p.Angle ? Command::Left : Command::None;
   if (FiresAt(round.script, f)) {
-    p.Command = 1;
+    p.Command = Command::Fire;
     round.lastFire = f + 1;
   }
 }

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/ranking_screen.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
+#include "state/menu_event_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -67,29 +69,62 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   CreateScene(DisplayState.ScreenRect);
   CaptureScene();
   PresentFrame();
-  PlayMusic(10, 1);
+  PlayMusic(Music::NameEntry, 1);
   ShellState.GameStartEnabled = 0;
   ShellState.ReturnToDemoEnabled = 0;
   MenuFlagsChanged();
 }
 
-// Polls until the deadline; fire acts once per press, a direction once per step.
-void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline) {
+// The keyboard types a name too: digits, letters, Backspace and Enter, each
+// once per press. A key bound to player 1 keeps its arcade meaning.
+class TypedKeys {
+ public:
+  // Keys already held when the entry starts type nothing until let go.
+  TypedKeys() {
+    for (int32_t vk = 0; vk < 256; ++vk) down_[vk] = Typing(vk) && IsKeyDown(vk) != 0;
+  }
+  template <typename Typed>
+  void Read(Typed typed) {
+    for (int32_t vk = 0; vk < 256; ++vk) {
+      if (!Typing(vk)) continue;
+      const bool now = IsKeyDown(vk) != 0;
+      if (now && !down_[vk]) typed(vk == Backspace ? '\b' : (vk == Enter ? '\r' : static_cast<char>(vk)));
+      down_[vk] = now;
+    }
+  }
+
+ private:
+  static constexpr int32_t Backspace = 8, Enter = 13;
+  static bool Typing(int32_t vk) {
+    const bool key = vk == Backspace || vk == Enter || (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z');
+    if (!key) return false;
+    const KeyBinding& p1 = GameConfig.keyBinding[0];
+    return p1.keySet == 4 || (vk != p1.fireKey && vk != p1.leftKey && vk != p1.rightKey && vk != p1.upKey &&
+                              vk != p1.downKey);
+  }
+  bool down_[256] = {};
+};
+
+// Polls until the deadline; fire acts once per press, a direction once per
+// step, a typed character at once.
+void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline, TypedKeys& keys) {
   bool moved = false;
   while (FrameTicks() < deadline) {
-    if (!ServiceFrame(1)) {
+    const int32_t any = ServiceFrame(1);
+    keys.Read([&entry](char typed) { NameEntryType(entry, typed); });
+    if (!any) {
       latch = 0;
       continue;
     }
     if (latch) continue;
     const int16_t event = ShellState.MenuEvent;
-    if (event == 1) {
+    if (event == MenuEvent::Fire) {
       NameEntryFire(entry);
       latch = 1;
-    } else if (!moved && (event == 2 || event == 4)) {
+    } else if (!moved && (event == MenuEvent::Left || event == MenuEvent::Up)) {
       NameEntryStep(entry, -1);
       moved = true;
-    } else if (!moved && (event == 3 || event == 5)) {
+    } else if (!moved && (event == MenuEvent::Right || event == MenuEvent::Down)) {
       NameEntryStep(entry, 1);
       moved = true;
     }
@@ -103,6 +138,7 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
   NameEntryState entry;
   // A fire still held from the last shot of the game must not enter a letter.
   int32_t latch = 1;
+  TypedKeys keys;
   for (bool finish = false; !finish;) {
     RestoreBackground();
     int32_t seconds = (static_cast<int32_t>(end) - static_cast<int32_t>(FrameTicks())) / 60;
@@ -123,7 +159,7 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
       DrawText16(x, y, selected);
     }
     PresentFrame();
-    TakeInput(entry, latch, deadline);
+    TakeInput(entry, latch, deadline, keys);
     std::memcpy(row.name, entry.name, 4);
     deadline = FrameTicks() + StepTicks;
   }

@@ -40,6 +40,25 @@ void NameEntryFire(NameEntryState& entry) {
   }
 }
 
+bool NameEntryType(NameEntryState& entry, char typed) {
+  int index = -1;
+  if (typed == '\b') {
+    index = StepBack;
+  } else if (typed == '\r' || typed == '\n') {
+    index = EndName;
+  } else if (typed >= '0' && typed <= '9') {
+    index = typed - '0';
+  } else if (typed >= 'A' && typed <= 'Z') {
+    index = FirstLetter + typed - 'A';
+  } else if (typed >= 'a' && typed <= 'z') {
+    index = FirstLetter + typed - 'a';
+  }
+  if (index < 0) return false;
+  entry.selection = index;
+  NameEntryFire(entry);
+  return true;
+}
+
 void NameEntryStep(NameEntryState& entry, int direction) {
   entry.selection = ((entry.selection + direction) % NameAlphabetSize + NameAlphabetSize) % NameAlphabetSize;
 }

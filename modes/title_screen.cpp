@@ -1,28 +1,31 @@
 // The title: the background fades through its tile maps while the logo
 // builds up, then the emblem drops in and PRESS START blinks.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
 #include "modes/title_screen.h"
+#include "picture_names.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t FirstTile = 2125, LastTile = 2240;
 constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
 constexpr int16_t PhaseStep = 29;
-constexpr int16_t TitleLogo = 2404, Emblem = 4, MakerLogo = 5;
+// The maker's notice: between the small logo (down to y 204) and the credit
+// line (from y 230), clear of both.
+constexpr int16_t NoticeTop = 206;
 
 void LoadTitlePictures() {
-  LoadPictureRange(FirstTile, LastTile);
+  LoadPictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
   LoadPictureRange(FirstLogo, LastLogo);
   for (int16_t n = 3; n <= 5; ++n) LoadPicture(n);
 }
 
 void FreeTitlePictures() {
-  FreePictureRange(FirstTile, LastTile);
+  FreePictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
   FreePictureRange(FirstLogo, LastLogo);
   for (int16_t n = 3; n <= 5; ++n) FreePicture(n);
 }
@@ -30,7 +33,7 @@ void FreeTitlePictures() {
 int16_t TileOf(int16_t mode, int index) {
   if (mode == 2) return TitleTileA[index];
   if (mode == 3) return TitleTileB[index];
-  return FirstTile;
+  return Pictures::TitleTiles;
 }
 
 // Shows one frame per step for `ticks` each; true when the player ended the title.
@@ -40,7 +43,7 @@ bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
     const uint32_t deadline = FrameTicks() + ticks;
     draw(i);
     PresentFrame();
-    if (AttractWaitPumping(deadline)) return true;
+    if (TitleWait(deadline)) return true;
   }
   return false;
 }
@@ -65,18 +68,20 @@ bool RunPhases() {
          }) ||
          RunPhase(0, 7, 4, [](int i) {
            TitleFrame(1, 0, static_cast<int16_t>(46 + i));
-           DrawPicture(TitleLogo, 48, 12);
+           DrawPicture(Pictures::TitleLogo, 48, 12);
            const int16_t d = static_cast<int16_t>(24 * TitleEmblemBounce[i]);
-           DrawPicture(Emblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
+           DrawPicture(Pictures::TitleEmblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
          }) ||
          RunPhase(0, 29, 20, [](int i) {
-           TilePicture(FirstTile);
-           DrawPicture(TitleLogo, 48, 12);
-           DrawPicture(Emblem, 176, 34);
-           DrawPicture(MakerLogo, 104, 164);
+           TilePicture(Pictures::TitleTiles);
+           DrawPicture(Pictures::TitleLogo, 48, 12);
+           DrawPicture(Pictures::TitleEmblem, 176, 34);
+           DrawPicture(Pictures::SmallMakerLogo, 104, 164);
            DrawCreditLine();
-           DrawSystemText(64, 212, "ORBTIDE  (C) KORVANE");
-           DrawSystemText(80, 224, "ALL RIGHTS RESERVED");
+           // The notice stands two rows higher than the credit line's row so
+           // that its end never runs into "CREDIT".
+           DrawSystemText(64, NoticeTop, "ORBTIDE  (C) KORVANE");
+           DrawSystemText(80, NoticeTop + 12, "ALL RIGHTS RESERVED");
            if (i % 2 == 1) DrawSystemText(116, 150, "PRESS START");
          });
 }
@@ -108,9 +113,10 @@ void TitleScreen() {
   SetScreenName("title");
   ShowNowLoading();
   LoadTitlePictures();
+  StartTitleWaits();
   TitleFrame(1, 0, 1);
   PresentFrame();
-  PlayMusic(4, 0);
+  PlayMusic(Music::Title, 0);
   RunPhases();
   FreeTitlePictures();
 }

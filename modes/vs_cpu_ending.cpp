@@ -3,11 +3,13 @@
 // closing picture (with the hard course's own blinking extra) gives way to
 // the logo.
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -18,7 +20,6 @@ constexpr int16_t ModeRanges[3][2] = {{479, 694}, {695, 737}, {832, 842}};
 constexpr int16_t AltFontFirst = 177, AltFontLast = 235;
 constexpr int16_t ClosingPicture = 738, Foreground = 745, FirstBubble = 746, TallPicture = 756;
 constexpr int16_t HardExtraOdd = 754, HardExtraEven = 755;
-constexpr int16_t EndingMusic = 12;
 constexpr int BubbleCount = 8, RiseSteps = 200, PanSteps = 160;
 constexpr uint32_t StepTicks = 4, FirstPageTicks = 1740, PageTicks = 360, ClosingStepTicks = 8, ClosingEnd = 7900;
 constexpr uint32_t LogoExtraTicks = 550;
@@ -29,7 +30,7 @@ void ForEachEndingPicture(void (*one)(int16_t), void (*range)(int16_t, int16_t))
   one(ClosingPicture);
   range(Foreground, 755);
   one(TallPicture);
-  one(EndingLogo);
+  one(Pictures::SmallMakerLogo);
   for (const StaffPage& page : VsStaffPages) {
     for (int i = 0; i < page.pictureCount; ++i) one(page.pictures[i].picture);
   }
@@ -125,7 +126,7 @@ void VsCpuEnding() {
   DrawPicture(Foreground, 0, 80);
   CreateScene(DisplayState.ScreenRect);
   CaptureScene();
-  PlayMusic(EndingMusic, 0);
+  PlayMusic(Music::Ending, 0);
   const uint32_t t0 = FrameTicks();
   RiseBubbles();
   PanDown();

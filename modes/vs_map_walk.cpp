@@ -3,9 +3,11 @@
 #include "modes/vs_map_walk.h"
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -55,15 +57,15 @@ void VsMapWalk() {
   SetScreenName("walk");
   StopMusic();
   LoadPictureRange(FirstWalkFigure, LastWalkFigure);
-  LoadPicture(WorldMap);
+  LoadPicture(Pictures::WorldMap);
   StopMusic();
   PumpMessages();
-  PlayMusic(WalkMusic, 1);
+  PlayMusic(Music::Selection, 1);
 
   const plat::Rect camera = Camera(Walks[r]);
   CreateScene(camera);
-  DrawPictureToScene(WorldMap, 0, 0);
-  FreePicture(WorldMap);
+  DrawPictureToScene(Pictures::WorldMap, 0, 0);
+  FreePicture(Pictures::WorldMap);
 
   for (int16_t k = 0; k <= LastWalkStep; ++k) {
     const uint32_t deadline = FrameTicks() + FramePeriod;

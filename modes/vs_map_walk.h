@@ -2,9 +2,7 @@
 #pragma once
 #include <cstdint>
 
-constexpr int16_t WorldMap = 925;
 constexpr int16_t FirstWalkFigure = 849, LastWalkFigure = 869;
-constexpr int16_t WalkMusic = 5;
 constexpr int16_t LastWalkStep = 32;
 // A fire seen from this step on no longer shortens the walk.
 constexpr int16_t LastSkippableStep = 27;

@@ -28,6 +28,8 @@ class BackendImpl {
   // A message box of the desktop's own, for the times when the game's window
   // shows nothing (before the display is set up, after it is shut down).
   virtual void ShowStandaloneMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
+  // False once a headless script has nothing more to give.
+  virtual bool InputLeft() { return true; }
 };
 
 // The backend in force; before Start (and after Stop) an inert headless one,

@@ -70,4 +70,6 @@ void GetPointer(int32_t& x, int32_t& y) {
   y = detail::DisplayToScreen(y);
 }
 
+void SuppressImeWindow() {}
+
 }  // namespace plat

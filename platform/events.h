@@ -28,6 +28,9 @@ bool PollMessage(Message& out);
 // True when a message is waiting, without removing it.
 bool MessageWaiting();
 void PostMessage(const Message& message);
+// The game keeps the system's input-method window out of the way while it
+// runs; no backend here has one, so this does nothing.
+void SuppressImeWindow();
 
 // Fills 256 bytes indexed by virtual-key code; bit 0x80 set means held.
 void GetKeyboardState(uint8_t state[256]);

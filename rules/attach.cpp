@@ -2,7 +2,10 @@
 // a colour (star) or burns its way (fire bubble); cut-off bubbles fall.
 #include <cstdio>
 
+#include "audio/effect_numbers.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
+#include "state/field_state_codes.h"
 
 namespace {
 int16_t PictureOf(const int16_t* set, int16_t kind) {
@@ -12,7 +15,7 @@ int16_t PictureOf(const int16_t* set, int16_t kind) {
 void NoteDropCheer() {
   PlayerStateRecord& side = CurrentSide();
   side.FieldStateTimer = 24;
-  side.FieldState = 3;
+  side.FieldState = FieldState::Pleased;
 }
 
 void QueueDropSounds(int16_t effect) {
@@ -20,7 +23,7 @@ void QueueDropSounds(int16_t effect) {
   RulesPlayEffect(effect);
   PlayCharacterVoice(0);
   side.DelayedSoundFrame = side.FrameCount + 8;
-  side.DelayedSound = 10;
+  side.DelayedSound = Effect::DropReward;
 }
 
 void FloodSameColour(int16_t column, int16_t row) {
@@ -50,13 +53,13 @@ int16_t AttachStar(const ContactResult& contact, int16_t px, int16_t py) {
   PlayerStateRecord& side = CurrentSide();
   SnapCell(px, py);
   if (contact.touchedKind != 0) {
-    PlaceBubble(contact.touchedKind, side.AttachColumn, side.AttachRow, 1, KindPicture1P[KindStar], 0);
+    PlaceBubble(contact.touchedKind, side.AttachColumn, side.AttachRow, Behaviour::AtRest, KindPicture1P[KindStar], 0);
     return ClearAllOfKind(contact.touchedKind);
   }
   int16_t x = side.AttachColumn, y = side.AttachRow;
   CellToPixel(x, y);
-  SpawnSprite(KindEffect, x, y, 12, KindPicture1P[KindStar], 0);
-  RulesPlayEffect(23);
+  SpawnSprite(KindEffect, x, y, Behaviour::Pop, KindPicture1P[KindStar], 0);
+  RulesPlayEffect(Effect::Blast);
   return 0;
 }
 
@@ -73,7 +76,7 @@ int16_t AttachFire(ContactResult contact, int16_t px, int16_t py) {
     if (!contact.contact) return -1;
   }
   SnapCell(px, py);
-  PlaceBubble(KindFire, side.AttachColumn, side.AttachRow, 1, KindPicture1P[KindFire], 0);
+  PlaceBubble(KindFire, side.AttachColumn, side.AttachRow, Behaviour::AtRest, KindPicture1P[KindFire], 0);
   return ClearAllOfKind(KindFire);
 }
 }  // namespace
@@ -91,7 +94,7 @@ int16_t AttachShot(const ContactResult& contact, int16_t px, int16_t py, bool tw
   if (side.LoadedKind == KindStar) return AttachStar(contact, px, py);
   if (side.LoadedKind == KindFire) return AttachFire(contact, px, py);
   SnapCell(px, py);
-  PlaceBubble(side.LoadedKind, side.AttachColumn, side.AttachRow, twoField ? 1 : 4,
+  PlaceBubble(side.LoadedKind, side.AttachColumn, side.AttachRow, twoField ? Behaviour::AtRest : Behaviour::Landing,
               PictureOf(twoField ? KindPicture2P : KindPicture1P, side.LoadedKind), 0);
   if (contact.starSlot >= 0) {
     Sprite& star = SpriteTable[contact.starSlot];
@@ -114,7 +117,7 @@ int16_t ResolveMatch() {
   for (int i = 0; i < RulesScratch.MatchCount; ++i) {
     const int16_t slot = RulesScratch.MatchList[i];
     Sprite& s = SpriteTable[slot];
-    s.Behaviour = 5;
+    s.Behaviour = Behaviour::Burst;
     s.Timer = 0;
     s.Kind = KindEffect;
     TakeFromGrid(s.Column, s.Row);
@@ -122,10 +125,10 @@ int16_t ResolveMatch() {
   }
   const int16_t dropped = DropUnsupported();
   if (dropped == 0) {
-    RulesPlayEffect(9);
+    RulesPlayEffect(Effect::Burst);
   } else {
     NoteDropCheer();
-    QueueDropSounds(5);
+    QueueDropSounds(Effect::BurstAndDrop);
   }
   return static_cast<int16_t>(RulesScratch.MatchCount + dropped);
 }
@@ -137,7 +140,7 @@ int16_t ClearAllOfKind(int16_t kind) {
     for (int16_t c = RulesScratch.ColMin; c <= RulesScratch.ColMax; ++c) {
       if (side.Grid[c][r] != kind) continue;
       Sprite& s = GridBubble(side, c, r);
-      s.Behaviour = 12;
+      s.Behaviour = Behaviour::Pop;
       s.Timer = 0;
       s.Kind = KindEffect;
       TakeFromGrid(c, r);
@@ -147,9 +150,9 @@ int16_t ClearAllOfKind(int16_t kind) {
   const int16_t dropped = DropUnsupported();
   if (dropped != 0) {
     NoteDropCheer();
-    QueueDropSounds(23);
+    QueueDropSounds(Effect::Blast);
   } else {
-    RulesPlayEffect(23);
+    RulesPlayEffect(Effect::Blast);
   }
   return dropped;
 }
@@ -164,7 +167,7 @@ int16_t DropUnsupported() {
       const int16_t kind = side.Grid[c][r];
       if (RulesScratch.Visited[c][r] != 0 || kind == 0 || kind == KindEffect) continue;
       Sprite& s = GridBubble(side, c, r);
-      s.Behaviour = 3;
+      s.Behaviour = Behaviour::Falling;
       s.VelY = static_cast<int16_t>(dropped % 8 - 3);
       s.AccelY = 2;
       TakeFromGrid(c, r);

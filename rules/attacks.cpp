@@ -1,6 +1,10 @@
 // Attacks between the two fields: sending attack bubbles, counting their
 // arrivals into the other side's pending garbage, and the garbage rising.
+#include "audio/effect_numbers.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
+#include "state/field_state_codes.h"
 #include "state/game_config.h"
 
 namespace {
@@ -33,7 +37,7 @@ void SendAttack(int16_t count, int16_t px, int16_t py) {
     const int32_t d = i + 8;
     const int16_t y = static_cast<int16_t>(py + RandomRange(0, 16) - 8);
     const int16_t x = static_cast<int16_t>(px + RandomRange(0, 16) - 8);
-    const int16_t slot = SpawnSprite(KindEffect, x, y, 16, 707, 1);
+    const int16_t slot = SpawnSprite(KindEffect, x, y, Behaviour::AttackInFlight, Pictures::AttackBubble, 1);
     Sprite& s = SpriteTable[slot];
     s.VelX = static_cast<int16_t>((176 - 32 * CurrentPlayer - x) / d);
     s.VelY = static_cast<int16_t>((184 - y) / d);
@@ -63,7 +67,7 @@ void ReceiveGarbage() {
       entry.Row = GarbageStartRow;
     }
     side.IncomingAttack = static_cast<int16_t>(side.IncomingAttack - RisingColumns);
-    side.FieldState = 4;
+    side.FieldState = FieldState::Hit;
     side.FieldStateTimer = 16;
     PlayCharacterVoice(2);
   } else {
@@ -84,11 +88,11 @@ void ReceiveGarbage() {
       --side.IncomingAttack;
     }
     if (side.FieldStateTimer == 0) {
-      side.FieldState = 4;
+      side.FieldState = FieldState::Hit;
       side.FieldStateTimer = 16;
     }
   }
-  RulesPlayEffect(6);
+  RulesPlayEffect(Effect::GarbageLands);
 }
 
 void RiseGarbage() {
@@ -102,7 +106,7 @@ void RiseGarbage() {
     }
     if (entry.Row == 0 || side.Grid[c][entry.Row - 1] != 0) {
       const int16_t kind = entry.Kind >= 1 && entry.Kind <= LastKind ? entry.Kind : 1;
-      const int16_t slot = PlaceBubble(kind, c, entry.Row, 1, KindPicture2P[kind], 0);
+      const int16_t slot = PlaceBubble(kind, c, entry.Row, Behaviour::AtRest, KindPicture2P[kind], 0);
       if (slot >= 0) SpriteTable[slot].Timer = RandomRange(0, 7);
       entry.Kind = 0;
     }

@@ -2,6 +2,7 @@
 // from the side's counters.
 #include "rules/character_pose_rules.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 namespace {
 int32_t TermValue(PoseTerm term, const PlayerStateRecord& side) {
@@ -50,9 +51,9 @@ PoseFigure CharacterPose() {
   PlayerStateRecord& side = CurrentSide();
   const int16_t dir = (CurrentPlayer & 1) == 0 ? 1 : -1;
   PoseFigure figure;
-  if (side.FieldState == 5) GreyNextRow();  // one row of the lost field per frame
+  if (side.FieldState == FieldState::Lost) GreyNextRow();  // one row of the lost field per frame
   if (side.Character < 0 || side.Character > 15) return figure;
-  const int16_t state = side.FieldState >= 0 && side.FieldState <= 6 ? side.FieldState : PoseStates - 1;
+  const int16_t state = side.FieldState >= FieldState::Normal && side.FieldState <= FieldState::Won ? side.FieldState : PoseStates - 1;
   const PoseRule& rule = PoseRules[side.Character][state];
   if (rule.special != nullptr) rule.special(rule, side, dir, figure);
   else AddPosePicture(side, dir, EvaluatePoseRule(rule, side), figure);

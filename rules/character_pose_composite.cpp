@@ -1,5 +1,6 @@
 // The composite figures: character 14's machine of body, side pieces and
 // exhaust flames, and character 15's fall apart when it loses.
+#include "audio/effect_numbers.h"
 #include "rules/character_pose_rules.h"
 #include "rules/rules_internal.h"
 
@@ -33,7 +34,7 @@ void ShipLost(PlayerStateRecord& side, int16_t x, PoseFigure& figure) {
   } else if (p == 9) {
     figure.Add(1652, x, y, false);
     figure.Add(2117, x, y, false);
-    RulesPlayEffect(19);
+    RulesPlayEffect(Effect::Explosion);
   } else if (p <= 16) {
     figure.Add(Add16(2108 + p), x, y, false);
   } else if (p <= 24) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rules/rules.h"
+#include "state/field_state_codes.h"
 
 // The counter a pose follows: FrameCount, the time spent in the pleased
 // (24 - timer) or hit state (16 - timer, 18 - timer), minus the timer, or
@@ -37,7 +38,7 @@ struct PoseRule {
   int16_t alternate = 0;  // a second picture base some rules of their own use
 };
 
-constexpr int16_t PoseStates = 8;  // field states 0..6, then any other state
+constexpr int16_t PoseStates = FieldState::Won + 2;  // the field states, then any other state
 extern const PoseRule PoseRules[16][PoseStates];
 
 // Sequence tables (character_pose_sequences.cpp).

@@ -5,6 +5,7 @@
 #include "graphics/pictures.h"
 #include "platform/events.h"
 #include "rules/rules_internal.h"
+#include "state/command_codes.h"
 #include "state/game_config.h"
 
 namespace {
@@ -76,24 +77,24 @@ int16_t CpuThink(int16_t skill, int16_t round) {
   CpuStateRecord& cpu = CpuState[CurrentPlayer & 1];
   const PlayerStateRecord& side = CurrentSide();
   if (side.FrameCount <= 1) cpu.Phase = 0;
-  if (side.Active == 0) return 0;
+  if (side.Active == 0) return Command::None;
   if (cpu.Phase == 0) {
     StartSearch(cpu, skill, round);
   } else if (cpu.Phase == 1) {
     ScanOneAngle(cpu, side, skill, round);
   } else if (cpu.Target == side.Angle || cpu.Target == side.Angle + 1) {
     cpu.Phase = 0;
-    return 1;
+    return Command::Fire;
   }
-  if (cpu.Target < side.Angle) return -5;
-  if (cpu.Target > side.Angle) return -4;
+  if (cpu.Target < side.Angle) return Command::TwoStepsRight;
+  if (cpu.Target > side.Angle) return Command::TwoStepsLeft;
   return cpu.Target;
 }
 
 void ApplyPointerAim(int16_t side) {
   if (side < 0 || side > 1) return;
   PlayerStateRecord& player = PlayerState[side];
-  if (GameConfig.keyBinding[side].keySet != PointerKeySet || player.Command == 1) return;
+  if (GameConfig.keyBinding[side].keySet != PointerKeySet || player.Command == Command::Fire) return;
   const int32_t width = DisplayState.DisplayRect.right;
   if (width <= 0) return;
   int32_t x = 0, y = 0;
@@ -104,5 +105,5 @@ void ApplyPointerAim(int16_t side) {
   if (x < 0) x = 0;
   if (x > width) x = width;
   const int32_t t = 61 - (x * 61 / width);
-  player.Command = static_cast<int16_t>(t != player.Angle ? t + 10 : 0);
+  player.Command = static_cast<int16_t>(t != player.Angle ? t + Command::SetAngle : Command::None);
 }

@@ -1,5 +1,7 @@
 // The per-frame driver of one side: launcher, flight, rest, reload, countdown.
+#include "audio/effect_numbers.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 namespace {
 void ReloadLauncher() {
@@ -19,9 +21,9 @@ int16_t UpdateField1P() {
   if (LowestOccupiedRow() < 0) return 2;
   side.NextKind = NextBubbleKind();
   UpdateRoundState();
-  if (side.FieldState == 5) return 1;
+  if (side.FieldState == FieldState::Lost) return 1;
   if (ShellState.AttractActive == 0) --side.CeilingCountdown;
-  if (side.CeilingCountdown == 1) RulesPlayEffect(7);
+  if (side.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
   if (side.CeilingCountdown <= 0) {
     // The two-field layout uses CeilingDrop as its row-shift flag, so a
     // one-player round on it keeps its ceiling and only starts a new count.
@@ -30,7 +32,7 @@ int16_t UpdateField1P() {
     } else {
       LowerCeiling1P();
     }
-    if (side.FieldState == 5) return 1;
+    if (side.FieldState == FieldState::Lost) return 1;
   }
   side.Active = 1;
   return 0;
@@ -38,10 +40,10 @@ int16_t UpdateField1P() {
 
 int16_t UpdateField2P() {
   PlayerStateRecord& side = CurrentSide();
-  if (side.FieldState != 5 && side.FieldState != 6) {
+  if (side.FieldState != FieldState::Lost && side.FieldState != FieldState::Won) {
     RiseGarbage();
     UpdateRoundState();
-    if (side.FieldState == 5) return 1;
+    if (side.FieldState == FieldState::Lost) return 1;
   }
   LauncherStep();
   if (side.ClearFrame != 0 || side.LoseFrame != 0) return 0;
@@ -51,12 +53,12 @@ int16_t UpdateField2P() {
   ReloadLauncher();
   side.NextKind = NextBubbleKind();
   UpdateRoundState();
-  if (side.FieldState == 5) return 1;
+  if (side.FieldState == FieldState::Lost) return 1;
   --side.CeilingCountdown;
-  if (side.CeilingCountdown == 1) RulesPlayEffect(7);
+  if (side.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
   if (side.CeilingCountdown <= 0) {
     PushDown2P();
-    if (side.FieldState == 5) return 1;
+    if (side.FieldState == FieldState::Lost) return 1;
   }
   if (side.IncomingAttack > 0) ReceiveGarbage();
   side.Active = 1;

@@ -1,5 +1,7 @@
 // The launcher: turning, firing, and the shot's flight in four sub-steps.
+#include "audio/effect_numbers.h"
 #include "rules/rules_internal.h"
+#include "state/command_codes.h"
 
 namespace {
 constexpr int32_t AutoFireFrames = 180;
@@ -12,14 +14,14 @@ void TurnRight(bool sound) {
   PlayerStateRecord& side = CurrentSide();
   if (side.Angle <= 1) return;
   --side.Angle;
-  if (sound) RulesPlayEffect(18);
+  if (sound) RulesPlayEffect(Effect::LauncherTurn);
 }
 
 void TurnLeft(bool sound) {
   PlayerStateRecord& side = CurrentSide();
   if (side.Angle >= 61) return;
   ++side.Angle;
-  if (sound) RulesPlayEffect(18);
+  if (sound) RulesPlayEffect(Effect::LauncherTurn);
 }
 }  // namespace
 
@@ -36,34 +38,34 @@ void SetShotVelocity(int16_t angle, int32_t& velX, int32_t& velY) {
 
 void LauncherStep() {
   PlayerStateRecord& side = CurrentSide();
-  if (side.Active == 1 && (side.Command == 1 || side.FrameCount >= side.LastShotFrame + AutoFireFrames)) {
+  if (side.Active == 1 && (side.Command == Command::Fire || side.FrameCount >= side.LastShotFrame + AutoFireFrames)) {
     SetShotVelocity(side.Angle, side.ShotVelX, side.ShotVelY);
-    RulesPlayEffect(1);
-    if (side.LoadedKind == KindFire) RulesPlayEffectLooping(24);
+    RulesPlayEffect(Effect::ShotFired);
+    if (side.LoadedKind == KindFire) RulesPlayEffectLooping(Effect::FireInFlight);
     side.Active = 0;
     side.LastShotFrame = side.FrameCount;
   }
-  if (side.Command == 5) side.Command = side.Angle > 31 ? 2 : 3;
-  if (side.Command == 4) {
-    if (side.Angle > 31) side.Command = 3;
-    else if (side.Angle < 31) side.Command = 2;
+  if (side.Command == Command::Down) side.Command = side.Angle > 31 ? Command::Left : Command::Right;
+  if (side.Command == Command::Up) {
+    if (side.Angle > 31) side.Command = Command::Right;
+    else if (side.Angle < 31) side.Command = Command::Left;
   }
   const int16_t command = side.Command;
-  if (command == 3) TurnRight(true);
-  if (command == 2) TurnLeft(true);
-  if (command == -5) {
+  if (command == Command::Right) TurnRight(true);
+  if (command == Command::Left) TurnLeft(true);
+  if (command == Command::TwoStepsRight) {
     TurnRight(true);
     TurnRight(false);
   }
-  if (command == -4) {
+  if (command == Command::TwoStepsLeft) {
     TurnLeft(true);
     TurnLeft(false);
   }
-  if (command >= 10 && command <= 79) {
-    const int16_t angle = static_cast<int16_t>(command - 10);
+  if (command >= Command::SetAngle && command <= Command::LastSetAngle) {
+    const int16_t angle = static_cast<int16_t>(command - Command::SetAngle);
     if (angle >= LowestSetAngle && angle <= HighestSetAngle) {
       side.Angle = angle;
-      RulesPlayEffect(18);
+      RulesPlayEffect(Effect::LauncherTurn);
     }
   }
 }
@@ -76,12 +78,12 @@ void MoveShotSubStep(int32_t& x, int32_t& y, int32_t& velX, int32_t velY, bool s
   if (x < side.LeftBound) {
     x = 2 * side.LeftBound - x;
     velX = -velX;
-    if (sound) RulesPlayEffect(3);
+    if (sound) RulesPlayEffect(Effect::Tick);
   }
   if (x >= side.RightBound) {
     x = 2 * side.RightBound - x;
     velX = -velX;
-    if (sound) RulesPlayEffect(3);
+    if (sound) RulesPlayEffect(Effect::Tick);
   }
 }
 

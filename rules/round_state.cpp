@@ -1,6 +1,10 @@
 // The lose and clear checks, the field states, and the field moves: the
 // one-player ceiling, the VS push-down, and the round-end effects.
+#include "audio/effect_numbers.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
+#include "state/field_state_codes.h"
 
 namespace {
 bool OwnedBubble(const PlayerStateRecord& side, int16_t column, int16_t row) {
@@ -23,28 +27,28 @@ int16_t LowestOccupiedRow() {
 void UpdateRoundState() {
   PlayerStateRecord& side = CurrentSide();
   PlayerStateRecord& other = OtherSide();
-  if (side.FieldState == 5 || side.FieldState == 6) return;
+  if (side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won) return;
   int16_t lowest = LowestOccupiedRow();
   if (!VersusPlay()) lowest = static_cast<int16_t>(lowest + side.CeilingDrop);
   if (lowest >= 11) {
-    side.FieldState = 5;
+    side.FieldState = FieldState::Lost;
     side.CeilingCountdown = 100;
-    other.FieldState = 6;
+    other.FieldState = FieldState::Won;
     other.CeilingCountdown = 100;
     side.Active = 0;
     other.Active = 0;
     return;
   }
   if (side.FieldStateTimer != 0) return;
-  side.FieldState = 0;
+  side.FieldState = FieldState::Normal;
   if (lowest >= 8) {
-    side.FieldState = 1;
+    side.FieldState = FieldState::Danger;
     return;
   }
-  if (other.FieldState == 1) side.FieldState = 2;
+  if (other.FieldState == FieldState::Danger) side.FieldState = FieldState::Cheerful;
   const int16_t kinds = CountColours(11);
-  if (kinds <= 1) side.FieldState = 2;
-  if (kinds == 0 && !VersusPlay() && lowest < 0) side.FieldState = 6;
+  if (kinds <= 1) side.FieldState = FieldState::Cheerful;
+  if (kinds == 0 && !VersusPlay() && lowest < 0) side.FieldState = FieldState::Won;
 }
 
 void LowerCeiling1P() {
@@ -55,7 +59,7 @@ void LowerCeiling1P() {
       if (!OwnedBubble(side, c, r)) continue;
       Sprite& s = GridBubble(side, c, r);
       if (r + side.CeilingDrop >= 10 && side.Grid[c][r] == KindHeavy) {
-        s.Behaviour = 3;
+        s.Behaviour = Behaviour::Falling;
         s.VelY = static_cast<int16_t>(-(r % 3));
         s.AccelY = 3;
         TakeFromGrid(c, r);
@@ -67,7 +71,7 @@ void LowerCeiling1P() {
   ++side.CeilingDrop;
   side.CeilingCountdown = static_cast<int16_t>(CountColours(8) + 5 - Level + (SlowCeilingMap != 0 ? 4 : 0));
   side.OccupiedArea.ShiftDown(28);
-  RulesPlayEffect(8);
+  RulesPlayEffect(Effect::CeilingDrops);
   UpdateRoundState();
 }
 
@@ -92,9 +96,9 @@ void PushDown2P() {
   side.OccupiedArea.ShiftDown(28);
   for (int16_t c = RulesScratch.ColMin; c <= RulesScratch.ColMax - side.CeilingDrop; ++c) {
     const int16_t k = RandomAllowedColour();
-    PlaceBubble(k, c, 0, 1, KindPicture2P[k], 0);
+    PlaceBubble(k, c, 0, Behaviour::AtRest, KindPicture2P[k], 0);
   }
-  RulesPlayEffect(8);
+  RulesPlayEffect(Effect::CeilingDrops);
   UpdateRoundState();
 }
 
@@ -109,8 +113,8 @@ void GreyNextRow() {
       Sprite& s = GridBubble(side, c, r);
       side.Grid[c][r] = 0;
       side.GridSprite[c][r] = 0;
-      s.Behaviour = 2;
-      s.Picture = 279;
+      s.Behaviour = Behaviour::Still;
+      s.Picture = Pictures::GreyBubble;
       found = true;
     }
     if (found) return;
@@ -126,7 +130,7 @@ void ReleaseFieldBubbles() {
       Sprite& s = GridBubble(side, c, r);
       side.Grid[c][r] = 0;
       side.GridSprite[c][r] = 0;
-      s.Behaviour = 18;
+      s.Behaviour = Behaviour::ReleasedAtRoundEnd;
       s.Timer = c;
     }
   }

@@ -3,8 +3,10 @@
 #include <cstddef>  // before the display headers, which use size_t
 #include <cstdio>
 
+#include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 namespace {
 constexpr int32_t AutoFireFrames = 180;
@@ -85,7 +87,7 @@ void DrawAutoFireCountdown(const PlayerStateRecord& side, int16_t dir) {
   const int32_t digit = r % 12 < 6 ? 805 : 799 + r / 12;
   DrawPictureCentered(static_cast<int16_t>(digit + 7 * (CurrentPlayer & 1)), static_cast<int16_t>(side.LauncherX - 64 * dir),
                       side.LauncherY);
-  if (r % 12 == 11) RulesPlayEffect(3);
+  if (r % 12 == 11) RulesPlayEffect(Effect::Tick);
 }
 
 void DrawRisingGarbage(const PlayerStateRecord& side) {
@@ -109,7 +111,7 @@ void DrawPlayerSide() {
   DrawLauncherBubbles(side, dir);
   DrawScore(side);
   DrawGarbageGauge(side, dir);
-  if (side.FieldState == 5 || side.FieldState == 6) return;
+  if (side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won) return;
   DrawAutoFireCountdown(side, dir);
   DrawRisingGarbage(side);
 }

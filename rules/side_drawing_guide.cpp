@@ -4,6 +4,7 @@
 
 #include "graphics/pictures.h"
 #include "rules/rules_internal.h"
+#include "state/field_state_codes.h"
 
 namespace {
 struct GuideDots {
@@ -17,8 +18,14 @@ void DrawDot(int32_t subStep, int16_t x, int16_t y, void* context) {
 }
 }  // namespace
 
+namespace {
+// Once a side has lost or won its round the clear and loss texts take the
+// field: the guide would only draw its dots over them.
+bool RoundDecided(const PlayerStateRecord& side) { return side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won; }
+}  // namespace
+
 void DrawAimingGuide(PlayerStateRecord& side) {
-  if (side.GuideOn == 0 || side.ShotVelY != 0 || side.GuideBlink == 1) {
+  if (side.GuideOn == 0 || side.ShotVelY != 0 || side.GuideBlink == 1 || RoundDecided(side)) {
     side.GuideBlink = 0;
     return;
   }

@@ -2,7 +2,9 @@
 // sprite, in the one-player and the two-field variants. A step changes the
 // sprite (and, for attacks and released bubbles, the rules' state) and says
 // which picture it shows this frame.
+#include "picture_names.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
 
 namespace {
 using Step = SpriteFrame (*)(int16_t slot);
@@ -11,7 +13,7 @@ Sprite& At(int16_t slot) { return SpriteTable[slot & (SpriteCount - 1)]; }
 
 void Free(Sprite& s) {
   s.Kind = 0;
-  s.Behaviour = 0;
+  s.Behaviour = Behaviour::None;
 }
 
 void Move(Sprite& s) {
@@ -50,7 +52,7 @@ int16_t ShakeOf(const Sprite& s) { return ShakeOffset(PlayerState[s.Owner & 1]);
 // while a small remnant rises for 10 frames in the bubble's place.
 void ThrowFragment(int16_t slot) {
   Sprite& s = At(slot);
-  const int16_t fragment = SpawnSprite(s.Kind, s.X, s.Y, 6, s.Picture, 1);
+  const int16_t fragment = SpawnSprite(s.Kind, s.X, s.Y, Behaviour::Fragment, s.Picture, 1);
   Sprite& f = At(fragment);
   f.VelX = static_cast<int16_t>(RandomRange(0, 8) - 4);
   f.VelY = static_cast<int16_t>(-RandomRange(0, 12));
@@ -59,7 +61,7 @@ void ThrowFragment(int16_t slot) {
   ResetSpriteMotion(slot);
   s.VelY = -1;
   s.Timer = 10;
-  s.Behaviour = 8;
+  s.Behaviour = Behaviour::DriftOut;
   s.Picture = 139;
 }
 
@@ -83,7 +85,7 @@ SpriteFrame GlideToRest(int16_t slot) {
     --s.Timer;
     Move(s);
   } else {
-    s.Behaviour = 2;
+    s.Behaviour = Behaviour::Still;
   }
   return Show(s.Picture, s.X, s.Y);
 }
@@ -93,7 +95,7 @@ SpriteFrame LoosenAndFall(int16_t slot) {
   if (s.Timer > 0) {
     --s.Timer;
   } else {
-    s.Behaviour = 3;
+    s.Behaviour = Behaviour::Falling;
     s.VelX = static_cast<int16_t>(RandomRange(0, 8) - 4);
     s.VelY = static_cast<int16_t>(-RandomRange(0, 6));
     s.AccelY = 4;
@@ -108,7 +110,7 @@ SpriteFrame RisingLetter(int16_t slot) {
     Move(s);
   } else {
     ResetSpriteMotion(slot);
-    s.Behaviour = 8;
+    s.Behaviour = Behaviour::DriftOut;
     s.Timer = 15;
   }
   return Show(s.Picture, s.X, s.Y);
@@ -118,7 +120,7 @@ SpriteFrame Pop(int16_t slot) {
   Sprite& s = At(slot);
   s.X = static_cast<int16_t>(s.X + s.VelX);
   s.Y = static_cast<int16_t>(s.Y + s.VelY);
-  const SpriteFrame frame = Show(276 + s.Timer, s.X, s.Y);
+  const SpriteFrame frame = Show(Pictures::Pop + s.Timer, s.X, s.Y);
   if (++s.Timer >= 2) Free(s);
   return frame;
 }
@@ -171,7 +173,7 @@ SpriteFrame Landing(int16_t slot) {
   const SpriteFrame frame = Show(s.Picture + s.Timer + 11, s.X, s.Y);
   if (++s.Timer >= 6) {
     s.Timer = 0;
-    s.Behaviour = 1;
+    s.Behaviour = Behaviour::AtRest;
   }
   return frame;
 }
@@ -203,7 +205,7 @@ SpriteFrame WaitingToAppear(int16_t slot) {
   if (s.Timer > 0) {
     --s.Timer;
   } else {
-    s.Behaviour = 14;
+    s.Behaviour = Behaviour::Appearing;
     s.Timer = 0;
   }
   return Hidden();
@@ -211,9 +213,9 @@ SpriteFrame WaitingToAppear(int16_t slot) {
 
 SpriteFrame Appearing(int16_t slot) {
   Sprite& s = At(slot);
-  const SpriteFrame frame = Show(719 + s.Timer, s.X, s.Y);
+  const SpriteFrame frame = Show(Pictures::BubbleAppearing + s.Timer, s.X, s.Y);
   if (++s.Timer >= 5) {
-    s.Behaviour = 1;
+    s.Behaviour = Behaviour::AtRest;
     if (s.Kind == KindStar) s.Timer = RandomRange(0, 4);
     else if (s.Kind == KindBlock || s.Kind == 15) s.Timer = 0;
     else s.Timer = RandomRange(0, 7);
@@ -247,22 +249,20 @@ SpriteFrame ReleasedAtRoundEnd(int16_t slot) {
   if (s.Timer != 0) {
     --s.Timer;
   } else {
-    s.Behaviour = 5;
+    s.Behaviour = Behaviour::Burst;
     ++PlayerState[s.Owner & 1].Score;
     if (s.Kind == KindStar) s.Picture = 641;
   }
   return Show(s.Picture, s.X, s.Y);
 }
 
-constexpr int16_t BehaviourCount = 19;
-
 // Indexed by Behaviour; nullptr: the variant has no such behaviour.
-constexpr Step OnePlayerSteps[BehaviourCount] = {
+constexpr Step OnePlayerSteps[Behaviour::Count] = {
     nullptr,     GridBubble1P, Still,         Falling1P,   Landing, Burst1P,      Fragment1P,
     nullptr,     DriftOut,     GlideToRest,   LoosenAndFall, RisingLetter, Pop,   nullptr,
     nullptr,     nullptr,      nullptr,       nullptr,     nullptr,
 };
-constexpr Step TwoFieldSteps[BehaviourCount] = {
+constexpr Step TwoFieldSteps[Behaviour::Count] = {
     nullptr,        GridBubble2P,   Still,          Falling2P,      nullptr,       Burst2P,      Fragment2P,
     nullptr,        DriftOut,       GlideToRest,    LoosenAndFall,  RisingLetter,  Pop,          WaitingToAppear,
     Appearing,      BlinkingMarker, AttackInFlight, AttackArrival,  ReleasedAtRoundEnd,
@@ -271,26 +271,26 @@ constexpr Step TwoFieldSteps[BehaviourCount] = {
 
 void StepAttackSprite(int16_t slot) {
   Sprite& s = At(slot);
-  if (s.Behaviour == 16) {
+  if (s.Behaviour == Behaviour::AttackInFlight) {
     if (s.Timer != 0) {
       --s.Timer;
       s.X = static_cast<int16_t>(s.X + s.VelX);
       s.Y = static_cast<int16_t>(s.Y + s.VelY);
     } else {
       // The arrival in the middle is what counts as sent.
-      s.Behaviour = 17;
-      s.Picture = 732;
+      s.Behaviour = Behaviour::AttackArrival;
+      s.Picture = Pictures::AttackArrival;
       s.Timer = 0;
       ++PlayerState[s.Owner & 1].OutgoingAttack;
     }
-  } else if (s.Behaviour == 17) {
+  } else if (s.Behaviour == Behaviour::AttackArrival) {
     if (++s.Timer >= 6) Free(s);
   }
 }
 
 SpriteFrame StepSprite(int16_t slot, bool twoField) {
   const Sprite& s = At(slot);
-  if (s.Kind == 0 || s.Behaviour < 0 || s.Behaviour >= BehaviourCount) return Hidden();
+  if (s.Kind == 0 || s.Behaviour < 0 || s.Behaviour >= Behaviour::Count) return Hidden();
   const Step step = (twoField ? TwoFieldSteps : OnePlayerSteps)[s.Behaviour];
   return step != nullptr ? step(slot) : Hidden();
 }
@@ -302,37 +302,37 @@ void StepSpritesHeadless() {
     Sprite& s = SpriteTable[slot];
     if (s.Kind == 0) continue;
     switch (s.Behaviour) {
-      case 3:
+      case Behaviour::Falling:
         Move(s);
         if (!OnScreen(s)) Free(s);
         break;
-      case 5:
+      case Behaviour::Burst:
         if (++s.Timer >= 7) Free(s);
         break;
-      case 12:
+      case Behaviour::Pop:
         if (++s.Timer >= 2) Free(s);
         break;
-      case 11:
-      case 8:
-      case 9:
+      case Behaviour::RisingLetter:
+      case Behaviour::DriftOut:
+      case Behaviour::GlideToRest:
         if (s.Timer <= 0 || --s.Timer == 0) Free(s);
         break;
-      case 16:
-      case 17:
+      case Behaviour::AttackInFlight:
+      case Behaviour::AttackArrival:
         StepAttackSprite(slot);
         break;
-      case 18:
+      case Behaviour::ReleasedAtRoundEnd:
         if (s.Timer != 0) {
           --s.Timer;
         } else {
           ++PlayerState[s.Owner & 1].Score;
-          s.Behaviour = 5;
+          s.Behaviour = Behaviour::Burst;
           s.Timer = 0;
         }
         break;
-      case 13:
+      case Behaviour::WaitingToAppear:
         if (s.Timer > 0) --s.Timer;
-        else s.Behaviour = 1;
+        else s.Behaviour = Behaviour::AtRest;
         break;
       default:
         break;

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "rules/rules.h"
+#include "state/behaviour_codes.h"
+#include "state/field_state_codes.h"
 
 namespace {
 // The slot where the search stops is used, busy or not: a full table
@@ -53,7 +55,7 @@ int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour
     Sprite& old = SpriteTable[previous];
     if (old.Kind != 0 && old.Kind != KindEffect && old.Column == column && old.Row == row) {
       old.Kind = 0;
-      old.Behaviour = 0;
+      old.Behaviour = Behaviour::None;
     }
   }
   side.Grid[column][row] = kind;
@@ -96,7 +98,7 @@ void ClearGrids() {
     std::memset(side.Grid, 0, sizeof side.Grid);
     std::memset(side.GridSprite, 0, sizeof side.GridSprite);
     side.OccupiedArea.Clear();
-    side.FieldState = 0;
+    side.FieldState = FieldState::Normal;
     side.FieldStateTimer = 0;
   }
 }
@@ -106,7 +108,7 @@ void SpawnText16Sprites(int16_t x, int16_t y, const char* text) {
   for (int32_t i = 0; i < length; ++i) {
     const int32_t c = static_cast<unsigned char>(text[i]);
     if (c < '0' || c > 'Z') continue;
-    SpawnSprite(KindEffect, static_cast<int16_t>(x + 8 - 8 * length + 16 * i), y, 2,
+    SpawnSprite(KindEffect, static_cast<int16_t>(x + 8 - 8 * length + 16 * i), y, Behaviour::Still,
                 static_cast<int16_t>(c + 33), 1);
   }
 }
@@ -117,7 +119,7 @@ void SpawnRisingText(int16_t x, int16_t y, const char* text) {
     const int32_t c = static_cast<unsigned char>(text[i]);
     if (c < '0' || c > 'Z') continue;
     const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(x - 4 * n + 4 + 8 * i),
-                                     static_cast<int16_t>(y + 72 + 12 * i), 11,
+                                     static_cast<int16_t>(y + 72 + 12 * i), Behaviour::RisingLetter,
                                      static_cast<int16_t>(c + 76), 1);
     SpriteTable[slot].VelY = -12;
     SpriteTable[slot].Timer = static_cast<int16_t>(i + 6);

@@ -1,5 +1,6 @@
 // Building each side's field from MapImage and setting the side up for play.
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
 
 namespace {
 bool ValidMapKind(int16_t kind) { return kind >= 1 && kind <= LastKind && kind != KindEffect; }
@@ -42,14 +43,14 @@ int16_t StartCountdown() {
 
 // Blocks stand still; everything else idles.
 void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row) {
-  const int16_t behaviour = kind == KindBlock || kind == KindHeavy ? 2 : 1;
+  const int16_t behaviour = kind == KindBlock || kind == KindHeavy ? Behaviour::Still : Behaviour::AtRest;
   PlaceBubble(kind, column, row, behaviour, KindPicture1P[kind], 0);
 }
 
 // Outside the attract cycle the field appears column by column.
 void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row) {
   const bool attract = ShellState.AttractActive != 0;
-  const int16_t slot = PlaceBubble(kind, column, row, attract ? 1 : 13, KindPicture2P[kind], 0);
+  const int16_t slot = PlaceBubble(kind, column, row, attract ? Behaviour::AtRest : Behaviour::WaitingToAppear, KindPicture2P[kind], 0);
   if (slot >= 0) SpriteTable[slot].Timer = attract ? RandomRange(0, 7) : static_cast<int16_t>(column + 3);
 }
 

@@ -5,14 +5,13 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
+#include "state/behaviour_codes.h"
 #include "state/round_words.h"
 
 namespace {
-constexpr int16_t LauncherBase = 798;
 constexpr int16_t MapPieceFirst = 456, MapPieceLast = 457;
-constexpr int16_t WinMarker = 696;
-constexpr int16_t MatchSlot = 695;
 // Round-win markers and match slots drawn, at most (the match point is 1..3).
 constexpr int32_t MaxMarks = 8;
 
@@ -60,19 +59,19 @@ void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool ma
   CopyMapWords();
   BuildVsFields(markers);
   DrawStageBackground();
-  DrawPicture(LauncherBase, 24, 184);
-  DrawPicture(LauncherBase, 168, 184);
+  DrawPicture(Pictures::LauncherBase, 24, 184);
+  DrawPicture(Pictures::LauncherBase, 168, 184);
 }
 }  // namespace
 
 void SpawnWinMarkers() {
-  const PictureEntry* marker = Picture(WinMarker);
+  const PictureEntry* marker = Picture(Pictures::WinMarker);
   const int16_t w = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Width()) : 16;
   const int16_t h = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Height()) : 16;
   const int32_t wins = CurrentSide().RoundsWon < MaxMarks ? CurrentSide().RoundsWon : MaxMarks;
   for (int32_t j = 1; j <= wins; ++j) {
     const int32_t left = CurrentPlayer == 0 ? 144 - 16 * j + 8 : 16 * j + 152;
-    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), 15, WinMarker, 0);
+    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), Behaviour::BlinkingMarker, Pictures::WinMarker, 0);
   }
 }
 
@@ -84,15 +83,15 @@ void LoadPuzzleMap(int32_t number) {
   BuildPuzzleField();
   DrawStageBackground();
   switch (FieldLayout) {
-    case 1: DrawPicture(LauncherBase, 96, 184); break;
+    case 1: DrawPicture(Pictures::LauncherBase, 96, 184); break;
     case 2:
-      DrawPicture(LauncherBase, 24, 184);
+      DrawPicture(Pictures::LauncherBase, 24, 184);
       DrawPicture(2344, 152, 8);
       DrawPictureCentered(2405, 232, 40);
       break;
     default:
-      DrawPicture(LauncherBase, 24, 184);
-      DrawPicture(LauncherBase, 168, 184);
+      DrawPicture(Pictures::LauncherBase, 24, 184);
+      DrawPicture(Pictures::LauncherBase, 168, 184);
       break;
   }
   DrawStageNumber();
@@ -105,8 +104,8 @@ void LoadVsMap() {
   DrawText8(152, 8, "VS");
   const int32_t slots = MatchPointTarget < MaxMarks ? MatchPointTarget : MaxMarks;
   for (int32_t i = 0; i < slots; ++i) {
-    DrawPicture(MatchSlot, static_cast<int16_t>(128 - 16 * i + 8), 4);
-    DrawPicture(MatchSlot, static_cast<int16_t>(16 * i + 168), 4);
+    DrawPicture(Pictures::EmptyWinSlot, static_cast<int16_t>(128 - 16 * i + 8), 4);
+    DrawPicture(Pictures::EmptyWinSlot, static_cast<int16_t>(16 * i + 168), 4);
   }
   DrawPicture(718, 128, 224);
   DrawPicture(717, 144, 216);

@@ -1,13 +1,14 @@
 #include "shell/attract_cycle.h"
 
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 AttractStep NextAttractStep(AttractStep step, int16_t menuEvent) {
   const auto index = static_cast<int>(step);
   if (index >= AttractStepCount) return step;
-  if (menuEvent == 6) return AttractStep::Start;
+  if (menuEvent == MenuEvent::GameStart) return AttractStep::Start;
   const AttractRow& row = AttractTable[index];
-  return menuEvent == 1 ? row.onFire : row.onOther;
+  return menuEvent == MenuEvent::Fire ? row.onFire : row.onOther;
 }
 
 void RunTableStep(AttractStep step) {

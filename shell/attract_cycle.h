@@ -12,13 +12,13 @@ constexpr int AttractStepCount = 8;
 
 struct AttractRow {
   void (*run)();
-  AttractStep onFire;    // MenuEvent 1
-  AttractStep onOther;   // anything but 1 and 6
+  AttractStep onFire;    // MenuEvent::Fire
+  AttractStep onOther;   // any other event but GameStart
 };
 extern const AttractRow AttractTable[AttractStepCount];
 
-// MenuEvent 6 always starts a game; 1 starts one after a title and goes back
-// to the cycle's own title after any other step.
+// MenuEvent::GameStart always starts a game; Fire starts one after a title
+// and goes back to the cycle's own title after any other step.
 AttractStep NextAttractStep(AttractStep step, int16_t menuEvent);
 
 // Runs the cycle from the first title until a game is asked for (Start) or

@@ -1,6 +1,7 @@
 #include "shell/game_start.h"
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
 #include "shell/selection.h"
 #include "state/game_config.h"
@@ -19,7 +20,7 @@ void StartGame() {
   ShellStateRecord& s = ShellState;
   s.Credits = static_cast<int16_t>(s.Credits - 1);
   s.RuleSet = GameConfig.ruleSet;
-  PlaySoundEffect(12);
+  PlaySoundEffect(Effect::GameStarts);
   const int16_t choice = GameSelectScreen();
   const GameStartRoute& route = FindGameStartRoute(s.RuleSet, choice);
   if (route.takesCourse) s.CourseChoice = CourseSelectScreen(route.choice);

@@ -7,6 +7,7 @@
 
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
@@ -19,6 +20,8 @@ namespace {
 struct Recorder {
   std::FILE* trace = nullptr;
   std::FILE* state = nullptr;
+  std::FILE* drawLog = nullptr;
+  std::string drawnThisFrame;   // written out when the frame is presented
   HarnessOptions options;
   std::vector<bool> tickShotTaken;
   bool failed = false;        // a record or a shot could not be written
@@ -38,7 +41,8 @@ bool CloseRecord(std::FILE*& file, const std::string& path) {
 bool CloseRecords() {
   const bool trace = CloseRecord(R.trace, R.options.traceFile);
   const bool state = CloseRecord(R.state, R.options.stateFile);
-  return trace && state;
+  const bool drawn = CloseRecord(R.drawLog, R.options.drawLogFile);
+  return trace && state && drawn;
 }
 
 // No orderly exit: nothing is shut down and no destructor runs, only every
@@ -59,8 +63,35 @@ void TakeShot(const std::string& file) {
   }
 }
 
+// One line per item; the frame number is put in front when it is presented.
+void OnDrawn(const gfx::DrawnItem& item) {
+  char line[96];
+  if (item.isText) {
+    std::snprintf(line, sizeof line, "text %d %d %d %d ", static_cast<int>(item.left), static_cast<int>(item.top),
+                  static_cast<int>(item.right), static_cast<int>(item.bottom));
+    R.drawnThisFrame += line + item.text + "\n";
+  } else {
+    std::snprintf(line, sizeof line, "picture %d %d %d %d %d %s\n", static_cast<int>(item.picture),
+                  static_cast<int>(item.left), static_cast<int>(item.top), static_cast<int>(item.right),
+                  static_cast<int>(item.bottom), item.centred ? "centred" : "corner");
+    R.drawnThisFrame += line;
+  }
+}
+
+void WriteDrawLog(uint32_t frame) {
+  if (!R.drawLog) return;
+  size_t start = 0;
+  while (start < R.drawnThisFrame.size()) {
+    const size_t end = R.drawnThisFrame.find('\n', start);
+    std::fprintf(R.drawLog, "%" PRIu32 " %s\n", frame, R.drawnThisFrame.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+  R.drawnThisFrame.clear();
+}
+
 void OnPresent() {
   const uint32_t frame = plat::PresentedFrames();
+  WriteDrawLog(frame);
   // Read on every present, traced or not, so the records never change the
   // run they record.
   const uint32_t tick = FrameTicks();
@@ -137,7 +168,11 @@ bool StartHarness(const HarnessOptions& options) {
   R.tickShotTaken.assign(options.shots.size(), false);
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
-  if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state)) return false;
+  R.drawLog = OpenRecord(options.drawLogFile);
+  if ((!options.traceFile.empty() && !R.trace) || (!options.stateFile.empty() && !R.state) ||
+      (!options.drawLogFile.empty() && !R.drawLog))
+    return false;
+  if (R.drawLog) gfx::SetDrawObserver(OnDrawn);
   plat::SetPresentObserver(OnPresent);
   SetTickWatcher(OnTicks);
   return true;

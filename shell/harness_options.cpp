@@ -22,6 +22,23 @@ bool ParseShot(const std::string& text, HarnessShot& shot) {
   return ParseCount(when, shot.when);
 }
 
+// "1", "2", "1,2" or "2,1": which players' sides the computer plays.
+bool ParseSides(const std::string& text, HarnessOptions& o) {
+  bool sides[2] = {false, false};
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string side = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (side != "1" && side != "2") return false;
+    sides[side[0] - '1'] = true;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  o.autoplay = sides[0];
+  o.autoplayP2 = sides[1];
+  return true;
+}
+
 // Options that take a value, and where the value goes.
 struct ValueOption {
   const char* name;
@@ -30,6 +47,7 @@ struct ValueOption {
 constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
+    {"--draw-log", &HarnessOptions::drawLogFile},
     {"--home", &HarnessOptions::homeDir},         {"--data", &HarnessOptions::dataDir},
 };
 
@@ -68,6 +86,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (arg == "--headless" || arg == "--autoplay") {
       (arg == "--headless" ? o.headless : o.autoplay) = true;
+      continue;
+    }
+    if (arg.rfind("--autoplay=", 0) == 0) {
+      if (!ParseSides(arg.substr(11), o)) return fail("--autoplay= needs the sides 1, 2 or 1,2, not '" + arg.substr(11) + "'");
       continue;
     }
     if (!TakesValue(arg)) return fail("unknown option " + arg);
@@ -116,7 +138,12 @@ const char* HarnessUsage() {
          "                      <frame> <tick> <frame hash> <state hash> <screen>\n"
          "  --state FILE        the playfield in text, per presented frame\n"
          "  --sound-log FILE    one line per effect or music request\n"
+         "  --draw-log FILE     per presented frame, every text and picture drawn:\n"
+         "                      <frame> text <left> <top> <right> <bottom> <text>\n"
+         "                      <frame> picture <n> <left> <top> <right> <bottom> <placed>\n"
          "  --autoplay          the computer plays player 1's side in every mode\n"
+         "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
+         "                      two-player game; 1,2 lets it play a match alone)\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
          "  -h, --help, --version\n"

@@ -13,6 +13,7 @@ struct HarnessShot {
 struct HarnessOptions {
   bool headless = false;
   bool autoplay = false;   // the computer plays player 1's side
+  bool autoplayP2 = false; // and player 2's side of the two-player game
   bool hasFrameLimit = false;
   uint32_t frameLimit = 0;
   bool hasTickLimit = false;
@@ -22,6 +23,7 @@ struct HarnessOptions {
   std::string traceFile;
   std::string stateFile;
   std::string soundLogFile;
+  std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
 };

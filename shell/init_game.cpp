@@ -3,6 +3,7 @@
 #include "input/input.h"
 #include "modes/modes.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "shell/resident_set.h"
 #include "shell/startup.h"
 #include "state/game_config.h"
@@ -28,8 +29,8 @@ void InitGame() {
   ClearSoundEffectTable();
 
   SetScreenName("loading");
-  LoadPicture(12);
-  DrawPicture(12, 0, 0);
+  LoadPicture(Pictures::LoadingScreen);
+  DrawPicture(Pictures::LoadingScreen, 0, 0);
   PresentFrame();
   ClearScreenGray();
   for (const int16_t effect : ResidentEffects) LoadSoundEffect(effect);

@@ -3,14 +3,13 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "picture_names.h"
 #include "platform/surface.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
 
-constexpr int16_t Backdrop = 1;
-constexpr int16_t FirstCel = 14;
-constexpr int16_t LastCel = 29;
 constexpr int32_t FrameCount = 64;
 // From this frame on the animation plays out whatever the player does.
 constexpr int32_t FirstDeafFrame = 56;
@@ -22,7 +21,7 @@ constexpr Band Bands[3] = {{0, 100, 1}, {100, 160, 2}, {160, 240, 3}};
 
 // Each band moves left by its speed times i and wraps around.
 void DrawBackdrop(int32_t i) {
-  const PictureEntry* picture = Picture(Backdrop);
+  const PictureEntry* picture = Picture(Pictures::IntroBackground);
   if (!picture || !picture->loaded || !picture->surface) return;
   const plat::Surface& source = *picture->surface;
   const int32_t x0 = picture->rect.left, y0 = picture->rect.top;
@@ -38,14 +37,14 @@ void DrawBackdrop(int32_t i) {
 }
 
 void FreeIntroPictures() {
-  FreePicture(Backdrop);
-  FreePictureRange(FirstCel, LastCel);
+  FreePicture(Pictures::IntroBackground);
+  FreePictureRange(Pictures::IntroFrames, Pictures::IntroFramesLast);
 }
 
 // True when fire or "Game Start" ends the intro.
 bool WaitListening(uint32_t deadline) {
   do {
-    if (ServiceFrame(1) && (ShellState.MenuEvent == 1 || ShellState.MenuEvent == 6)) return true;
+    if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart)) return true;
   } while (FrameTicks() < deadline);
   return false;
 }
@@ -54,12 +53,12 @@ bool WaitListening(uint32_t deadline) {
 
 void IntroAnimation() {
   SetScreenName("intro");
-  LoadPicture(Backdrop);
-  LoadPictureRange(FirstCel, LastCel);
+  LoadPicture(Pictures::IntroBackground);
+  LoadPictureRange(Pictures::IntroFrames, Pictures::IntroFramesLast);
   uint32_t deadline = FrameTicks() + FramePeriod;
   for (int32_t i = 1; i <= FrameCount; ++i) {
     DrawBackdrop(i);
-    DrawPicture(static_cast<int16_t>(FirstCel + (i - 1) % 16), 56, 80);
+    DrawPicture(static_cast<int16_t>(Pictures::IntroFrames + (i - 1) % 16), 56, 80);
     DrawCreditLine();
     PresentFrame();
     if (i < FirstDeafFrame) {

@@ -33,6 +33,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
   AutoplayP1 = options.autoplay ? 1 : 0;
+  AutoplayP2 = options.autoplayP2 ? 1 : 0;
 
   plat::StartOptions start;
   start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;

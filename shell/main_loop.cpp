@@ -1,8 +1,11 @@
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
 #include "shell/attract_cycle.h"
 #include "shell/config_store.h"
@@ -13,19 +16,17 @@
 
 namespace {
 
-constexpr int16_t LogoPicture = 0;
-constexpr int16_t LogoEffect = 59;
 constexpr uint32_t LogoTicks = 100;
 
 void ShowLogo() {
   SetScreenName("logo");
   ClearScreenGray();
-  LoadPicture(LogoPicture);
-  DrawPicture(LogoPicture, 0, 0);
-  FreePicture(LogoPicture);
+  LoadPicture(Pictures::MakerLogoScreen);
+  DrawPicture(Pictures::MakerLogoScreen, 0, 0);
+  FreePicture(Pictures::MakerLogoScreen);
   DrawCreditLine();
   PresentFrame();
-  PlaySoundEffect(LogoEffect);
+  PlaySoundEffect(Effect::MakerLogo);
   // Deliberately deaf: the logo cannot be skipped.
   const uint32_t shown = FrameTicks();
   while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) {
@@ -55,11 +56,11 @@ bool TryLobbyStart() {
     NetworkVsMode();
     return true;
   }
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   plat::ShowCursor(true);
   plat::MessageBox("Abort Network Play Initialize", "Orbtide");
   plat::ShowCursor(false);
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   RestoreSurfaces();
   RestoreBackground();
   return false;

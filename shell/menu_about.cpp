@@ -1,7 +1,7 @@
 // The About box.
 #include "graphics/pictures.h"
 #include "platform/ui/ui_dialog.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/menu_about.h"
 #include "shell/window_proc.h"

@@ -3,12 +3,13 @@
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/dialogs.h"
-#include "resources/menu_commands.h"
+#include "platform/events.h"
+#include "resources/menu_ids.h"
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
 #include "shell/menu_option_groups.h"
-#include "shell/startup.h"
 #include "shell/window_proc.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -48,7 +49,7 @@ void OnMenuCommand(int32_t command) {
     case CmdGameStart:
       ShellState.Paused = 0;
       ShellState.AnyInput = 1;
-      ShellState.MenuEvent = 6;
+      ShellState.MenuEvent = MenuEvent::GameStart;
       break;
     case CmdUnPause:
       ShellState.Paused = 0;
@@ -57,7 +58,7 @@ void OnMenuCommand(int32_t command) {
     case CmdReturnToDemo:
       ShellState.AnyInput = 1;
       ShellState.Paused = 0;
-      ShellState.MenuEvent = 9;
+      ShellState.MenuEvent = MenuEvent::ReturnToDemo;
       StopMusic();
       break;
     case CmdResetOptions:
@@ -68,9 +69,9 @@ void OnMenuCommand(int32_t command) {
     case CmdExit:
       ExitGame();
     case CmdAbout:
-      SuppressImeWindow();
+      plat::SuppressImeWindow();
       ShowAboutDialog();
-      SuppressImeWindow();
+      plat::SuppressImeWindow();
       break;
     case CmdSound:
       ToggleSwitch(GameConfig.soundOn, "OPT_SOUND");

@@ -1,7 +1,7 @@
 #include "shell/menu_option_groups.h"
 
 #include "platform/ui/ui_menu_bar.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 
 const MenuOptionGroup MenuOptionGroups[6] = {
     {CmdRuleTidemere, 2, &GameConfigRecord::ruleSet, true, false},

@@ -10,10 +10,11 @@
 #include "platform/display.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "platform/ui/ui_modal.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 plat::Surface PausePicture;
@@ -59,17 +60,21 @@ void PauseGame() {
   if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
   // Only "Game Start" and "Return to Demonstration" may leave a command
   // behind; a click on the frozen screen during the pause is no fire.
-  if (ShellState.MenuEvent != 6 && ShellState.MenuEvent != 9) ShellState.MenuEvent = 0;
+  if (ShellState.MenuEvent != MenuEvent::GameStart && ShellState.MenuEvent != MenuEvent::ReturnToDemo) {
+    ShellState.MenuEvent = MenuEvent::None;
+  }
 }
 
 void PauseStep() {
+  // The peer's "exitpse" ends a pause it started.
+  ServiceNetwork();
   plat::Message message;
   if (plat::PollMessage(message)) WindowProc(message);
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     ReadJoysticks();
     if (ShellState.JoyPauseRequest) {
       ShellState.Paused = 0;
-      ShellState.MenuEvent = 0;
+      ShellState.MenuEvent = MenuEvent::None;
     }
   }
   WaitTicks(5);

@@ -1,7 +1,14 @@
+#include "audio/effect_numbers.h"
+
 #include "shell/resident_set.h"
 
 // Loaded in this order.
-const int16_t ResidentEffects[19] = {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 18, 20, 21, 22, 23, 24, 26};
+const int16_t ResidentEffects[19] = {
+    Effect::ShotFired, Effect::Tick,       Effect::BurstAndDrop, Effect::GarbageLands, Effect::CeilingWarning,
+    Effect::CeilingDrops, Effect::Burst,   Effect::DropReward,   Effect::Confirm,      Effect::GameStarts,
+    Effect::Footstep,  Effect::SideLost,   Effect::LauncherTurn, Effect::Ready,        Effect::Go,
+    Effect::Defeat,    Effect::Blast,      Effect::FireInFlight, Effect::RoundWon,
+};
 
 const PictureRange ResidentPictureRanges[10] = {
     {6, 6},        // the 8x8 system font

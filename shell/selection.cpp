@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "rules/rules.h"
 #include "shell/selection_layout.h"
 #include "shell/window_proc.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -91,7 +94,7 @@ void ShowTime(bool capped) {
 
 void Confirm() {
   Sel.confirmDelay = ConfirmFrames;
-  PlaySoundEffect(11);
+  PlaySoundEffect(Effect::Confirm);
 }
 
 // One press acts once; the countdown reaching 0 confirms like fire.
@@ -110,7 +113,7 @@ void TakeInput(int16_t lower, int16_t raise) {
     }
     if (Sel.latch || Sel.confirmDelay != 0) continue;
     const int16_t event = ShellState.MenuEvent;
-    if (event == 1) {
+    if (event == MenuEvent::Fire) {
       Confirm();
     } else if (event == lower && Sel.cursor > 1) {
       --Sel.cursor;
@@ -191,7 +194,7 @@ int16_t GameSelectScreen() {
     for (int16_t x = 0; x <= 320; x += 32) DrawPictureToScene(tile, x, y);
   }
   if (tile == 2355) FreePicture(tile);
-  PlayMusic(5, 1);
+  PlayMusic(Music::Selection, 1);
   Sel = SelectionRecord();
   Sel.deadline = FrameTicks() + FramePeriod;
   StartCountdown();
@@ -199,7 +202,7 @@ int16_t GameSelectScreen() {
   ShellState.ReturnToDemoEnabled = 0;
   ShellState.AttractActive = 0;
   UpdateMenuItems();
-  RunScreen(DrawGameScreen, true, 2, 3);
+  RunScreen(DrawGameScreen, true, MenuEvent::Left, MenuEvent::Right);
   return Sel.cursor;
 }
 
@@ -207,7 +210,7 @@ int16_t CourseSelectScreen(int16_t choice) {
   Sel.course = &CourseRow(choice);
   SlideToCourses(choice);
   StartCountdown();
-  RunScreen(DrawCourseScreen, false, 4, 5);
+  RunScreen(DrawCourseScreen, false, MenuEvent::Up, MenuEvent::Down);
   // The Orbtide screen pictures beyond the shared range end with the selection.
   if (ShellState.RuleSet != 1) FreePictureRange(79, 80);
   return Sel.cursor;

@@ -4,6 +4,7 @@
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/display.h"
 #include "shell/config_store.h"
 #include "shell/data_files.h"
@@ -29,7 +30,7 @@ bool ArchiveFilesReadable() {
 }  // namespace
 
 int CreateMainWindow() {
-  SuppressImeWindow();
+  plat::SuppressImeWindow();
   if (!ArchiveFilesReadable()) return 0;
   if (!OpenPictureArchive()) {
     plat::MessageBox("entry.dat or Pict.dat in " + ShellState.DataRoot + " is damaged.", Caption);
@@ -72,5 +73,3 @@ int WinMain(const std::string& commandLine) {
   InitGame();
   MainLoop();
 }
-
-void SuppressImeWindow() {}

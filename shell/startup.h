@@ -16,5 +16,3 @@ void InitGame();
 void BeginMainLoopPass();
 // The lobby start, tried once per process. True when a network game ran.
 bool TryLobbyStart();
-// There is no input-method window on this platform to get rid of.
-void SuppressImeWindow();

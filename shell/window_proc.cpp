@@ -7,6 +7,8 @@
 #include "platform/ui/ui_menu_bar.h"
 #include "rules/rules.h"
 #include "shell/exit_game.h"
+#include "state/command_codes.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -67,7 +69,7 @@ int32_t WindowProc(const plat::Message& message) {
         } else {
           ShellState.Paused = 0;
         }
-        ShellState.MenuEvent = 0;
+        ShellState.MenuEvent = MenuEvent::None;
       }
       break;
     case plat::MessageType::Char:
@@ -79,8 +81,9 @@ int32_t WindowProc(const plat::Message& message) {
     case plat::MessageType::LeftClick:
       // A click counts as player 1's fire.
       ShellState.AnyInput = 1;
-      ShellState.MenuEvent = 1;
-      PlayerState[0].Command = 1;
+      ShellState.MenuEvent = MenuEvent::Fire;
+      PlayerState[0].Command = Command::Fire;
+      ++ShellState.Clicks;
       break;
     case plat::MessageType::MusicFinished:
       OnMusicNotify(message.a, message.b);

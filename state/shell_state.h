@@ -31,6 +31,9 @@ struct ShellStateRecord {
   int32_t ScanKeysRequest = 0;
   int32_t IgnorePauseKeyUp = 0;
   int32_t EnterHeld = 0;
+  // Every click on the game counts here, so a screen that takes a click as
+  // fire sees it even when the key scan of the same service overwrote it.
+  uint32_t Clicks = 0;
   TypedCodeBuffer TypedCode;
   // Short name of the screen on show, for the harness trace ("logo", "title", ...).
   const char* ScreenName = "logo";

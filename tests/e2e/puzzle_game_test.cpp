@@ -110,5 +110,28 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
   EXPECT_EQ(after[firstDifference].screen, "ranking");
 }
 
+TEST_F(GameRun, NameTypedOnTheKeyboardWithBackspaceAndEnter) {
+  MakeHome("home", 2, true);
+  const fs::path base = Path("base-home");
+  fs::copy(Path("home"), base, fs::copy_options::recursive);
+  WriteScript("hold.txt", StartAndHoldFire);
+  ASSERT_EQ(Run("home", "--frames 3000 --script " + Path("hold.txt").string() + Records("hold")), 0);
+  const uint32_t ranking = FirstFrameOf(ReadTrace(Path("hold.trace")), "ranking");
+  ASSERT_GT(ranking, 0u);
+  // Fire let go before the table; then Z, 7, Backspace, Q typed, and Enter.
+  fs::remove_all(Path("home"));
+  fs::copy(base, Path("home"), fs::copy_options::recursive);
+  const auto at = [ranking](int step, const char* what) { return std::to_string(ranking + step) + " " + what + "\n"; };
+  WriteScript("typed.txt", std::string(StartAndHoldFire) + at(-3, "up space") + at(2, "down z") + at(3, "up z") +
+                               at(4, "down 7") + at(5, "up 7") + at(6, "down backspace") + at(7, "up backspace") +
+                               at(8, "down q") + at(9, "up q") + at(10, "down enter") + at(11, "up enter"));
+  ASSERT_EQ(Run("home", "--frames " + std::to_string(ranking + 30) + " --script " + Path("typed.txt").string() +
+                            Records("typed")),
+            0);
+  EXPECT_EQ(ReadTrace(Path("typed.trace")).back().screen, "gameover");
+  const StoredRow row = FirstPuzzleRow(OptionFile("home"));
+  EXPECT_STREQ(row.name, "ZQ ");
+}
+
 }  // namespace
 }  // namespace e2e

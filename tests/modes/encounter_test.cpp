@@ -16,6 +16,7 @@
 #include "modes/encounter_script.h"
 #include "modes/modes.h"
 #include "modes/vs_map_walk.h"
+#include "picture_names.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "frame/frame_service_hooks.h"
@@ -375,7 +376,7 @@ TEST_F(Encounter, FireShortensTheWalkOnlyBeforeStep28) {
     EXPECT_STREQ(ShellState.ScreenName, "walk");
     EXPECT_FALSE(SceneExists());
     for (int16_t n = FirstWalkFigure; n <= LastWalkFigure; ++n) EXPECT_FALSE(IsPictureLoaded(n));
-    EXPECT_FALSE(IsPictureLoaded(WorldMap));
+    EXPECT_FALSE(IsPictureLoaded(Pictures::WorldMap));
   }
 }
 

@@ -73,6 +73,33 @@ TEST(NameEntry, PicksStepsBackAndEnds) {
   }
 }
 
+TEST(NameEntry, TypedLettersAndDigitsEnterAtOnce) {
+  struct TypedCase {
+    const char* typed;
+    const char* name;
+    int position;
+  };
+  const TypedCase cases[] = {
+      {"abc", "ABC", 3},      // lower case is entered as capitals
+      {"Z9", "Z9 ", 2},
+      {"ab\bc", "AC ", 2},   // Backspace steps back and blanks
+      {"\bq", "Q  ", 1},     // Backspace at the first place stays there
+      {"x\r", "X  ", 5},     // Enter ends with the rest blank
+      {"a-!b", "AB ", 2},     // other characters are not part of a name
+      {"abcd", "ABC", 3},     // nothing after the third place
+  };
+  for (const TypedCase& c : cases) {
+    NameEntryState entry;
+    entry.selection = 20;  // typing does not depend on what is selected
+    for (const char* k = c.typed; *k; ++k) NameEntryType(entry, *k);
+    EXPECT_EQ(std::string(entry.name), c.name) << c.typed;
+    EXPECT_EQ(entry.position, c.position) << c.typed;
+  }
+  NameEntryState entry;
+  EXPECT_FALSE(NameEntryType(entry, '-'));
+  EXPECT_TRUE(NameEntryType(entry, 'k'));
+}
+
 TEST(NameEntry, SelectionWrapsBothWays) {
   NameEntryState entry;
   entry.selection = 0;

@@ -72,6 +72,22 @@ TEST(HarnessOptions, BadCommandLines) {
   }
 }
 
+TEST(HarnessOptions, AutoplayTakesASideList) {
+  const struct { const char* arg; bool ok, p1, p2; } cases[] = {
+      {"--autoplay", true, true, false},      {"--autoplay=1", true, true, false}, {"--autoplay=2", true, false, true},
+      {"--autoplay=1,2", true, true, true},   {"--autoplay=2,1", true, true, true}, {"--autoplay=", false, false, false},
+      {"--autoplay=3", false, false, false},  {"--autoplay=1,", false, false, false},
+      {"--autoplay=1;2", false, false, false}, {"--autoplay=12", false, false, false},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine p = ParseCommandLine({c.arg});
+    EXPECT_EQ(p.action == CommandLineAction::Run, c.ok) << c.arg;
+    if (!c.ok) continue;
+    EXPECT_EQ(p.options.autoplay, c.p1) << c.arg;
+    EXPECT_EQ(p.options.autoplayP2, c.p2) << c.arg;
+  }
+}
+
 TEST(HarnessOptions, AnUnknownOptionIsCalledUnknownWithOrWithoutAValue) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--bogus", "1"}}) {
     EXPECT_EQ(ParseCommandLine(args).error, "unknown option --bogus");

@@ -19,17 +19,9 @@
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/stages/puzzle_map_numbers.h"
 
 namespace {
-std::vector<int32_t> PuzzleMapNumbers() {
-  std::vector<int32_t> maps;
-  for (int32_t n = 0; n <= 137; ++n) maps.push_back(n);
-  for (int32_t n = 150; n <= 154; ++n) maps.push_back(n);
-  for (int32_t n = 200; n <= 334; ++n) maps.push_back(n);
-  for (int32_t n = 400; n <= 534; ++n) maps.push_back(n);
-  return maps;
-}
-
 void StartMap(int32_t map) {
   ResetRulesState();
   ShellState.DataRoot = TIDEPOP_BINARY_DIR;

@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/ui/ui_dialog.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/menu_about.h"
 #include "ui_test_support.h"

@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_menu_bar.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/config_store.h"
 #include "shell/window_proc.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/ui/ui_menu.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/ui_menu.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/ui/ui_menu.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "platform/ui/ui_modal.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/config_store.h"
 #include "shell/pause.h"

@@ -11,7 +11,7 @@
 #include "platform/settings.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "platform/ui/ui_modal.h"
-#include "resources/menu_commands.h"
+#include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"

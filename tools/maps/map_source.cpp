@@ -37,6 +37,10 @@ int KindOfChar(char c) {
   return -1;
 }
 
+// The two-field pictures of the fire bubble and the heavy block are other
+// animations' frames, and only the first map piece is loaded for VS rounds.
+bool StandsInTwoFields(int kind) { return kind != 10 && kind != 12 && kind < 16; }
+
 bool ParseInt(const std::string& word, long& value) {
   if (word.empty()) return false;
   char* end = nullptr;
@@ -120,6 +124,9 @@ struct Compiler {
         if (kind < 0 || !ParseInt(w.substr(at + 1), n)) return Fail(line, "forced entry " + w + " is not <kind>@<draw>");
         if (n != -1 && (n < 1 || n > 32767)) return Fail(line, "forced draw number " + w.substr(at + 1) + " is not -1 or 1..32767");
         if (forced == ForcedEntryCount) return Fail(line, "more than 10 forced next bubbles");
+        // A forced random colour is drawn from the machine's own generator:
+        // two networked copies playing the same VS map would part.
+        if (folder == "VS" && kind == 13) return Fail(line, "a VS map cannot force a random colour (" + w + ")");
         image.ForcedKinds[forced].Kind = static_cast<int16_t>(kind);
         image.ForcedKinds[forced].DrawNumber = static_cast<int16_t>(n);
         ++forced;
@@ -151,6 +158,8 @@ struct Compiler {
       if (text[pos] == '.') continue;
       const int kind = KindOfChar(text[pos]);
       if (kind < 0) return Fail(line, std::string("'") + text[pos] + "' is not a bubble kind");
+      if (folder == "VS" && !StandsInTwoFields(kind))
+        return Fail(line, std::string("'") + text[pos] + "' cannot stand in a two-field map");
       if (column >= Columns(row))
         return Fail(line, "cell " + std::to_string(column) + " of row " + std::to_string(row) + " is outside the layout");
       if (bubbles == MapBubbleCount) return Fail(line, "more than 140 bubbles");

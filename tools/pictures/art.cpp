@@ -2,6 +2,7 @@
 #include "tools/pictures/art_screens2.h"
 
 #include "tools/pictures/art_characters.h"
+#include "tools/pictures/art_encounter.h"
 
 namespace pictures {
 
@@ -31,6 +32,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::TitleLogo: return DrawTitleLogo(r);
     case Art::Frame: return DrawFrame(r);
     case Art::Panel: return DrawPanel(r);
+    case Art::CoursePlate: return DrawCoursePlate(r);
     case Art::WinMarker: return DrawWinMarker(n - 695);
     case Art::GaugeMark: return DrawGaugeMark(r);
     case Art::ChoiceArrow: return DrawChoiceArrow(frame);
@@ -63,6 +65,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Card: return DrawCard(n, r);
     case Art::Ceiling: return DrawCeiling(r.width, r.height, n == 844 || n == 847 ? 1 : (n == 845 || n == 848 ? 0 : 2));
     case Art::Character: return DrawCharacterArt(n, r.width, r.height);
+    case Art::Encounter: return DrawEncounterArt(n, r.width, r.height);
     default: return DrawSpecial(r.art, frame, frames);
   }
 }

@@ -58,6 +58,20 @@ Canvas DrawPanel(const PictureRange& range) {
   return c;
 }
 
+// The course screen's "TIME" stands at y 208, 40 rows below the third plate's
+// top: the plate's body ends there, its last rows stay see-through.
+Canvas DrawCoursePlate(const PictureRange& range) {
+  constexpr int32_t ClearRows = 8;
+  PictureRange body = range;
+  body.height = range.height > ClearRows ? range.height - ClearRows : range.height;
+  const Canvas plate = DrawPanel(body);
+  Canvas c(range.width, range.height, KeyColour);
+  for (int32_t y = 0; y < plate.height; ++y) {
+    for (int32_t x = 0; x < plate.width; ++x) c.Set(x, y, plate.Get(x, y));
+  }
+  return c;
+}
+
 // Round-win slot (695) and the blinking marker that fills it (696..702).
 Canvas DrawWinMarker(int32_t frame) {
   Canvas c(16, 12, KeyColour);

@@ -2,6 +2,8 @@
 // deeper and darker level by level, and the frames drawn over them that give
 // each field its walls and ceiling. The middle of every scene, where the
 // bubbles hang, is veiled so that the bubbles read clearly on it.
+#include <algorithm>
+
 #include "tools/pictures/art_screens2.h"
 #include "tools/pictures/shading.h"
 
@@ -314,6 +316,26 @@ void Veil(Canvas& c, const Theme& t, int32_t strength) {
   }
 }
 
+// The round's texts stand on the stage picture: the score and "STAGE" line
+// along the top (y 4..12) and the credit line in the lower right corner
+// (from x 232, y 230). Both places are shaded dark and flattened, so that the
+// pale letters read on any sky and no shell shows through a letter.
+void ShadeTextGround(Canvas& c, const Theme& t) {
+  const uint32_t dark = Mix(t.floorDark, 0x000000, 150);
+  constexpr int32_t Full = 210;  // of 256
+  for (int32_t y = 0; y < 18; ++y) {
+    const int32_t strength = y <= 13 ? Full : Full * (18 - y) / 5;
+    for (int32_t x = 0; x < 320; ++x) c.Set(x, y, Mix(c.Get(x, y), dark, strength));
+  }
+  for (int32_t y = 224; y < 240; ++y) {
+    for (int32_t x = 224; x < 320; ++x) {
+      const int32_t fromLeft = (x - 224) * Full / 6, fromTop = (y - 224) * Full / 4;
+      const int32_t strength = std::min({Full, fromLeft, fromTop});
+      c.Set(x, y, Mix(c.Get(x, y), dark, strength));
+    }
+  }
+}
+
 // Route node of each background number: nodes 1..27 in order over the
 // numbers nothing else loads; 262 is the demonstration rounds' (node 0).
 int32_t NodeOf(int32_t n) {
@@ -397,39 +419,84 @@ Canvas DrawStageBackground(int32_t n) {
   Floor(c, t, s, level);
   Decorate(c, t, static_cast<Kind>(level == 6 ? Shallows : level), s, variant);
   Veil(c, t, level >= 4 ? 90 : 120);
+  ShadeTextGround(c, t);
   return c;
 }
 
 // 259 wide field (walls at x 24 and 296), 260 narrow (96 and 224), 261 the
-// how-to-play field (24 and 152): two pillars and the ceiling beam between
-// them; the rest is see-through. A notch on each pillar marks the last row.
-Canvas DrawFieldFrame(int32_t n) {
-  Canvas c(320, 240, KeyColour);
-  const int32_t left = n == 260 ? 96 : 24, right = n == 259 ? 296 : (n == 260 ? 224 : 152);
-  constexpr uint32_t metal = 0x5888B0, dark = 0x203850, light = 0xB8E0F8;
-  auto pillar = [&](int32_t x0) {
-    for (int32_t y = 10; y < 240; ++y) {
-      for (int32_t dx = 0; dx < 12; ++dx) {
-        uint32_t colour = Mix(Mix(metal, 0xFFFFFF, 90), Mix(metal, 0x000000, 110), dx * 256 / 11);
-        if (dx == 0 || dx == 11) colour = dark;
-        else if (dx == 2) colour = light;
-        if (y % 32 == 0) colour = Mix(colour, 0x000000, 80);  // joints
-        c.Set(x0 + dx, y, colour);
-      }
+// how-to-play field (24 and 152), 1659 the two fields of the VS rounds (24
+// and 152, 168 and 296): two pillars and the ceiling beam between them per
+// field; the rest is see-through. A notch on each pillar marks the last row.
+namespace {
+constexpr uint32_t FrameMetal = 0x5888B0, FrameDark = 0x203850, FrameLight = 0xB8E0F8;
+// The beam starts under the score and "STAGE" line (y 4..12), not across it.
+constexpr int32_t BeamTop = 12;
+
+void FramePillar(Canvas& c, int32_t x0, int32_t bottom) {
+  for (int32_t y = BeamTop; y < bottom; ++y) {
+    for (int32_t dx = 0; dx < 12; ++dx) {
+      uint32_t colour = Mix(Mix(FrameMetal, 0xFFFFFF, 90), Mix(FrameMetal, 0x000000, 110), dx * 256 / 11);
+      if (dx == 0 || dx == 11) colour = FrameDark;
+      else if (dx == 2) colour = FrameLight;
+      if (y % 32 == 0) colour = Mix(colour, 0x000000, 80);  // joints
+      c.Set(x0 + dx, y, colour);
     }
-    FillRect(c, x0 + 1, 178, 10, 2, 0xF05040);
-  };
-  pillar(left - 12);
-  pillar(right);
-  for (int32_t y = 10; y < 24; ++y) {
+  }
+  FillRect(c, x0 + 1, 178, 10, 2, 0xF05040);
+}
+
+void FrameBeam(Canvas& c, int32_t left, int32_t right) {
+  for (int32_t y = BeamTop; y < 24; ++y) {
     for (int32_t x = left - 12; x < right + 12; ++x) {
-      uint32_t colour = Mix(Mix(metal, 0xFFFFFF, 60), Mix(metal, 0x000000, 120), (y - 10) * 256 / 13);
-      if (y == 10 || y == 23) colour = dark;
-      else if (y == 11) colour = light;
+      uint32_t colour =
+          Mix(Mix(FrameMetal, 0xFFFFFF, 60), Mix(FrameMetal, 0x000000, 120), (y - BeamTop) * 256 / (23 - BeamTop));
+      if (y == BeamTop || y == 23) colour = FrameDark;
+      else if (y == BeamTop + 1) colour = FrameLight;
       c.Set(x, y, colour);
     }
   }
-  for (int32_t x = left; x < right; x += 16) ShadedBall(c, x + 8, 17, 2, 2, 0xD8E8F0);  // rivets
+  for (int32_t x = left; x < right; x += 16) ShadedBall(c, x + 8, 18, 2, 2, 0xD8E8F0);  // rivets
+}
+
+// The VS header between the fields: a dark plate behind the round-win slots
+// and "VS", with a bevel that meets the two beams.
+void HeaderPlate(Canvas& c) {
+  constexpr int32_t left = 92, right = 228, bottom = 22;
+  for (int32_t y = 0; y < bottom; ++y) {
+    for (int32_t x = left; x < right; ++x) {
+      uint32_t colour = Mix(0x182840, 0x304870, y * 256 / bottom);
+      if (y == bottom - 1 || x == left || x == right - 1) colour = FrameDark;
+      else if (y == bottom - 2 || x == left + 1 || x == right - 2) colour = FrameLight;
+      c.Set(x, y, colour);
+    }
+  }
+}
+
+// The divider between the fields ends in a cap above the character's stand.
+void CentreCap(Canvas& c) {
+  for (int32_t y = 176; y < 184; ++y)
+    for (int32_t x = 152; x < 168; ++x) c.Set(x, y, y == 176 || y == 183 ? FrameDark : Mix(FrameMetal, 0xFFFFFF, 40));
+  ShadedBall(c, 160, 180, 3, 3, 0xF05040);
+}
+}  // namespace
+
+Canvas DrawFieldFrame(int32_t n) {
+  Canvas c(320, 240, KeyColour);
+  if (n == 1659) {
+    FramePillar(c, 12, 240);
+    FramePillar(c, 296, 240);
+    FramePillar(c, 152, 176);
+    FramePillar(c, 156, 176);
+    FrameBeam(c, 24, 152);
+    FrameBeam(c, 168, 296);
+    HeaderPlate(c);
+    CentreCap(c);
+    return c;
+  }
+  const int32_t left = n == 260 ? 96 : 24, right = n == 259 ? 296 : (n == 260 ? 224 : 152);
+  FramePillar(c, left - 12, 240);
+  FramePillar(c, right, 240);
+  FrameBeam(c, left, right);
   return c;
 }
 

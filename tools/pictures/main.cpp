@@ -1,12 +1,15 @@
 // Draws the picture data pack.
 //   tidepop_pictures OUTPUT_DIR [--preview DIR]
 //   tidepop_pictures --sheet FILE FIRST LAST COLUMNS SCALE
+//   tidepop_pictures --names FILE
 // writes entry.dat, Pict.dat, tidepop.png and pictures.md into OUTPUT_DIR;
 // --preview also writes the finished pictures as PNG files for looking at;
-// --sheet only writes pictures FIRST..LAST side by side into one PNG.
+// --sheet only writes pictures FIRST..LAST side by side into one PNG;
+// --names only writes the header of the pictures the game draws by name.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,18 +88,31 @@ bool WriteSheet(const std::string& file, int32_t first, int32_t last, int32_t co
   return pictures::WritePng(file, sheet, false);
 }
 
+// The icon for the window (64 pixels) and for the desktop in every size of
+// the hicolor theme, as icons/NxN/tidepop.png.
+bool WriteIcons(const std::string& out) {
+  bool ok = pictures::WritePng(out + "/tidepop.png", pictures::DrawIcon(64), true);
+  for (const int32_t size : pictures::IconSizes) {
+    const std::string dir = out + "/icons/" + std::to_string(size) + "x" + std::to_string(size);
+    std::filesystem::create_directories(dir);
+    ok = pictures::WritePng(dir + "/tidepop.png", pictures::DrawIcon(size), true) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 7 && std::string(argv[1]) == "--sheet") {
     return WriteSheet(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])) ? 0 : 1;
   }
+  if (argc == 3 && std::string(argv[1]) == "--names") return pictures::WritePictureNames(argv[2]) ? 0 : 1;
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR [--preview DIR]\n", argv[0]);
     return 2;
   }
   const std::string out = argv[1];
-  bool ok = pictures::WriteArchive(out) && pictures::WritePng(out + "/tidepop.png", pictures::DrawIcon(), true) &&
+  bool ok = pictures::WriteArchive(out) && WriteIcons(out) &&
             pictures::WritePictureList(out + "/pictures.md");
   if (argc >= 4 && std::string(argv[2]) == "--preview") ok = WritePreviews(argv[3]) && ok;
   if (!ok) std::fprintf(stderr, "tidepop_pictures: could not write into %s\n", out.c_str());

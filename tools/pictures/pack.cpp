@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "graphics/bitmap_write.h"
@@ -111,8 +113,36 @@ bool WritePictureList(const std::string& path) {
     out << "| " << r.first;
     if (r.last != r.first) out << "–" << r.last;
     out << " | " << r.width << "×" << r.height << " | " << (r.keyed ? "keyed" : "opaque") << " | " << drawn
-        << " | " << r.what << " |\n";
+        << " | " << r.what;
+    if (r.name) out << " (`Pictures::" << r.name << "`)";
+    out << " |\n";
   }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << out.str();
+  return static_cast<bool>(file);
+}
+
+bool WritePictureNames(const std::string& path) {
+  std::ostringstream out;
+  out << "// The pictures the screens draw by name, written by tools/pictures from the\n"
+         "// same table as docs/pictures.md: a range's name is its first picture.\n"
+         "#pragma once\n#include <cstdint>\n\nnamespace Pictures {\n";
+  std::set<std::string> seen;
+  for (const PictureRange& r : PictureTable()) {
+    if (!r.name) continue;
+    if (!seen.insert(r.name).second || !seen.insert(std::string(r.name) + "Last").second) {
+      std::fprintf(stderr, "picture table: the name %s is given twice\n", r.name);
+      return false;
+    }
+    out << "constexpr int16_t " << r.name << " = " << r.first << ";\n";
+    if (r.last != r.first) out << "constexpr int16_t " << r.name << "Last = " << r.last << ";\n";
+  }
+  out << "}  // namespace Pictures\n";
+  // Left alone when unchanged, so that the game is not rebuilt for nothing.
+  std::ifstream old(path, std::ios::binary);
+  std::ostringstream before;
+  before << old.rdbuf();
+  if (old && before.str() == out.str()) return true;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << out.str();
   return static_cast<bool>(file);

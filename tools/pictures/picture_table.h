@@ -25,6 +25,7 @@ enum class Art {
   ChoiceArrow,      // 74..77
   Frame,            // a border with a see-through middle
   Panel,            // a raised plate
+  CoursePlate,      // 53: a raised plate that keeps its lowest rows free
   WinMarker,        // 695..702
   GaugeMark,        // 711, 712
   IntroBackground,  // 1
@@ -37,6 +38,7 @@ enum class Art {
   Ending, VsEndingBackdrop, VsEndingStrip,
   Ceiling,          // 843..848
   Character,        // poses, composite pieces, the mascot and the battle ship launcher
+  Encounter,        // 1741..2115: the encounter scenes' figures, props and the battle ship
   // The one-player screens' figures and scenes (art_screens2*.cpp).
   SelectionFigure, PointerFigure, RouteFigure, TitleAnimation, Cartoon, RankingFace,
   StageBackground, FieldFrame, Board,
@@ -50,7 +52,16 @@ struct PictureRange {
   const char* what;
   uint32_t tint = 0;  // card or lettering colour; 0 picks one
   const char* text = nullptr;  // what a Label shows
+  // The game's name for the row's first picture (and, for a range, Name + "Last"
+  // for its last) where a screen draws it as a fixed picture; nullptr: none.
+  const char* name = nullptr;
 };
+
+// The row with the game's name for it.
+constexpr PictureRange Named(const char* name, PictureRange row) {
+  row.name = name;
+  return row;
+}
 
 // In number order, covering 0..2428 exactly once.
 const std::vector<PictureRange>& PictureTable();

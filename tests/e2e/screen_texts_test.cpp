@@ -1,0 +1,225 @@
+// Every text the game draws stands clear: no two texts of a frame overlap, no
+// picture placed by its corner puts ink into a text, letters flying in as
+// sprites settle exactly on the text they spell, and the aiming guide never
+// crosses a text. Checked over whole runs through the harness's draw log.
+#include <map>
+#include <set>
+
+#include "graphics/pictures.h"
+#include "state/shell_state.h"
+#include "tests/e2e/e2e_run.h"
+#include "tests/graphics/test_archive.h"
+
+namespace e2e {
+namespace {
+
+struct Drawn {
+  bool isText = false, centred = false;
+  int picture = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  std::string text;
+};
+
+using Frames = std::map<uint32_t, std::vector<Drawn>>;
+
+Frames ReadDrawLog(const fs::path& path) {
+  Frames frames;
+  std::istringstream in(ReadText(path));
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    uint32_t frame = 0;
+    std::string kind;
+    Drawn d;
+    words >> frame >> kind;
+    if (kind == "text") {
+      d.isText = true;
+      words >> d.left >> d.top >> d.right >> d.bottom;
+      std::getline(words, d.text);
+      if (!d.text.empty() && d.text[0] == ' ') d.text.erase(0, 1);
+    } else {
+      std::string placed;
+      words >> d.picture >> d.left >> d.top >> d.right >> d.bottom >> placed;
+      d.centred = placed == "centred";
+    }
+    frames[frame].push_back(d);
+  }
+  return frames;
+}
+
+bool Intersect(const Drawn& a, const Drawn& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Texts that share rows need air between them, half a cell of the small
+// fonts; lines stacked one under the other may touch.
+constexpr int TextMargin = 4;
+bool TooClose(const Drawn& a, const Drawn& b) {
+  const bool sameRows = a.top < b.bottom && b.top < a.bottom;
+  return sameRows && a.left - TextMargin < b.right && b.left - TextMargin < a.right;
+}
+
+// Plates made for a text to sit on: the launcher base carries the credit line
+// in the wide field.
+bool Backing(int n) { return n == 798; }
+
+std::string Describe(uint32_t frame, const Drawn& d) {
+  std::ostringstream out;
+  out << "frame " << frame << ": ";
+  if (d.isText) {
+    out << '"' << d.text << '"';
+  } else {
+    out << "picture " << d.picture;
+  }
+  out << " at (" << d.left << "," << d.top << ")-(" << d.right << "," << d.bottom << ")";
+  return out.str();
+}
+
+bool GlyphPicture(int n) { return (n >= 81 && n <= 166) || (n >= 178 && n <= 235); }
+bool GuideDot(int n) { return n >= 813 && n <= 820; }
+
+// The built archive, to see where each picture has ink.
+class Ink {
+ public:
+  Ink() {
+    gfxtest::ResetGraphicsWithWorkSurface();
+    ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+    open_ = OpenPictureArchive();
+  }
+  ~Ink() {
+    ClosePictureArchive();
+    ResetGraphicsState();
+  }
+  Ink(const Ink&) = delete;
+  Ink& operator=(const Ink&) = delete;
+  bool Open() const { return open_; }
+
+  // Pixels of picture `d` (placed as drawn) with ink inside `box`.
+  int InkInside(const Drawn& d, const Drawn& box) {
+    LoadPicture(static_cast<int16_t>(d.picture));
+    if (!IsPictureLoaded(static_cast<int16_t>(d.picture))) return 0;
+    const PictureEntry* p = Picture(static_cast<int16_t>(d.picture));
+    if (p == nullptr || p->keyFlag == 0) return 0;  // opaque: a backdrop, meant to be drawn over
+    int count = 0;
+    for (int y = std::max(d.top, box.top); y < std::min(d.bottom, box.bottom); ++y) {
+      for (int x = std::max(d.left, box.left); x < std::min(d.right, box.right); ++x) {
+        const uint16_t pixel = p->surface->Row(y - d.top)[x - d.left];
+        if (!p->surface->keyEnabled || pixel != p->surface->keyValue) ++count;
+      }
+    }
+    return count;
+  }
+
+ private:
+  bool open_ = false;
+};
+
+// The problems found in a run, one line each, at most a few per kind.
+std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
+  std::vector<std::string> problems;
+  std::set<std::string> seen;
+  auto report = [&](const std::string& kind, const std::string& what) {
+    if (seen.insert(kind).second || problems.size() < 40) problems.push_back(what);
+  };
+  // Where each text stands in each frame: a text at another place in the
+  // frame before or after is scrolling, and passes the still ones by design.
+  using Places = std::map<std::string, std::pair<int, int>>;
+  std::map<uint32_t, Places> places;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (d.isText) places[frame][d.text] = {d.left, d.top};
+    }
+  }
+  auto movedFrom = [&places](uint32_t frame, const std::string& text, const std::pair<int, int>& at) {
+    const auto other = places.find(frame);
+    if (other == places.end()) return false;
+    const auto found = other->second.find(text);
+    return found != other->second.end() && found->second != at;
+  };
+  for (const auto& [frame, items] : frames) {
+    std::vector<const Drawn*> texts;
+    std::set<std::string> moving;
+    for (const Drawn& d : items) {
+      if (!d.isText) continue;
+      texts.push_back(&d);
+      const std::pair<int, int> at{d.left, d.top};
+      if (movedFrom(frame - 1, d.text, at) || movedFrom(frame + 1, d.text, at)) moving.insert(d.text);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const Drawn& a = *texts[i];
+        const Drawn& b = *texts[j];
+        const bool same = a.text == b.text && a.left == b.left && a.top == b.top;
+        if (same || moving.count(a.text) != 0 || moving.count(b.text) != 0) continue;
+        if (TooClose(a, b)) report("texts " + a.text + b.text, Describe(frame, a) + " overlaps " + Describe(frame, b));
+      }
+    }
+    for (const Drawn& d : items) {
+      if (d.isText) continue;
+      for (const Drawn* t : texts) {
+        if (!Intersect(d, *t)) continue;
+        if (GuideDot(d.picture)) {
+          report("guide " + t->text, Describe(frame, d) + " (aiming guide) crosses " + Describe(frame, *t));
+        } else if (GlyphPicture(d.picture) && d.centred) {
+          // A letter sprite over a text must sit exactly on one of its glyphs.
+          const int advance = d.right - d.left;
+          if (d.top != t->top || (d.left - t->left) % advance != 0)
+            report("ghost " + t->text, Describe(frame, d) + " (letter sprite) ghosts " + Describe(frame, *t));
+        } else if (!d.centred && !GlyphPicture(d.picture) && !Backing(d.picture) && ink.InkInside(d, *t) > 0) {
+          report("ink " + std::to_string(d.picture) + t->text,
+                 Describe(frame, d) + " puts ink into " + Describe(frame, *t));
+        }
+      }
+    }
+  }
+  return problems;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+class ScreenTexts : public GameRun {
+ protected:
+  void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames) {
+    const fs::path log = Path(name + ".draw");
+    ASSERT_EQ(Run("home", options + " --draw-log " + log.string()), 0) << ReadText(Path("run.err"));
+    const Frames frames = ReadDrawLog(log);
+    ASSERT_GE(frames.size(), minimumFrames);
+    Ink ink;
+    ASSERT_TRUE(ink.Open());
+    const std::vector<std::string> problems = CheckFrames(frames, ink);
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+  }
+};
+
+TEST_F(ScreenTexts, AttractCycle) { ExpectClear("attract", "--frames 2700", 2000); }
+
+TEST_F(ScreenTexts, SelectionScreensOnEveryChoice) {
+  // Fire on the title and on the game screen (VS CPU), then every course in turn.
+  WriteScript("select.txt",
+              "10 down space\n12 up space\n20 down space\n22 up space\n"
+              "100 down up\n102 up up\n130 down down\n132 up down\n134 down down\n136 up down\n");
+  ExpectClear("select", "--frames 170 --script " + Path("select.txt").string(), 150);
+}
+
+TEST_F(ScreenTexts, PuzzleGameWithLossesContinuesAndNameEntry) {
+  MakeHome("home", 2, true);
+  WriteScript("hold.txt",
+              "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n"
+              "90 down space\n92 up space\n130 down space\n");
+  ExpectClear("hold", "--frames 3000 --script " + Path("hold.txt").string(), 2500);
+}
+
+TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {
+  MakeHome("home", 1, false);
+  WriteScript("short.txt",
+              "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n"
+              "80 down up\n82 up up\n90 down space\n92 up space\n");
+  ExpectClear("short", "--autoplay --frames 2500 --script " + Path("short.txt").string(), 2000);
+}
+
+}  // namespace
+}  // namespace e2e
