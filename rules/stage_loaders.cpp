@@ -63,15 +63,18 @@ void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool ma
 }
 }  // namespace
 
-void SpawnWinMarkers() {
+void SpawnRoundWinMark(int16_t side, int16_t wins) {
   const PictureEntry* marker = Picture(Pictures::WinMarker);
   const int16_t w = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Width()) : 16;
   const int16_t h = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Height()) : 16;
+  const int32_t left = side == 0 ? 144 - 16 * wins + 8 : 16 * wins + 152;
+  SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2),
+              Behaviour::BlinkingMarker, Pictures::WinMarker, 0);
+}
+
+void SpawnWinMarkers() {
   const int32_t wins = CurrentSide().RoundsWon < MaxMarks ? CurrentSide().RoundsWon : MaxMarks;
-  for (int32_t j = 1; j <= wins; ++j) {
-    const int32_t left = CurrentPlayer == 0 ? 144 - 16 * j + 8 : 16 * j + 152;
-    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), Behaviour::BlinkingMarker, Pictures::WinMarker, 0);
-  }
+  for (int32_t j = 1; j <= wins; ++j) SpawnRoundWinMark(CurrentPlayer, static_cast<int16_t>(j));
 }
 
 void LoadPuzzleMap(int32_t number) {
