@@ -1,22 +1,10 @@
 // The display: the 320x240 work surface and its presentation.
 #include "graphics/display_result_names.h"
 #include "graphics/pictures.h"
-#include "graphics/scene.h"
 #include "platform/display.h"
-#include "state/game_config.h"
 #include "state/shell_state.h"
 
 DisplayStateRecord DisplayState;
-
-int32_t InitDisplay() {
-  DisplayState.PresentFlipEnabled = 1;
-  const bool full = GameConfig.fullResolution == 1;
-  if (!plat::OpenDisplay(full ? 640 : 320, full ? 480 : 240, "Orbtide")) return 0;
-  DisplayState.WorkSurface = plat::Surface(320, 240);
-  DisplayState.initialised = 1;
-  DisplayState.released = 0;
-  return RestoreSurfaces() == 0 ? 1 : 0;
-}
 
 int32_t PresentFrame() {
   // While presentation is suspended the player keeps seeing the pause's
@@ -32,15 +20,6 @@ int32_t PresentFrame() {
 // scene, pictures 0..2428 succeeds; the next frame repaints the work surface.
 int32_t RestoreSurfaces() { return 0; }
 
-void ShutdownDisplay() {
-  if (DisplayState.released != 0) return;
-  DisplayState.released = 1;
-  DisplayState.WorkSurface = plat::Surface();
-  ReleaseScene();
-  if (DisplayState.initialised != 0) plat::CloseDisplay();
-  DisplayState.initialised = 0;
-}
-
 void SuspendPresentFlip() { DisplayState.PresentFlipEnabled = 0; }
 void ResumePresentFlip() { DisplayState.PresentFlipEnabled = 1; }
 
@@ -52,10 +31,4 @@ int32_t DisplayResultOk(uint32_t resultCode) {
   }
   DebugTrace(name);
   return 0;
-}
-
-void ResetGraphicsState() {
-  ClosePictureArchive();
-  ReleaseScene();
-  DisplayState = DisplayStateRecord();
 }
