@@ -1,8 +1,27 @@
 // The display: the 320x240 work surface and its presentation.
-#include "graphics/display_result_names.h"
 #include "graphics/pictures.h"
 #include "platform/display.h"
 #include "state/shell_state.h"
+
+namespace {
+// Names of the display result codes for the debug trace.
+struct DisplayResultName {
+  uint32_t code;
+  const char* name;
+};
+
+const DisplayResultName DisplayResultNames[7] = {
+    {0x80004001, "DDERR_UNSUPPORTED"},
+    {0x80004005, "DDERR_GENERIC"},
+    {0x80070057, "DDERR_INVALIDPARAMS"},
+    {0x88760082, "DDERR_INVALIDOBJECT"},
+    {0x887600E1, "DDERR_NOEXCLUSIVEMODE"},
+    {0x887601C2, "DDERR_SURFACELOST"},
+    {0x8876023C, "DDERR_NOPALETTEATTACED"},
+};
+
+const char* const OtherDisplayResultName = "DDERR_other retrun";
+}  // namespace
 
 DisplayStateRecord DisplayState;
 
@@ -25,8 +44,8 @@ void ResumePresentFlip() { DisplayState.PresentFlipEnabled = 1; }
 
 int32_t DisplayResultOk(uint32_t resultCode) {
   if (resultCode == 0) return 1;
-  const char* name = gfx::OtherDisplayResultName;
-  for (const auto& entry : gfx::DisplayResultNames) {
+  const char* name = OtherDisplayResultName;
+  for (const auto& entry : DisplayResultNames) {
     if (entry.code == resultCode) name = entry.name;
   }
   DebugTrace(name);
