@@ -134,6 +134,10 @@ void SaveOptions() {
   if (Hooks.saveOptions) Hooks.saveOptions();
 }
 
+void EndGameInOrder() {
+  if (Hooks.exitGame) Hooks.exitGame();
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {

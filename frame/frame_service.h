@@ -20,3 +20,5 @@ int32_t WaitForFrame(uint32_t deadline);
 // menu flags changed, and the option file written after a ranking entry.
 void MenuFlagsChanged();
 void SaveOptions();
+// The orderly exit (options saved); returns only when none is installed.
+void EndGameInOrder();

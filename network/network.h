@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+// Obtains the session (lobby settings or dialogs); nonzero on success.
 int32_t InitNetworkPlay();
 void NetworkVsMode();
 void ResetNetworkKeyBuffers();
@@ -10,4 +11,8 @@ void ResetNetworkKeyBuffers();
 void SendNetworkPaused();
 void SendNetworkPauseStep();
 void SendNetworkPauseEnded();
+// Acts on the peer's messages that arrived (main thread; the pause loop
+// calls it once per step).
+void ServiceNetwork();
+// Leaves the session, if there is one.
 void CloseNetworkSession();

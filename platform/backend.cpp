@@ -62,6 +62,7 @@ bool Start(const StartOptions& options) {
 
 Backend CurrentBackend() { return activeKind; }
 bool IsHeadless() { return activeKind == Backend::Headless; }
+bool InputLeft() { return detail::Active().InputLeft(); }
 
 void Stop() {
   if (active) active->CloseWindow();

@@ -15,6 +15,9 @@ struct StartOptions {
 bool Start(const StartOptions& options);
 Backend CurrentBackend();
 bool IsHeadless();
+// False when the input can never answer a dialog: a headless run whose
+// script (if any) has run out. Always true with a window.
+bool InputLeft();
 void Stop();
 
 }  // namespace plat

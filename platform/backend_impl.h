@@ -25,6 +25,8 @@ class BackendImpl {
   virtual void FillKeyboard(uint8_t state[256]) = 0;
   virtual void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) = 0;
   virtual void ShowCursor(bool visible) = 0;
+  // False once a headless script has nothing more to give.
+  virtual bool InputLeft() { return true; }
 };
 
 // The backend in force; before Start (and after Stop) an inert headless one,

@@ -41,7 +41,8 @@ plat::ui::Menu PauseMenu() {
   }};
 }
 
-const char* const AboutVersionLine = "Orbtide Windows 95 Ver.1.0";
+// This build's own platform and version, not the original release's line.
+const char* const AboutVersionLine = "Orbtide for Linux Ver." TIDEPOP_VERSION;
 const char* const AboutNotice = "Copyright (C) 1997 Korvane\nAll rights reserved.";
 
 // The large box for the 640x480 display: the 32x32 icon beside the texts.

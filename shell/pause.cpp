@@ -66,6 +66,8 @@ void PauseGame() {
 }
 
 void PauseStep() {
+  // The peer's "exitpse" ends a pause it started.
+  ServiceNetwork();
   plat::Message message;
   if (plat::PollMessage(message)) WindowProc(message);
   if (Registry.joy1Enabled || Registry.joy2Enabled) {

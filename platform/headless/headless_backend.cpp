@@ -49,6 +49,8 @@ class HeadlessBackend final : public BackendImpl {
     }
   }
 
+  bool InputLeft() override { return nextFrame_ < byFrame_.size() || nextTick_ < byTick_.size(); }
+
   void FillKeyboard(uint8_t state[256]) override {
     for (size_t i = 0; i < held_.size(); ++i) state[i] = held_[i];
   }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/ui/ui_font.h"
 
 namespace plat::ui {
@@ -43,6 +44,18 @@ void Dialog::Start() {
   }
   if (focus_ < 0) MoveFocus(1);
   if (proc_) proc_(*this, DialogMessage::Init, 0);
+}
+
+void Dialog::SetTimer(uint32_t periodMs) {
+  timerArmed_ = true;
+  timerPeriod_ = periodMs;
+  timerStart_ = ClockMs();
+}
+
+void Dialog::TimerTick(uint32_t now) {
+  if (!timerArmed_ || now - timerStart_ < timerPeriod_) return;
+  timerStart_ = now;
+  if (proc_) proc_(*this, DialogMessage::Timer, 0);
 }
 
 void Dialog::End(int32_t result) {

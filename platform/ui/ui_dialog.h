@@ -32,7 +32,7 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
-enum class DialogMessage { Init, Command, SelectionChanged, EditChanged };
+enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer };
 
 class Dialog;
 // Returns nonzero when it handled the message.
@@ -62,6 +62,14 @@ class Dialog {
   int32_t Selection(int32_t id) const;
   void Select(int32_t id, int32_t row);
   void Enable(int32_t id, bool enabled);
+  // A periodic timer: DialogMessage::Timer every periodMs of the clock until
+  // killed (one timer per dialog).
+  void SetTimer(uint32_t periodMs);
+  void KillTimer() { timerArmed_ = false; }
+  bool TimerArmed() const { return timerArmed_; }
+  uint32_t TimerDue() const { return timerStart_ + timerPeriod_; }
+  // Sends the timer's message when it is due at the clock reading now.
+  void TimerTick(uint32_t now);
   // Identifier of the control with the keyboard focus (0 when none).
   int32_t Focus() const;
 
@@ -99,6 +107,8 @@ class Dialog {
   int32_t focus_ = -1;   // index into controls_
   bool ended_ = false;
   int32_t result_ = 0;
+  bool timerArmed_ = false;
+  uint32_t timerPeriod_ = 0, timerStart_ = 0;
 };
 
 // Runs a dialog modally over ComposeScreen() until its procedure ends it (a

@@ -1,6 +1,7 @@
 // The modal loop of a dialog.
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_menu_bar.h"
@@ -21,7 +22,13 @@ int32_t DialogBox(const DialogTemplate& dialogTemplate, DialogProc proc) {
       Surface screen = under;
       dialog.Draw(screen);
       PresentDisplaySurface(screen);
-      const UiEvent event = pump.Next();
+      UiEvent event;
+      if (!dialog.TimerArmed()) {
+        event = pump.Next();
+      } else if (!pump.NextBefore(dialog.TimerDue(), event)) {
+        dialog.TimerTick(ClockMs());
+        continue;
+      }
       switch (event.kind) {
         case UiEvent::Kind::KeyDown: dialog.Key(event.key, pump.Held(16)); break;
         case UiEvent::Kind::Char: dialog.Char(event.key); break;

@@ -133,4 +133,13 @@ UiEvent ModalPump::Next() {
   return event;
 }
 
+bool ModalPump::NextBefore(uint32_t deadlineMs, UiEvent& out) {
+  while (pending_.empty()) {
+    if (static_cast<int32_t>(ClockMs() - deadlineMs) >= 0) return false;
+    Gather();
+  }
+  out = Next();
+  return true;
+}
+
 }  // namespace plat::ui

@@ -33,6 +33,8 @@ class ModalPump {
   // Waits for the next event. Keys held when the loop started give no press
   // until they have been released.
   UiEvent Next();
+  // The same, giving up (false) once the clock reaches deadlineMs.
+  bool NextBefore(uint32_t deadlineMs, UiEvent& out);
   // True when the key is held now.
   bool Held(int32_t virtualKey) const { return (keys_[static_cast<size_t>(virtualKey & 0xFF)] & 0x80) != 0; }
 

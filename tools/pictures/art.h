@@ -65,6 +65,9 @@ Canvas DrawVsEndingClosing();
 // Lowered ceiling, part 0 first drop, 1 slice, 2 bottom piece.
 Canvas DrawCeiling(int32_t width, int32_t height, int32_t part);
 // The 64x64 icon for desktop menus; the key colour is see-through.
-Canvas DrawIcon();
+// The desktop icon, size x size pixels.
+Canvas DrawIcon(int32_t size);
+// The sizes the desktop icon is drawn in (hicolor theme folders NxN).
+inline constexpr int32_t IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace pictures

@@ -1,6 +1,8 @@
 // The maker's logo screen, the loading screen and the icon.
 #include <string>
 
+#include <algorithm>
+
 #include "tools/pictures/art.h"
 #include "tools/pictures/shading.h"
 
@@ -93,12 +95,14 @@ Canvas DrawLoadingScreen() {
   return c;
 }
 
-Canvas DrawIcon() {
-  Canvas c(64, 64, KeyColour);
-  // Three bubbles of the game's colours, the big one in front.
-  Ball(c, 46, 17, 13, 0xE03030);
-  Ball(c, 17, 46, 12, 0xF0C020);
-  Ball(c, 34, 34, 24, 0x2878E0);
+Canvas DrawIcon(int32_t size) {
+  Canvas c(size, size, KeyColour);
+  // Three bubbles of the game's colours, the big one in front, laid out on a
+  // 64-pixel grid and scaled to the size asked for.
+  const auto at = [size](int32_t v) { return v * size / 64; };
+  Ball(c, at(46), at(17), std::max(1, at(13)), 0xE03030);
+  Ball(c, at(17), at(46), std::max(1, at(12)), 0xF0C020);
+  Ball(c, at(34), at(34), std::max(1, at(24)), 0x2878E0);
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,18 @@ bool WriteSheet(const std::string& file, int32_t first, int32_t last, int32_t co
   return pictures::WritePng(file, sheet, false);
 }
 
+// The icon for the window (64 pixels) and for the desktop in every size of
+// the hicolor theme, as icons/NxN/tidepop.png.
+bool WriteIcons(const std::string& out) {
+  bool ok = pictures::WritePng(out + "/tidepop.png", pictures::DrawIcon(64), true);
+  for (const int32_t size : pictures::IconSizes) {
+    const std::string dir = out + "/icons/" + std::to_string(size) + "x" + std::to_string(size);
+    std::filesystem::create_directories(dir);
+    ok = pictures::WritePng(dir + "/tidepop.png", pictures::DrawIcon(size), true) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +112,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  bool ok = pictures::WriteArchive(out) && pictures::WritePng(out + "/tidepop.png", pictures::DrawIcon(), true) &&
+  bool ok = pictures::WriteArchive(out) && WriteIcons(out) &&
             pictures::WritePictureList(out + "/pictures.md");
   if (argc >= 4 && std::string(argv[2]) == "--preview") ok = WritePreviews(argv[3]) && ok;
   if (!ok) std::fprintf(stderr, "tidepop_pictures: could not write into %s\n", out.c_str());

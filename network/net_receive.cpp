@@ -1,0 +1,114 @@
+// What the receive thread filed, acted on by the main thread in arrival
+// order: key values into the peer's table, continue, pause and its end,
+// handshakes into receiveBuffer, and the players coming and going.
+#include <cstdio>
+#include <cstring>
+
+#include "audio/audio.h"
+#include "state/round_words.h"
+#include "network/mirror_check.h"
+#include "network/net_messages.h"
+#include "network/net_state.h"
+#include "network/network.h"
+#include "platform/net/net_wire.h"
+#include "state/player_state.h"
+#include "frame/frame_service.h"
+#include "state/shell_state.h"
+
+namespace {
+
+constexpr int16_t ContinueEffect = 11;
+
+void Refuse(const char* reason, size_t size) {
+  char text[96];
+  std::snprintf(text, sizeof text, "dropped a message of %zu bytes: %s", size, reason);
+  NetworkLog(text);
+}
+
+// Puts the image in receiveBuffer as the session would have.
+void Keep(const plat::net::Received& message) {
+  std::memset(NetworkWords.receiveBuffer, 0, sizeof NetworkWords.receiveBuffer);
+  std::memcpy(NetworkWords.receiveBuffer, message.bytes.data(), message.bytes.size());
+}
+
+void PeerLeft() {
+  DebugTrace("player exit");
+  CloseNetworkSession();
+  if (ShellState.PauseAllowed) {
+    ShowNetworkMessage("Network disconnected");
+    EndGameInOrder();
+  }
+}
+
+// True when the main loop has something to read before the next message.
+bool FilePlayerMessage(const plat::net::Received& message) {
+  NetMessage m;
+  const char* reason = "";
+  if (!CheckNetMessage(message.bytes.data(), message.bytes.size(), NextKeyFrame(), m, reason)) {
+    Refuse(reason, message.bytes.size());
+    return false;
+  }
+  NetworkWords.messageFlag = 1;
+  Keep(message);
+  switch (m.kind) {
+    case NetKind::Data:
+      PushPeerKey(KeyTables, m.value);
+      if (m.hasMirror) NotePeerMirror(m.mirrorFrame, m.mirrorHash);
+      return false;
+    case NetKind::Conti:
+      StopMusic();
+      PlaySoundEffect(ContinueEffect);
+      RoundResult = 4;
+      RoundOver = 1;
+      NetworkWords.FrameKeysReady = 1;
+      return false;
+    case NetKind::Paused:
+      NetworkWords.messageFlag = 2;
+      ShellState.Paused = 1;
+      return true;
+    case NetKind::ExitPause:
+      ShellState.Paused = 0;
+      NetworkWords.messageFlag = 0;
+      return false;
+    default:
+      return true;
+  }
+}
+
+// True when the session is over.
+bool FileNotice(const plat::net::Received& notice) {
+  if (notice.bytes.size() < plat::net::NoticeSize) return false;
+  switch (plat::net::wire::GetWord(notice.bytes.data())) {
+    case plat::net::NoticePlayerCreated: {
+      const uint32_t id = plat::net::wire::GetWord(notice.bytes.data() + 8);
+      if (id != NetworkSession.localPlayer) NetworkSession.peerPlayer = id;
+      ShellState.NetworkGameActive = 1;
+      NetworkWords.messageFlag = 0;
+      return false;
+    }
+    case plat::net::NoticePlayerDestroyed:
+      PeerLeft();
+      return true;
+    case plat::net::NoticeSessionLost:
+      CloseNetworkSession();
+      EndGameInOrder();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ServiceNetwork() {
+  plat::net::Received message;
+  while (NetworkSession.directPlay && TakeNetworkMail(message)) {
+    if (message.from == 0) {
+      if (FileNotice(message)) return;
+    } else if (message.to == NetworkSession.localPlayer) {
+      if (FilePlayerMessage(message)) return;
+    }
+  }
+}
+
+int32_t NextKeyFrame() { return PlayerState[0].FrameCount + 1; }

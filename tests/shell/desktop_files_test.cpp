@@ -1,0 +1,48 @@
+// What the installed game tells people about itself: the manual page names
+// every option of --help, and the About box names this platform and version.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "resources/menu_resource.h"
+#include "shell/harness_options.h"
+
+namespace {
+
+std::string ReadSource(const char* relative) {
+  std::ifstream in(std::string(TIDEPOP_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DesktopFiles, ManualPageNamesEveryOptionOfHelp) {
+  const std::string usage = HarnessUsage();
+  std::string page = ReadSource("resources/tidepop.6");
+  ASSERT_FALSE(page.empty());
+  // roff writes a minus sign in an option as "\-".
+  for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
+  const std::regex option("--[a-z][a-z-]*");
+  std::set<std::string> options;
+  for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it) options.insert(it->str());
+  ASSERT_GT(options.size(), 10u);
+  for (const std::string& name : options) EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";
+}
+
+TEST(DesktopFiles, AboutBoxNamesThisPlatformAndVersion) {
+  for (const int32_t id : {106, 113}) {
+    const plat::ui::DialogTemplate* box = LoadDialogResource(id);
+    ASSERT_NE(box, nullptr) << id;
+    bool named = false;
+    for (const auto& control : box->controls) {
+      const std::string text = control.text;
+      EXPECT_EQ(text.find("Windows"), std::string::npos) << text;
+      if (text.find("Linux") != std::string::npos && text.find(TIDEPOP_VERSION) != std::string::npos) named = true;
+    }
+    EXPECT_TRUE(named) << box->caption;
+  }
+}
+
+}  // namespace
