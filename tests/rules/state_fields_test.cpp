@@ -95,29 +95,24 @@ struct Probe {
   int8_t d = 0;
 };
 
+// Probe's list without the field named `left` (nullptr: complete).
+auto ProbeListWithout(const char* left) {
+  return [left](auto visit, Probe& r) {
+    const auto field = [&](const char* name, auto& value) {
+      if (left == nullptr || std::string(name) != left) visit(name, value);
+    };
+    field("a", r.a);
+    field("b", r.b);
+    field("c", r.c);
+    field("forgotten", r.forgotten);
+    field("d", r.d);
+  };
+}
+
 TEST(StateFields, TheCheckFindsAForgottenFieldAndAcceptsPadding) {
-  const auto all = UnlistedFields<Probe>([](auto visit, auto& r) {
-    visit("a", r.a);
-    visit("b", r.b);
-    visit("c", r.c);
-    visit("forgotten", r.forgotten);
-    visit("d", r.d);
-  });
-  EXPECT_TRUE(all.empty()) << Joined(all);
-  const auto missing = UnlistedFields<Probe>([](auto visit, auto& r) {
-    visit("a", r.a);
-    visit("b", r.b);
-    visit("c", r.c);
-    visit("d", r.d);
-  });
-  EXPECT_EQ(missing, std::vector<std::string>{"bytes between c and d"});
-  const auto missingLast = UnlistedFields<Probe>([](auto visit, auto& r) {
-    visit("a", r.a);
-    visit("b", r.b);
-    visit("c", r.c);
-    visit("forgotten", r.forgotten);
-  });
-  EXPECT_EQ(missingLast, std::vector<std::string>{"bytes after forgotten"});
+  EXPECT_TRUE(UnlistedFields<Probe>(ProbeListWithout(nullptr)).empty());
+  EXPECT_EQ(UnlistedFields<Probe>(ProbeListWithout("forgotten")), std::vector<std::string>{"bytes between c and d"});
+  EXPECT_EQ(UnlistedFields<Probe>(ProbeListWithout("d")), std::vector<std::string>{"bytes after forgotten"});
 }
 
 // Every listed field of a side and a sprite holds its start value after the
