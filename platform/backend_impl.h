@@ -29,6 +29,9 @@ class BackendImpl {
   // is only kept.
   virtual void SetFullScreen(bool full) { fullScreen_ = full; }
   virtual bool FullScreen() const { return fullScreen_; }
+  // A message box of the desktop's own, for the times when the game's window
+  // shows nothing (before the display is set up, after it is shut down).
+  virtual void ShowStandaloneMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
   // False once a headless script has nothing more to give.
   virtual bool InputLeft() { return true; }
 
