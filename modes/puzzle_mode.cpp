@@ -88,11 +88,7 @@ void PuzzleMode() {
   s.StartKeyActive = 0;
   ShowNowLoading();
   LoadPuzzlePictures();
-  Level = GameConfig.level;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 1;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
+  EnterGameMode();
   RoundNumber = 0;
   PuzzleProgress.RouteNode = 0;
   PlayerState[0].Score = 0;
