@@ -1,17 +1,10 @@
-// Stand-ins for the VS CPU demonstration and the two-field mode loops still
-// to come: each names its screen and returns at once, as if nobody had
-// touched the controls, so a game of those modes goes back to the title.
+// Stand-in for the two-player mode loop still to come: it names its screen
+// and returns at once, as if nobody had touched the controls, so a game of
+// that mode goes back to the title.
 #include "modes/modes.h"
-#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
-namespace {
-void ReturnUntouched(const char* screen) {
-  SetScreenName(screen);
-  ShellState.MenuEvent = MenuEvent::None;
+void VsTwoPlayerMode() {
+  SetScreenName("versus");
+  ShellState.MenuEvent = 0;
 }
-}  // namespace
-
-void DemoVsCpu() { ReturnUntouched("vscpu"); }
-void VsCpuMode() { ReturnUntouched("vscpu"); }
-void VsTwoPlayerMode() { ReturnUntouched("versus"); }

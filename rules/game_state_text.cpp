@@ -78,11 +78,21 @@ std::string DescribeSidesForState() {
     const PlayerStateRecord& p = PlayerState[s];
     std::snprintf(line, sizeof line,
                   "side %d score %d angle %d loaded %d next %d drop %d countdown %d state %d active %d shot %d %d "
-                  "launcher %d %d bounds %d %d count %d\n",
+                  "launcher %d %d bounds %d %d count %d",
                   s, static_cast<int>(p.Score), p.Angle, p.LoadedKind, p.NextKind, p.CeilingDrop,
                   p.CeilingCountdown, p.FieldState, static_cast<int>(p.Active), static_cast<int>(p.ShotX),
                   static_cast<int>(p.ShotY), p.LauncherX, p.LauncherY, static_cast<int>(p.LeftBound),
                   static_cast<int>(p.RightBound), static_cast<int>(p.FrameCount));
+    text += line;
+    // What passes between the fields, so that two fields can be checked from outside.
+    std::snprintf(line, sizeof line, " attack %d %d half %d rising", p.IncomingAttack, p.OutgoingAttack,
+                  p.AttackHalf);
+    text += line;
+    for (const RisingEntry& e : p.RisingGarbage) {
+      std::snprintf(line, sizeof line, " %d %d", e.Row, e.Kind);
+      text += line;
+    }
+    std::snprintf(line, sizeof line, " cursors %d %d\n", p.TableCursorUp, p.TableCursorDown);
     text += line;
     for (int r = 0; r <= 12; ++r) {
       int used = std::snprintf(line, sizeof line, "row %d", r);
@@ -91,5 +101,16 @@ std::string DescribeSidesForState() {
       text.push_back('\n');
     }
   }
+  return text;
+}
+
+std::string DescribeRandomTable() {
+  std::string text = "table";
+  char number[16];
+  for (const int16_t entry : RandomTable) {
+    std::snprintf(number, sizeof number, " %d", entry);
+    text += number;
+  }
+  text.push_back('\n');
   return text;
 }
