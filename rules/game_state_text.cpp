@@ -92,7 +92,8 @@ std::string DescribeSidesForState() {
       std::snprintf(line, sizeof line, " %d %d", e.Row, e.Kind);
       text += line;
     }
-    std::snprintf(line, sizeof line, " cursors %d %d\n", p.TableCursorUp, p.TableCursorDown);
+    std::snprintf(line, sizeof line, " cursors %d %d character %d\n", p.TableCursorUp, p.TableCursorDown,
+                  p.Character);
     text += line;
     for (int r = 0; r <= 12; ++r) {
       int used = std::snprintf(line, sizeof line, "row %d", r);

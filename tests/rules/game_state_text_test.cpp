@@ -50,6 +50,7 @@ TEST_F(GameStateText, SideLineEndsWithTheAttacksTheRisingGarbageAndTheCursors) {
   PlayerState[1].RisingGarbage[6] = {7, 8};
   PlayerState[1].TableCursorUp = 17;
   PlayerState[1].TableCursorDown = 200;
+  PlayerState[1].Character = 14;
   std::istringstream text(DescribeSidesForState());
   std::string line, side1;
   while (std::getline(text, line))
@@ -62,7 +63,7 @@ TEST_F(GameStateText, SideLineEndsWithTheAttacksTheRisingGarbageAndTheCursors) {
   rest >> word >> count;
   std::string tail;
   std::getline(rest, tail);
-  EXPECT_EQ(tail, " attack 9 4 half 1 rising 11 3 0 0 0 0 0 0 0 0 0 0 7 8 cursors 17 200");
+  EXPECT_EQ(tail, " attack 9 4 half 1 rising 11 3 0 0 0 0 0 0 0 0 0 0 7 8 cursors 17 200 character 14");
 }
 
 TEST_F(GameStateText, TableLineHoldsAllEntriesInOrder) {
