@@ -1,5 +1,7 @@
 // The one-player game: a route map before each group of five stages, the
 // rounds on the stages' maps with continues, and the ranking at the end.
+#include <iterator>
+
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
@@ -84,28 +86,12 @@ void EndGame() {
 
 }  // namespace
 
-void LoadPuzzlePictures() {
-  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
-}
-void FreePuzzlePictures() {
-  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
-}
+void LoadPuzzlePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }
+void FreePuzzlePictures() { FreePictureRanges(ModePictures, std::size(ModePictures)); }
 
 void PuzzleMode() {
-  ShellStateRecord& s = ShellState;
-  s.PauseAllowed = 1;
-  s.StartKeyActive = 0;
-  ShowNowLoading();
-  LoadPuzzlePictures();
-  Level = GameConfig.level;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 1;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
-  RoundNumber = 0;
+  StartModeGame(LoadPuzzlePictures);
   PuzzleProgress.RouteNode = 0;
-  PlayerState[0].Score = 0;
-  PlayerState[0].Character = 0;
   CurrentPlayer = 0;
   bool guide = true;
   for (;;) {

@@ -15,6 +15,10 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // attract cycle also the time bonus and the seconds the round took.
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
 
+// After a loss: with a credit left, the continue countdown on P's record
+// from frame f on (true); without, P's round ends ten frames from now (false).
+bool OfferContinue(PlayerStateRecord& p, int32_t f);
+
 struct CountdownRules {
   bool fireFromEitherSide = false;  // the computer's side offers the continue in VS play
   bool takesCredit = true;          // two players on one machine continue for free

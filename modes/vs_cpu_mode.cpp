@@ -1,6 +1,8 @@
 // The game against the computer: before each stage the walk and the meeting
 // with its opponent, then rounds on two fields until the player wins (the
 // next stage) or has no continue left; the ranking at the end.
+#include <iterator>
+
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
@@ -8,6 +10,7 @@
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
 #include "modes/vs_cpu.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
@@ -85,19 +88,17 @@ void EndGame() {
 
 }  // namespace
 
-void LoadVsModePictures() {
-  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
-}
-void FreeVsModePictures() {
-  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
-}
+void LoadVsModePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }
+void FreeVsModePictures() { FreePictureRanges(ModePictures, std::size(ModePictures)); }
 
 void VsCourseCompleteScreen() {
   SetScreenName("complete");
   ReleaseScene();
   UnloadCharacter(PlayerState[1].Character);
   FreeVsModePictures();
-  constexpr int16_t Background = 757, Figure = 1863;
+  // The player's figure from the encounters, cheering under the texts.
+  constexpr int16_t Figure = 1863;
+  constexpr int16_t Background = Pictures::VsCourseCompleteBackground;
   LoadPicture(Background);
   LoadPicture(Figure);
   DrawPicture(Background, 0, 0);
@@ -107,33 +108,11 @@ void VsCourseCompleteScreen() {
   DrawPictureCentered(Figure, 160, 192);
   FreePicture(Background);
   FreePicture(Figure);
-  ShellStateRecord& s = ShellState;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 0;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
-  PresentFrame();
-  // No key shortens it.
-  constexpr uint32_t ShowTicks = 550;
-  const uint32_t end = FrameTicks() + ShowTicks;
-  while (FrameTicks() < end) ServiceFrame(0);
-  RoundNumber = 0;
+  HoldCourseResult();
 }
 
 void VsCpuMode() {
-  ShellStateRecord& s = ShellState;
-  s.StartKeyActive = 0;
-  s.PauseAllowed = 1;
-  ShowNowLoading();
-  LoadVsModePictures();
-  Level = GameConfig.level;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 1;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
-  RoundNumber = 0;
-  PlayerState[0].Score = 0;
-  PlayerState[0].Character = 0;
+  StartModeGame(LoadVsModePictures);
   for (;;) {
     SetReturnToDemo(0);
     if (!ShortCourse() && RoundNumber <= LastWalkedRound) VsMapWalk();

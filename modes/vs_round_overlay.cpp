@@ -10,6 +10,7 @@
 #include "modes/round_overlay_parts.h"
 #include "modes/two_field_round.h"
 #include "modes/vs_cpu.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
@@ -17,8 +18,6 @@
 #include "state/shell_state.h"
 
 namespace {
-constexpr int16_t WinLetters = 724, LoseLetters = 728;
-constexpr int32_t ContinueFrames = 149;
 
 void SpawnLetters(const PlayerStateRecord& side, int16_t first) {
   for (int16_t g = 0; g < 4; ++g) {
@@ -33,8 +32,8 @@ void SpawnLetters(const PlayerStateRecord& side, int16_t first) {
 // Twenty frames after a side's win: the letters fall in; the player's win
 // also stops the music and pays the time bonus.
 void WinShown(int16_t c, PlayerStateRecord& p, const PlayerStateRecord& q) {
-  SpawnLetters(p, WinLetters);
-  SpawnLetters(q, LoseLetters);
+  SpawnLetters(p, Pictures::WinLetters);
+  SpawnLetters(q, Pictures::LoseLetters);
   if (c != 0) return;
   p.FieldState = FieldState::Won;
   SpawnRisingText(160, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
@@ -47,19 +46,6 @@ void WinShown(int16_t c, PlayerStateRecord& p, const PlayerStateRecord& q) {
     PlaySoundEffect(Effect::RoundWon);
   }
   if (p.TimeBonus > 0) p.Score += p.TimeBonus;
-}
-
-void OfferContinue(PlayerStateRecord& p, int32_t f) {
-  ShellStateRecord& s = ShellState;
-  if (s.Credits > 0) {
-    s.StartKeyActive = 1;
-    s.PauseAllowed = 0;
-    PlayMusic(Music::Continue, 1);
-    p.ContinueEnd = f + ContinueFrames;
-  } else {
-    p.RoundEndFrame = PlayerState[0].FrameCount + 10;
-    RoundResult = 3;
-  }
 }
 
 void SideOverlay(int16_t c) {
@@ -89,7 +75,7 @@ void SideOverlay(int16_t c) {
       }
     }
   }
-  if (p.ClearFrame != 0 && f == p.ClearFrame - 10) OfferContinue(p, f);
+  if (p.ClearFrame != 0 && f == p.ClearFrame - 10 && !OfferContinue(p, f)) RoundResult = 3;
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) ContinueCountdown(p, f, CountdownRules{true, true, true});
   if (p.RoundEndFrame != 0 && f == p.RoundEndFrame) RoundOver = 1;
 }
