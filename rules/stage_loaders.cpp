@@ -36,16 +36,17 @@ void CopyMapWords() {
 }
 
 void DrawStageNumber() {
-  DrawCreditLine();
   if (ShellState.AttractActive != 0) return;
   char text[16];
   std::snprintf(text, sizeof text, "STAGE%3d", RoundNumber);
   DrawText8(128, 4, text);
 }
 
+// The credit line is drawn over the captured background on every frame, so
+// a credits option changed from the pause menu shows at once.
 void CaptureStage() {
   CreateScene(plat::Rect{0, 0, 320, 240});
-  CaptureScene();
+  CaptureSceneBelowCreditLine();
 }
 
 // The part both two-field loaders share: the fields, the background and the
@@ -113,7 +114,6 @@ void LoadVsMap() {
   DrawSystemText(136, 228, text);
   std::snprintf(text, sizeof text, "%2d", PlayerState[1].MatchesWon);
   DrawSystemText(168, 228, text);
-  DrawCreditLine();
   CaptureStage();
 }
 
