@@ -16,6 +16,9 @@ void VsCpuMode();
 void VsMapWalk();
 void EncounterScene();
 void VsTwoPlayerMode();
+// The round sequencer of the games between two people (on one machine and
+// over the network): once a frame after the sprite pass, before the present.
+void TwoPlayerOverlay();
 
 // Characters: pictures and voices per character (0 is the player's).
 struct CharacterEntry {
@@ -31,12 +34,11 @@ void UnloadCharacter(int16_t character);
 void CharacterIdleAnimation(int16_t x, int16_t y);
 
 // --- operations shared by the mode loops -------------------------------------
+// Once a mode has loaded its pictures: the level from the options, and the
+// pause menu of a game (no "Game Start", "Return to Demonstration" offered).
+void EnterGameMode();
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();
-// The start every game mode shares: pause allowed, NOW LOADING while
-// `loadPictures` runs, the option file's level, the menu flags of a game,
-// round 0 and side 0 at no score with the player's character.
-void StartModeGame(void (*loadPictures)());
 // Loads or frees every range of a table of `count` {first, last} picture numbers.
 void LoadPictureRanges(const int16_t (*ranges)[2], int count);
 void FreePictureRanges(const int16_t (*ranges)[2], int count);

@@ -31,19 +31,3 @@ void LoadPictureRanges(const int16_t (*ranges)[2], int count) {
 void FreePictureRanges(const int16_t (*ranges)[2], int count) {
   for (int i = 0; i < count; ++i) FreePictureRange(ranges[i][0], ranges[i][1]);
 }
-
-void StartModeGame(void (*loadPictures)()) {
-  ShellStateRecord& s = ShellState;
-  s.PauseAllowed = 1;
-  s.StartKeyActive = 0;
-  ShowNowLoading();
-  loadPictures();
-  Level = GameConfig.level;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 1;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
-  RoundNumber = 0;
-  PlayerState[0].Score = 0;
-  PlayerState[0].Character = 0;
-}

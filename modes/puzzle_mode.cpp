@@ -1,7 +1,5 @@
 // The one-player game: a route map before each group of five stages, the
 // rounds on the stages' maps with continues, and the ranking at the end.
-#include <iterator>
-
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
@@ -15,8 +13,6 @@
 
 namespace {
 
-// Route map, playfield and overlay pictures, for the whole game.
-constexpr int16_t ModePictures[5][2] = {{849, 863}, {870, 923}, {280, 447}, {456, 478}, {843, 848}};
 constexpr int16_t StagesPerGroup = 5;
 constexpr int16_t LastRound = 30;
 
@@ -86,12 +82,17 @@ void EndGame() {
 
 }  // namespace
 
-void LoadPuzzlePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }
-void FreePuzzlePictures() { FreePictureRanges(ModePictures, std::size(ModePictures)); }
-
 void PuzzleMode() {
-  StartModeGame(LoadPuzzlePictures);
+  ShellStateRecord& s = ShellState;
+  s.PauseAllowed = 1;
+  s.StartKeyActive = 0;
+  ShowNowLoading();
+  LoadPuzzlePictures();
+  EnterGameMode();
+  RoundNumber = 0;
   PuzzleProgress.RouteNode = 0;
+  PlayerState[0].Score = 0;
+  PlayerState[0].Character = 0;
   CurrentPlayer = 0;
   bool guide = true;
   for (;;) {

@@ -19,6 +19,10 @@ void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
 // from frame f on (true); without, P's round ends ten frames from now (false).
 bool OfferContinue(PlayerStateRecord& p, int32_t f);
 
+// The four win letters glide in over the winner's launcher and the four
+// lose letters over the loser's; their slots go to winSlots and loseSlots.
+void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]);
+
 struct CountdownRules {
   bool fireFromEitherSide = false;  // the computer's side offers the continue in VS play
   bool takesCredit = true;          // two players on one machine continue for free

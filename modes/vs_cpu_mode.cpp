@@ -112,7 +112,15 @@ void VsCourseCompleteScreen() {
 }
 
 void VsCpuMode() {
-  StartModeGame(LoadVsModePictures);
+  ShellStateRecord& s = ShellState;
+  s.StartKeyActive = 0;
+  s.PauseAllowed = 1;
+  ShowNowLoading();
+  LoadVsModePictures();
+  EnterGameMode();
+  RoundNumber = 0;
+  PlayerState[0].Score = 0;
+  PlayerState[0].Character = 0;
   for (;;) {
     SetReturnToDemo(0);
     if (!ShortCourse() && RoundNumber <= LastWalkedRound) VsMapWalk();

@@ -10,7 +10,6 @@
 #include "modes/round_overlay_parts.h"
 #include "modes/two_field_round.h"
 #include "modes/vs_cpu.h"
-#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
@@ -19,21 +18,11 @@
 
 namespace {
 
-void SpawnLetters(const PlayerStateRecord& side, int16_t first) {
-  for (int16_t g = 0; g < 4; ++g) {
-    const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(side.LauncherX + 32 * g - 48),
-                                     static_cast<int16_t>(-32 - 32 * g), Behaviour::GlideToRest, static_cast<int16_t>(first + g), 1);
-    if (slot < 0 || slot >= SpriteCount) continue;
-    SpriteTable[slot].VelY = 16;
-    SpriteTable[slot].Timer = static_cast<int16_t>(2 * g + 8);
-  }
-}
-
 // Twenty frames after a side's win: the letters fall in; the player's win
 // also stops the music and pays the time bonus.
-void WinShown(int16_t c, PlayerStateRecord& p, const PlayerStateRecord& q) {
-  SpawnLetters(p, Pictures::WinLetters);
-  SpawnLetters(q, Pictures::LoseLetters);
+void WinShown(int16_t c, PlayerStateRecord& p) {
+  int16_t winSlots[4], loseSlots[4];
+  SpawnResultLetters(c, winSlots, loseSlots);
   if (c != 0) return;
   p.FieldState = FieldState::Won;
   SpawnRisingText(160, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
@@ -55,7 +44,7 @@ void SideOverlay(int16_t c) {
   const int32_t f = p.FrameCount;
   PlayDelayedSound(p, f);
   if (p.ClearFrame != 0) {
-    if (f == p.ClearFrame - 80) WinShown(c, p, q);
+    if (f == p.ClearFrame - 80) WinShown(c, p);
     if (f == p.ClearFrame - 70 && !VsFinalWin()) PlayCharacterVoice(1);
   }
   if (p.LoseFrame != 0 && f == p.LoseFrame - 60) {
