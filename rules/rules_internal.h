@@ -44,24 +44,12 @@ int16_t DrawAcceptedColour(const int32_t* accepted, Draw draw) {
 
 void ResetShotToLauncher();
 void MoveShotSubStep(int32_t& x, int32_t& y, int32_t& velX, int32_t velY, bool sound);
-// The round-win markers of LoadVsMap for CurrentPlayer (stage_pictures.cpp).
-void SpawnWinMarkers();
+// At most this many round-win markers and match-point slots show per side.
+constexpr int32_t MaxWinMarks = 8;
 
-// Sprite pass tables (sprite_animation_tables.cpp): the field shake by
-// frame, the idle frames of the map pieces 15..21, and the lowered-ceiling
-// pictures {drop 1, slice, bottom} with their x for layouts 0 and 1.
-extern const int16_t ShakeTable[4];
-extern const int16_t MapPieceFrames[7];
-extern const int16_t CeilingPictures[2][3];
-extern const int16_t CeilingX[2];
 // The x offset of the side's grid bubbles this frame: the field shakes in
 // the last two shots before it comes down.
 int16_t ShakeOffset(const PlayerStateRecord& side);
-// a % n taken into 0..n-1, for indices from counters that may be negative.
-inline int32_t WrapIndex(int32_t a, int32_t n) {
-  const int32_t r = a % n;
-  return r < 0 ? r + n : r;
-}
 
 // Step 1 of the side drawing (side_drawing_guide.cpp).
 void DrawAimingGuide(PlayerStateRecord& side);
