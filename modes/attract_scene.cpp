@@ -12,6 +12,8 @@ namespace {
 
 constexpr int16_t FirstPicture = 2356, LastPicture = 2388;
 constexpr int16_t Backdrop = 1, Cloud = 2388, Mark = 2363;
+// The sandbar the figures stand on, over the backdrop's open sea.
+constexpr int16_t GroundStrip = 2375, GroundStripTop = 208;
 constexpr int SceneFrames = 190;
 constexpr int16_t Ground = 176;
 // The walker's reaction, frames 129..142.
@@ -107,6 +109,7 @@ void AttractScene() {
   LoadPicture(Backdrop);
   DrawPictureToScene(Backdrop, 0, 0);
   FreePicture(Backdrop);
+  DrawPictureToScene(GroundStrip, 0, GroundStripTop);
   Hopper hopper;
   uint32_t deadline = FrameTicks() + FramePeriod;
   for (int t = 0; t < SceneFrames; ++t) {

@@ -35,10 +35,11 @@ void CharacterIdleAnimation(int16_t x, int16_t y);
 void ShowNowLoading();
 // Plays effect on side's overlay delay frames from now.
 void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
-// The end-of-frame wait of a round: services the frame until the deadline and
-// lets a held fire through once per cooldown. Returns false when the player
-// chose "Return to Demonstration" (the mode leaves at once).
-bool FrameWait(uint32_t deadline);
+// The end-of-frame wait of a round: opens the input of the first openSides
+// sides, services the frame until the deadline and lets a held fire of the
+// first filteredSides sides through once per cooldown. Returns false when the
+// player chose "Return to Demonstration" (the mode leaves at once).
+bool FrameWait(uint32_t deadline, int16_t openSides = 1, int16_t filteredSides = 1);
 // The step wait of the scripted sequences: services the frame until the
 // deadline and tells whether fire was held at any time.
 bool WaitSeeingFire(uint32_t deadline);

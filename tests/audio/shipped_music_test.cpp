@@ -16,6 +16,8 @@ namespace {
 
 struct Measure {
   double length = 0, rms = 0, peak = 0;
+  double decodedPeak = 0;   // of the file as a player decodes it
+  long clipped = -1;
   bool loops = false;
   std::string signature;
 };
@@ -32,6 +34,8 @@ Measure Read(int track) {
   m.rms = std::atof(fields["rms"].c_str());
   m.peak = std::atof(fields["peak"].c_str());
   m.loops = fields["loop"] == "yes";
+  m.decodedPeak = fields.count("decodedpeak") ? std::atof(fields["decodedpeak"].c_str()) : 0.0;
+  m.clipped = fields.count("clipped") ? std::atol(fields["clipped"].c_str()) : -1;
   m.signature = fields["signature"];
   return m;
 }
@@ -58,6 +62,10 @@ TEST(ShippedMusic, PiecesAreDistinctAndEquallyLoud) {
     signatures.insert(m.signature);
     EXPECT_NEAR(m.rms, -17.7, 1.0) << track;
     EXPECT_LT(m.peak, -0.5) << track;
+    // The encoder's peaks overshoot the mix: what a player decodes keeps
+    // 1 dB of headroom and never reaches full scale.
+    EXPECT_LT(m.decodedPeak, -1.0) << track;
+    EXPECT_EQ(m.clipped, 0) << track;
   }
   EXPECT_EQ(signatures.size(), std::size(Tracks));
 }
@@ -71,7 +79,7 @@ TEST(ShippedMusic, LengthsSuitTheirScreens) {
   } cases[] = {
       {11, false, 13.0, 16.5},    // title, about 15.5 s on screen
       {12, false, 5.0, 10.0},     // the final clear's fanfare
-      {14, true, 11.0, 13.0},     // CONTINUE countdown
+      {14, true, 12.8, 14.0},     // CONTINUE countdown: 160 frames of 80 ms, so it never restarts
       {15, false, 130.0, 150.0},  // ending and staff roll
       {21, false, 4.0, 6.5},      // game over scene
       {9, true, 30.0, 60.0},      // selection

@@ -1,9 +1,13 @@
-// A headless round between two computer sides on one VS map, in the frame
-// order of the VS modes: count, transfer, both field updates, the sprite
-// pass, then the computer's commands. Shared by the tests and the benchmark.
+// A headless round between two computer sides on one two-field map, played
+// through the game's two-field frame (nothing is presented and nothing waits;
+// with no pictures loaded nothing is drawn). Shared by the tests and the
+// benchmark.
 #pragma once
 #include <cstdint>
 
+#include "modes/modes.h"
+#include "modes/round_overlay_parts.h"
+#include "modes/two_field_round.h"
 #include "rules/rules.h"
 #include "rules/rules_internal.h"
 #include "state/shell_state.h"
@@ -14,6 +18,26 @@ struct VsRoundResult {
   int32_t shots[2] = {};
   uint64_t hash = 0;
 };
+
+namespace vsround {
+inline int16_t Skill = 6, Round = 4, Loser = -1;
+
+inline void Loss(int16_t loser) {
+  Loser = loser;
+  TwoFieldLoss(loser, 100, 100);
+}
+inline void Overlay() { RoundStartLetters(PlayerState[0].FrameCount); }
+inline void Commands() {
+  for (int16_t i = 0; i < 2; ++i) CpuCommandFor(i, Skill, Round);
+}
+inline TwoFieldRoundPlan Plan() {
+  TwoFieldRoundPlan plan;
+  plan.loss = Loss;
+  plan.overlay = Overlay;
+  plan.commands = Commands;
+  return plan;
+}
+}  // namespace vsround
 
 inline void StartVsRound(const char* folder, int32_t number) {
   ShellState.GameMode = 1;
@@ -28,34 +52,17 @@ inline void StartVsRound(const char* folder, int32_t number) {
 
 // One frame; returns the side that lost in it, or -1.
 inline int16_t PlayVsFrame(int16_t skill, int16_t round, VsRoundResult& result) {
-  int16_t loser = -1;
-  for (PlayerStateRecord& side : PlayerState) ++side.FrameCount;
-  if (PlayerState[0].FrameCount == 30) PlayerState[0].Active = PlayerState[1].Active = 1;  // "GO"
-  TransferAttacks(false);
-  for (int16_t i = 0; i < 2; ++i) {
-    CurrentPlayer = i;
-    PlayerStateRecord& side = PlayerState[i];
-    const int32_t before = side.LastShotFrame;
-    if (UpdateField2P() == 1 && loser < 0) {
-      loser = i;
-      side.Active = 0;
-      side.LoseFrame = side.FrameCount + 100;
-      CurrentPlayer = static_cast<int16_t>(1 - i);
-      PlayerState[1 - i].ClearFrame = PlayerState[1 - i].FrameCount + 100;
-      ReleaseFieldBubbles();
-      CurrentPlayer = i;
-    }
-    if (side.LastShotFrame != before) ++result.shots[i];
-    // The side drawing counts the field state's timer down.
-    if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
-  }
-  StepSpritesHeadless();
-  for (int16_t i = 0; i < 2; ++i) {
-    CurrentPlayer = i;
-    PlayerState[i].Command = CpuThink(skill, round);
-  }
+  vsround::Skill = skill;
+  vsround::Round = round;
+  vsround::Loser = -1;
+  int32_t before[2] = {PlayerState[0].LastShotFrame, PlayerState[1].LastShotFrame};
+  const TwoFieldRoundPlan plan = vsround::Plan();
+  TwoFieldFrame(plan);
+  TwoFieldAfterWait(plan);
+  for (int i = 0; i < 2; ++i)
+    if (PlayerState[i].LastShotFrame != before[i]) ++result.shots[i];
   ++result.frames;
-  return loser;
+  return vsround::Loser;
 }
 
 inline VsRoundResult PlayVsRound(const char* folder, int32_t number, int16_t skill, int16_t round,

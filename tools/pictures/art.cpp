@@ -2,6 +2,7 @@
 #include "tools/pictures/art_screens2.h"
 
 #include "tools/pictures/art_characters.h"
+#include "tools/pictures/art_encounter.h"
 
 namespace pictures {
 
@@ -64,6 +65,7 @@ Canvas DrawPictureArt(int32_t n) {
     case Art::Card: return DrawCard(n, r);
     case Art::Ceiling: return DrawCeiling(r.width, r.height, n == 844 || n == 847 ? 1 : (n == 845 || n == 848 ? 0 : 2));
     case Art::Character: return DrawCharacterArt(n, r.width, r.height);
+    case Art::Encounter: return DrawEncounterArt(n, r.width, r.height);
     default: return DrawSpecial(r.art, frame, frames);
   }
 }

@@ -107,21 +107,10 @@ void Twinkle(Canvas& c, double x, double y, double r, uint32_t colour) {
 
 namespace {
 
-enum class Eyes : uint8_t { Open, Closed, Happy, Worried, Shock, Cross };
-enum class Mouth : uint8_t { Smile, Grin, Flat, Frown, O, Wavy };
-enum Extra : uint32_t {
-  Sweat = 1, Tears = 2, Stars = 4, Sparkles = 8, Notes = 16, Hearts = 32, Jolts = 64, Blush = 128
-};
-
-struct Pose {
-  double bob = 0, lean = 0, shake = 0, sink = 0;
-  Eyes eyes = Eyes::Open;
-  Mouth mouth = Mouth::Smile;
-  int32_t look = 0;
-  double armL = 20, armR = 20;  // degrees from hanging down, outwards
-  uint32_t extras = 0;
-  double phase = 0;  // degrees, for things that go round
-};
+using Eyes = FaceEyes;
+using Mouth = FaceMouth;
+using Pose = FigurePose;
+using namespace figure_extra;
 
 Pose PoseFor(Mood mood, int32_t i, int32_t n) {
   Pose p;
@@ -219,7 +208,7 @@ struct Face {
 };
 
 void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double r, int32_t side, int32_t lookDir,
-             double u) {
+             double u, double up) {
   const double w = u < 0.8 ? 1.0 : 1.3;
   // A visor shows its eyes as glowing marks on the dark band, the others in ink.
   const bool visor = look.eyes == EyeForm::Visor;
@@ -246,15 +235,15 @@ void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double 
       break;
     default:
       if (visor) {
-        Ellipse(c, x + shift, y, r * 0.7, r * (eyes == Eyes::Worried ? 0.5 : 0.7), ink);
+        Ellipse(c, x + shift, y - up * r * 0.3, r * 0.7, r * (eyes == Eyes::Worried ? 0.5 : 0.7), ink);
       } else if (look.eyes == EyeForm::Big && u >= 0.8) {  // too small for whites: dots
         Ellipse(c, x, y, r + 0.7, r * 1.2 + 0.7, OutlineInk);
         Ellipse(c, x, y, r, r * 1.2, 0xFFFFFF);
-        Ellipse(c, x + shift, y + r * 0.15, r * 0.55, r * 0.7, OutlineInk);
-        c.Set(static_cast<int32_t>(x + shift - r * 0.2), static_cast<int32_t>(y - r * 0.2), 0xFFFFFF);
+        Ellipse(c, x + shift, y + r * 0.15 - up * r * 0.55, r * 0.55, r * 0.7, OutlineInk);
+        c.Set(static_cast<int32_t>(x + shift - r * 0.2), static_cast<int32_t>(y - r * 0.2 - up * r * 0.55), 0xFFFFFF);
       } else {
-        Ellipse(c, x + shift, y, r * 0.7 + 0.3, r + 0.3, OutlineInk);
-        c.Set(static_cast<int32_t>(x + shift), static_cast<int32_t>(y - r * 0.4), 0xFFFFFF);
+        Ellipse(c, x + shift, y - up * r * 0.4, r * 0.7 + 0.3, r + 0.3, OutlineInk);
+        c.Set(static_cast<int32_t>(x + shift), static_cast<int32_t>(y - r * 0.4 - up * r * 0.4), 0xFFFFFF);
       }
       if (eyes == Eyes::Worried) {
         // Brows raised towards the middle.
@@ -485,8 +474,13 @@ double Stature(const Look& look) {
 
 }  // namespace
 
+FigurePose MoodPose(Mood mood, int32_t i, int32_t count) { return PoseFor(mood, i, count); }
+
 void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count, int32_t lift) {
-  const Pose pose = PoseFor(mood, i, count);
+  DrawPosedFigure(c, look, PoseFor(mood, i, count), i, lift);
+}
+
+void DrawPosedFigure(Canvas& c, const Look& look, const FigurePose& pose, int32_t i, int32_t lift) {
   // As large as the picture allows, with room above for a jump.
   const double fit = 55.0 / Stature(look);
   const double u = c.height / 64.0 * (fit < 1.15 ? fit : 1.15);
@@ -583,11 +577,11 @@ void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count
     ShadedBox(c, face.x - face.size * 0.85, face.eyeY - face.size * 0.35, face.size * 1.7, face.size * 0.7, 0x202838);
   }
   if (face.onStalks) {
-    DrawEye(c, look, pose.eyes, face.lx, face.ly, 2.6 * u, -1, pose.look, u);
-    DrawEye(c, look, pose.eyes, face.rx, face.ry, 2.6 * u, 1, pose.look, u);
+    DrawEye(c, look, pose.eyes, face.lx, face.ly, 2.6 * u, -1, pose.look, u, pose.lookUp);
+    DrawEye(c, look, pose.eyes, face.rx, face.ry, 2.6 * u, 1, pose.look, u, pose.lookUp);
   } else {
-    DrawEye(c, look, pose.eyes, face.x - face.eyeSep, face.eyeY, er, -1, pose.look, u);
-    DrawEye(c, look, pose.eyes, face.x + face.eyeSep, face.eyeY, er, 1, pose.look, u);
+    DrawEye(c, look, pose.eyes, face.x - face.eyeSep, face.eyeY, er, -1, pose.look, u, pose.lookUp);
+    DrawEye(c, look, pose.eyes, face.x + face.eyeSep, face.eyeY, er, 1, pose.look, u, pose.lookUp);
   }
   if ((pose.extras & Blush) != 0 && look.eyes != EyeForm::Visor) {
     Ellipse(c, face.x - face.eyeSep * 1.35, face.eyeY + face.size * 0.35, face.size * 0.16, face.size * 0.09, 0xF08090);

@@ -48,12 +48,32 @@ struct PoseRun {
   int8_t lift = 0;  // the feet stand this many pixels above the bottom edge
 };
 
+// How a figure stands, what each mood is made of; pictures that pose a
+// character beyond its moods (the encounter scenes) build their own.
+enum class FaceEyes : uint8_t { Open, Closed, Happy, Worried, Shock, Cross };
+enum class FaceMouth : uint8_t { Smile, Grin, Flat, Frown, O, Wavy };
+namespace figure_extra {
+enum : uint32_t { Sweat = 1, Tears = 2, Stars = 4, Sparkles = 8, Notes = 16, Hearts = 32, Jolts = 64, Blush = 128 };
+}
+struct FigurePose {
+  double bob = 0, lean = 0, shake = 0, sink = 0;
+  FaceEyes eyes = FaceEyes::Open;
+  FaceMouth mouth = FaceMouth::Smile;
+  int32_t look = 0;             // -1 left, 1 right
+  double armL = 20, armR = 20;  // degrees from hanging down, outwards
+  uint32_t extras = 0;          // figure_extra flags
+  double phase = 0;             // degrees, for things that go round
+  double lookUp = 0;            // 0 .. 1: the pupils raised
+};
+
 const Look& CharacterLook(int32_t character);
 // The run holding picture n, or nullptr for the composite pieces drawn elsewhere.
 const PoseRun* PoseRunOf(int32_t n);
 
 // The figure of look in mood, frame i of a run of count, filling a canvas of its size.
 void DrawFigure(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count, int32_t lift);
+FigurePose MoodPose(Mood mood, int32_t i, int32_t count);
+void DrawPosedFigure(Canvas& c, const Look& look, const FigurePose& pose, int32_t i, int32_t lift);
 // The small extras drawn beside or above a figure (heaps, flakes, wisps, hearts).
 void DrawFigureExtra(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t count);
 

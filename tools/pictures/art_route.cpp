@@ -1,5 +1,5 @@
-// The route map and the world map with their marks, arrows and paths, and the
-// how-to-play stick and button.
+// The route map with its marks, arrows and paths, and the how-to-play stick
+// and button (the world map has a file of its own).
 #include <string>
 
 #include "tools/pictures/art.h"
@@ -11,29 +11,9 @@ namespace {
 
 const LetterStyle NodeNumber{0xFFFFFF, 0xD0E0FF, 0x101830, 1, 0x000000, 0, false};
 
-// Land seen from above: grass with darker patches, trees and ponds.
-Canvas Land(int32_t w, int32_t h, uint32_t seed, uint32_t grass, uint32_t water) {
-  Canvas c(w, h, 0);
-  for (int32_t y = 0; y < h; ++y) {
-    for (int32_t x = 0; x < w; ++x) {
-      const double v = Sine(x * 1.3 + Sine(y * 0.9) * 40) + Sine(y * 1.7 + Sine(x * 0.7) * 30);
-      c.Set(x, y, v > 1.2 ? water : Mix(grass, 0x000000, v > 0.3 ? 40 : (v < -0.8 ? 70 : 0)));
-    }
-  }
-  Scatter s{seed};
-  for (int32_t k = 0; k < w * h / 900; ++k) {
-    const int32_t x = s.Next(w), y = s.Next(h);
-    if (c.Get(x, y) == water) continue;
-    Disc(c, x, y + 2, 4, Mix(grass, 0x000000, 140));
-    ShadedBall(c, x, y, 4, 4, Mix(grass, 0x206010, 128));
-  }
-  return c;
-}
-
 }  // namespace
 
 Canvas DrawRouteMap() { return DrawSeaChart(); }
-Canvas DrawWorldMap() { return Land(832, 520, 925, 0x78A848, 0x2868B8); }
 
 // Node marks: 870 the start, 871..897 the nodes 1..27 with their number.
 Canvas DrawNodeMark(int32_t node) {

@@ -6,10 +6,18 @@
 namespace pictures {
 namespace {
 
-// 2356..2362, 32x32: the hopper. 2356 in the air, 2357 rising, 2358 falling,
+// The cartoon's one ground line: the walker is centred at y 192 and its 48
+// rows put its feet at 212; the hopper, centred at y 176 when it has landed,
+// stands on the same line because its figure sits low in a taller picture.
+constexpr int32_t GroundLine = 212;
+constexpr int32_t GroundTop = 208;  // where the ground picture is drawn
+constexpr int32_t HopperHeight = 80;
+constexpr int32_t HopperDrop = GroundLine - 188;  // its feet were at 188 in a 32-row picture
+
+// 2356..2362, 32x80: the hopper. 2356 in the air, 2357 rising, 2358 falling,
 // 2359 landing, 2360 crouching for the big leap, 2361 leaping, 2362 facing right.
 Canvas Hopper(int32_t k) {
-  Canvas c(32, 32, KeyColour);
+  Canvas c(32, HopperHeight, KeyColour);
   static constexpr double squash[7] = {0, -0.22, 0.1, 0.3, 0.38, -0.28, 0};
   static constexpr double centreY[7] = {17, 14, 17, 22, 23, 13, 17};
   Figure f;
@@ -18,7 +26,7 @@ Canvas Hopper(int32_t k) {
   f.crest = Crest::Bumps;
   f.r = 10;
   f.cx = 16;
-  f.cy = centreY[k];
+  f.cy = centreY[k] + (HopperHeight - 32) / 2 + HopperDrop;
   f.squash = squash[k];
   f.facing = k >= 4 ? 1 : -1;  // it crouches and leaps toward the right
   f.lift = k == 1 || k == 5 ? 1 : 0;
@@ -26,6 +34,25 @@ Canvas Hopper(int32_t k) {
   f.eyes = k == 2 ? Eyes::Wide : (k == 4 ? Eyes::Closed : Eyes::Open);
   f.mouth = k == 3 || k == 2 ? Mouth::Open : (k == 5 ? Mouth::Grin : Mouth::Smile);
   DrawFigure(c, f);
+  return c;
+}
+
+// 2375, 320x32: the sandbar the cartoon plays on, over the sea of the
+// backdrop; its flat top is the ground line.
+Canvas Ground() {
+  Canvas c(320, 32, KeyColour);
+  const int32_t top = GroundLine - GroundTop;
+  for (int32_t x = 0; x < 320; ++x) {
+    // Foam where the water meets the sand, in small waves above the line.
+    const int32_t foam = (x * 7 / 5) % 9 < 5 ? 0 : ((x * 7 / 5) % 9 < 7 ? 1 : 2);
+    for (int32_t y = top - foam; y < top; ++y) c.Set(x, y, Mix(0xF8FCFF, 0x90D0F0, (top - y) * 90));
+    for (int32_t y = top; y < 32; ++y) {
+      uint32_t sand = Mix(0xF0D898, 0xB89050, (y - top) * 256 / (31 - top));
+      if (y == top) sand = Mix(sand, 0xFFFFFF, 80);                       // the lit edge
+      if ((x * 13 + y * 29) % 47 == 0) sand = Mix(sand, 0x806030, 120);   // pebbles
+      c.Set(x, y, sand);
+    }
+  }
   return c;
 }
 
@@ -136,6 +163,7 @@ Canvas RankingFace(int32_t n) {
 Canvas DrawCartoon(int32_t n) {
   if (n <= 2362) return Hopper(n - 2356);
   if (n == 2363) return Surprise();
+  if (n == 2375) return Ground();
   return Walker(n);
 }
 

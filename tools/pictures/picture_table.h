@@ -38,6 +38,7 @@ enum class Art {
   Ending, VsEndingBackdrop, VsEndingStrip,
   Ceiling,          // 843..848
   Character,        // poses, composite pieces, the mascot and the battle ship launcher
+  Encounter,        // 1741..2115: the encounter scenes' figures, props and the battle ship
   // The one-player screens' figures and scenes (art_screens2*.cpp).
   SelectionFigure, PointerFigure, RouteFigure, TitleAnimation, Cartoon, RankingFace,
   StageBackground, FieldFrame, Board,

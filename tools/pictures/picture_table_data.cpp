@@ -137,12 +137,12 @@ const PictureRange Fixed[] = {
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
     {989, 1016, 32, 40, K, Art::Character, "mascot idle animation"},
     // 1017..1740: character poses, expanded below
-    {1741, 1923, 48, 64, K, Art::Card, "player figure in the encounter scenes"},
-    {1924, 2083, 64, 96, K, Art::Card, "opponents in the encounter scenes"},
-    {2084, 2084, 160, 136, K, Art::Card, "battle ship"},
-    {2085, 2113, 48, 32, K, Art::Card, "battle ship scene pieces"},
+    {1741, 1923, 48, 64, K, Art::Encounter, "player figure in the encounter scenes"},
+    {1924, 2083, 64, 96, K, Art::Encounter, "opponents in the encounter scenes"},
+    {2084, 2084, 160, 136, K, Art::Encounter, "battle ship"},
+    {2085, 2113, 48, 32, K, Art::Encounter, "battle ship doors, hatch and lights"},
     {2114, 2114, 192, 32, K, Art::Label, "WARNING sign", 0xF03020, "WARNING"},
-    {2115, 2115, 32, 48, K, Art::Card, "battle ship tail piece"},
+    {2115, 2115, 32, 48, K, Art::Encounter, "battle ship tail piece"},
     {2116, 2116, 1, 1, K, Art::Gap, "loaded by the battle ship scene, never drawn"},
     {2117, 2124, 64, 64, K, Art::Explosion, "battle ship defeat explosion"},
     Named("TitleTiles", {2125, 2240, 64, 60, O, Art::TitleTile, "title background tiles, 4 phases of 29, each darker"}),
@@ -155,10 +155,11 @@ const PictureRange Fixed[] = {
     {2345, 2346, 48, 48, K, Art::Button, "how-to-play button: up, pressed"},
     {2347, 2354, 1, 1, K, Art::Gap, "loaded by the ranking display, never drawn"},
     {2355, 2355, 32, 32, O, Art::Tile, "selection background tile, Orbtide rules; network wait tile"},
-    {2356, 2362, 32, 32, K, Art::Cartoon, "attract cartoon hopper"},
+    {2356, 2362, 32, 80, K, Art::Cartoon, "attract cartoon hopper (feet on the ground line when centred at y 176)"},
     {2363, 2363, 16, 16, K, Art::Cartoon, "attract cartoon effect mark"},
     {2364, 2374, 32, 48, K, Art::Cartoon, "attract cartoon walker: walking in, watching"},
-    {2375, 2376, 1, 1, K, Art::Gap, "loaded by the attract cartoon, never drawn"},
+    {2375, 2375, 320, 32, K, Art::Cartoon, "attract cartoon ground: a sandbar, drawn at y 208 (ground line 212)"},
+    {2376, 2376, 1, 1, K, Art::Gap, "loaded by the attract cartoon, never drawn"},
     {2377, 2387, 32, 48, K, Art::Cartoon, "attract cartoon walker: reaction, walking off"},
     {2388, 2388, 96, 48, K, Art::Cloud, "cloud"},
     {2389, 2403, 32, 32, K, Art::RankingFace, "ranking faces"},
@@ -219,20 +220,21 @@ struct SizedRange {
   const char* what;
 };
 constexpr SizedRange Resized[] = {
-    {1899, 1902, 16, 16, "thrown items"},
-    {1934, 1981, 64, 80, "opponents of stages 10, 6, 4 and 3"},
-    {1969, 1969, 64, 16, "stage 4 ground piece"},
-    {1982, 1986, 64, 64, "stage 9 opponent"},
-    {1998, 2024, 64, 64, "stage 2 opponent"},
-    {2025, 2031, 64, 112, "stage 13 opponent"},
-    {2032, 2035, 64, 32, "stage 7 hovering body"},
-    {2036, 2036, 64, 12, "stage 7 ground shadow"},
-    {2037, 2037, 64, 32, "stage 7 lower part"},
-    {2038, 2054, 16, 16, "stage 7 falling items"},
-    {2055, 2065, 48, 64, "stage 8 opponent"},
-    {2074, 2083, 32, 32, "stage 14 effect"},
-    {2098, 2108, 32, 32, "battle ship flames and hatch figure"},
-    {2109, 2113, 32, 16, "battle ship ground dust"},
+    {1899, 1902, 16, 16, "snow puff where something lands"},
+    {1934, 1981, 64, 80, "robot (stage 6), wizard (stage 4), octopus (stage 3)"},
+    {1934, 1944, 96, 96, "stage 10 crab, growing (stands on the ground line)"},
+    {1969, 1969, 64, 16, "stage 4 wizard's magic carpet"},
+    {1982, 1986, 64, 64, "stage 9 snowman"},
+    {1998, 2024, 64, 64, "stage 2 jellyfish"},
+    {2025, 2031, 64, 112, "stage 13 knight"},
+    {2032, 2035, 64, 48, "stage 7 imp riding its cloud (its feet hidden in the cloud)"},
+    {2036, 2036, 64, 12, "stage 7 imp's shadow on the ground"},
+    {2037, 2037, 64, 32, "stage 7 imp's cloud"},
+    {2038, 2054, 16, 16, "stage 7 tricks the imp throws: star, sweet, flame, bomb"},
+    {2055, 2065, 48, 64, "stage 8 penguin and its ice block"},
+    {2074, 2083, 32, 32, "stage 14 frog's bubble"},
+    {2098, 2108, 32, 32, "battle ship flames and the pilot in the hatch"},
+    {2109, 2113, 32, 16, "battle ship spray where its jets hit the ground"},
 };
 
 void AddBubbleSets(std::vector<PictureRange>& out, int32_t base, int32_t per, bool twoField) {
@@ -294,7 +296,7 @@ std::vector<PictureRange> Build() {
     Carve(out, PictureRange{ch.first, ch.last, 48, 64, K, Art::Character, ch.what});
   }
   for (const SizedRange& s : Resized) {
-    Carve(out, PictureRange{s.first, s.last, s.width, s.height, K, Art::Card, s.what});
+    Carve(out, PictureRange{s.first, s.last, s.width, s.height, K, Art::Encounter, s.what});
   }
   int32_t pieces = 0;
   const PieceSize* piece = CharacterPieceSizes(pieces);

@@ -121,4 +121,27 @@ float Rms(const std::vector<float>& samples) {
   return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
+float LoudestRms(const std::vector<float>& samples, size_t window) {
+  if (samples.empty() || window == 0) return 0.0f;
+  if (samples.size() <= window) return Rms(samples);
+  double sum = 0.0, loudest = 0.0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    sum += static_cast<double>(samples[i]) * samples[i];
+    if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+    if (i + 1 >= window) loudest = std::fmax(loudest, sum);
+  }
+  return static_cast<float>(std::sqrt(std::fmax(0.0, loudest) / static_cast<double>(window)));
+}
+
+float SoftLimit(float sample, float ceiling) {
+  const float knee = ceiling * 2.0f / 3.0f;
+  const float a = std::fabs(sample);
+  if (a <= knee) return sample;
+  return std::copysign(knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee)), sample);
+}
+
+void SoftLimit(std::vector<float>& samples, float ceiling) {
+  for (float& s : samples) s = SoftLimit(s, ceiling);
+}
+
 }  // namespace synth

@@ -3,6 +3,7 @@
 // the same build renders the same samples every time.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace synth {
@@ -86,5 +87,13 @@ double NoteHz(double note);
 // Peak and RMS of a buffer, in linear units.
 float Peak(const std::vector<float>& samples);
 float Rms(const std::vector<float>& samples);
+// The RMS of the loudest stretch of `window` samples: how loud a short sound
+// is heard, whatever silence surrounds it.
+float LoudestRms(const std::vector<float>& samples, size_t window);
+
+// A soft limiter: samples pass unchanged up to two thirds of the ceiling and
+// bend smoothly toward the ceiling above, never reaching it.
+float SoftLimit(float sample, float ceiling);
+void SoftLimit(std::vector<float>& samples, float ceiling);
 
 }  // namespace synth

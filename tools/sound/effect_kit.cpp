@@ -75,11 +75,17 @@ void Chord(Sound& out, const Instrument& instrument, double t0, double hold, std
   for (double note : notes) RenderNote(instrument, note, hold, velocity, EffectRate, out, At(t0));
 }
 
-void Finish(Sound& out, float peak) {
-  const float current = Peak(out);
-  if (current > 0.0f) {
-    const float scale = peak / current;
-    for (float& s : out) s *= scale;
+void Finish(Sound& out, float loudness) {
+  // Brought to its loudness over its loudest 50 ms; a sound whose peaks would
+  // pass the ceiling has them bent under it, and is raised again for what
+  // the bending took.
+  const size_t window = static_cast<size_t>(EffectRate / 20);
+  for (int pass = 0; pass < 4; ++pass) {
+    const float current = LoudestRms(out, window);
+    if (current <= 0.0f) break;
+    const float scale = loudness / current;
+    if (std::fabs(scale - 1.0f) < 0.02f) break;
+    for (float& s : out) s = SoftLimit(s * scale, EffectCeiling);
   }
   const size_t fade = std::min(out.size(), static_cast<size_t>(EffectRate * 0.004));
   for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);

@@ -33,7 +33,10 @@ double Run(Sound& out, const Instrument& instrument, double t0, std::initializer
 void Chord(Sound& out, const Instrument& instrument, double t0, double hold, std::initializer_list<double> notes,
            float velocity = 1.0f);
 
-// Scales to the given peak (linear) and fades the last few milliseconds.
-void Finish(Sound& out, float peak);
+// Every effect's peaks stay 1.4 dB under full scale.
+constexpr float EffectCeiling = 0.85f;
+// Brings the sound to the given loudness (linear RMS of its loudest 50 ms),
+// its peaks under EffectCeiling, and fades the last few milliseconds.
+void Finish(Sound& out, float loudness);
 
 }  // namespace synth

@@ -204,16 +204,19 @@ bool Render(int n, Sound& s) {
 
 }  // namespace
 
+double EffectLoudnessDb(int n) {
+  // Quiet gestures stay quiet: the ticks sit well under the rest, the
+  // countdown tick and the footsteps a little under; everything else is
+  // heard alike.
+  if (n == 2 || n == 4 || n == 16 || n == 18) return -22.0;
+  if (n == 3 || n == 15) return -16.0;
+  return -11.0;
+}
+
 bool RenderEffect(int n, Sound& out) {
   out.clear();
   if (n < 1 || n > EffectCount || !Render(n, out)) return false;
-  // Quiet gestures stay quiet: ticks and placeholders sit well under the rest.
-  float peak = 0.85f;
-  if (n == 18) peak = 0.3f;
-  if (n == 2 || n == 4 || n == 16) peak = 0.2f;
-  if (n == 3 || n == 15) peak = 0.6f;
-  if (n == 7 || n == 25) peak = 0.45f;
-  Finish(out, peak);
+  Finish(out, static_cast<float>(std::pow(10.0, EffectLoudnessDb(n) / 20.0)));
   return true;
 }
 

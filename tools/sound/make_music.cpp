@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "dsp.h"
 #include "mixdown.h"
+#include "ogg_reader.h"
 #include "ogg_writer.h"
 #include "score.h"
 
@@ -39,6 +41,27 @@ uint64_t Signature(const synth::Score& score) {
 
 double Decibels(double linear) { return linear > 0 ? 20.0 * std::log10(linear) : -120.0; }
 
+// What the player hears must keep 1 dB of headroom: the encoder's peaks go
+// beyond the mix's, so the file is read back and, while it is too hot, the
+// mix's peaks are limited further by the excess (its loudness stays) and it
+// is encoded again.
+constexpr double DecodedCeiling = 0.85;  // -1.4 dBFS
+
+
+bool Encode(const char* path, synth::Mixdown& mix, int track, const std::string& title, synth::DecodedLevels& levels,
+            std::string& error) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (!synth::WriteOggVorbis(path, mix, MusicQuality, 0x4F520000 + track, title, error)) return false;
+    if (!synth::MeasureOggVorbis(path, levels, error)) return false;
+    if (levels.peak <= DecodedCeiling) return true;
+    const float ceiling =
+        static_cast<float>(std::fmax(synth::Peak(mix.left), synth::Peak(mix.right)) * DecodedCeiling / levels.peak * 0.97);
+    synth::SoftLimit(mix.left, ceiling);
+    synth::SoftLimit(mix.right, ceiling);
+  }
+  return true;  // the measurement line tells the content check what is left
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +79,8 @@ int main(int argc, char** argv) {
   synth::Mixdown mix;
   synth::MixScore(score, MusicRate, mix);
   const int track = std::atoi(argv[3]);
-  if (!synth::WriteOggVorbis(argv[2], mix, MusicQuality, 0x4F520000 + track, score.title, error)) {
+  synth::DecodedLevels decoded;
+  if (!Encode(argv[2], mix, track, score.title, decoded, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
@@ -71,11 +95,12 @@ int main(int argc, char** argv) {
   char line[512];
   std::snprintf(line, sizeof line,
                 "track %02d length %.3f rms %.1f peak %.1f loop %s loopstart 0.000 loopend %.3f bars %d tempo %.0f "
-                "signature %016llx "
+                "signature %016llx decodedpeak %.2f clipped %zu "
                 "title %s\n",
                 track, seconds, Decibels(rms), Decibels(peak), score.loop ? "yes" : "no",
                 score.loop ? score.length : 0.0, score.bars, score.tempo,
-                static_cast<unsigned long long>(Signature(score)), score.title.c_str());
+                static_cast<unsigned long long>(Signature(score)), Decibels(decoded.peak), decoded.clipped,
+                score.title.c_str());
   std::ofstream(argv[4]) << line;
   std::printf("%.*s (%.1f s to make)\n", static_cast<int>(std::string(line).size() - 1), line, took);
   return 0;

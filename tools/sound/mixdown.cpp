@@ -149,15 +149,9 @@ void MixScore(const Score& score, uint32_t rate, Mixdown& out) {
   const float rms = keep ? static_cast<float>(std::sqrt(sum / (2.0 * keep))) : 0.0f;
   const float scale = rms > 0.0f ? TargetRms / rms : 1.0f;
   // A soft knee above 0.6 keeps the peaks 1 dB under full scale, with room for the encoder.
-  auto limit = [](float x) {
-    const float a = std::fabs(x);
-    if (a <= 0.6f) return x;
-    const float over = (a - 0.6f) / 0.3f;
-    return std::copysign(0.6f + 0.3f * std::tanh(over), x);
-  };
   for (size_t i = 0; i < keep; ++i) {
-    left[i] = limit(left[i] * scale);
-    right[i] = limit(right[i] * scale);
+    left[i] = SoftLimit(left[i] * scale, 0.9f);
+    right[i] = SoftLimit(right[i] * scale, 0.9f);
   }
   if (!score.loop) {
     const size_t fade = std::min(keep, static_cast<size_t>(rate / 20));

@@ -1,0 +1,25 @@
+// Pieces of the round overlays that the puzzle round and the two-field
+// rounds share: READY and GO, the delayed sound, the clear texts with the
+// time bonus, and the continue countdown.
+#pragma once
+#include <cstdint>
+
+struct PlayerStateRecord;
+
+// READY glides in at frame 8; GO at frame 30 starts both sides' clocks. f is
+// side 0's frame.
+void RoundStartLetters(int32_t f);
+// Plays the effect the field rules scheduled for frame f of side p.
+void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
+// "PASSAGE TIME IS" centred on x above the winner's launcher; outside the
+// attract cycle also the time bonus and the seconds the round took.
+void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
+
+struct CountdownRules {
+  bool fireFromEitherSide = false;  // the computer's side offers the continue in VS play
+  bool takesCredit = true;          // two players on one machine continue for free
+  bool startShortens = true;        // not in a network game
+};
+// One frame of "CONTINUE" and its digit on P's record (F is P's frame): the
+// end, the ticks, a fire that continues and a start that skips a digit.
+void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& rules);

@@ -1,0 +1,117 @@
+// The two-field frame: one loss per round, handled with the winner stopped
+// before its bubbles go, and a held fire let through on each filtered side.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/frame_service.h"
+#include "modes/modes.h"
+#include "modes/two_field_round.h"
+#include "platform/backend.h"
+#include "platform/events.h"
+#include "rules/rules.h"
+#include "frame/frame_service_hooks.h"
+#include "shell/config_store.h"
+#include "state/game_config.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
+#include "tests/rules/vs_round.h"
+
+namespace {
+
+class TwoFieldRound : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetShellState();
+    ResetRulesState();
+    GameConfig.soundOn = 0;
+    GameConfig.musicOn = 0;
+    ShellState.DataRoot = std::string(TIDEPOP_BINARY_DIR) + "/test_maps";
+  }
+  void TearDown() override { ResetConfig(); }
+};
+
+int LossCalls = 0;
+int32_t WinnerActiveAtHook = -1;
+
+TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
+  for (int16_t loser = 0; loser < 2; ++loser) {
+    ResetRulesState();
+    for (PlayerStateRecord& side : PlayerState) {
+      side.FrameCount = 200;
+      side.Active = 1;
+      side.StartTick = static_cast<int32_t>(FrameTicks());
+    }
+    WinnerActiveAtHook = -1;
+    TwoFieldLoss(loser, 60, 100, [](int16_t winner) {
+      WinnerActiveAtHook = PlayerState[winner].Active;
+      EXPECT_EQ(CurrentPlayer, winner);
+    });
+    const PlayerStateRecord& lost = PlayerState[loser];
+    const PlayerStateRecord& won = PlayerState[1 - loser];
+    EXPECT_EQ(WinnerActiveAtHook, 0);
+    EXPECT_EQ(lost.Active, 0);
+    EXPECT_EQ(won.Active, 0);
+    EXPECT_EQ(lost.LoseFrame, 260);
+    EXPECT_EQ(won.ClearFrame, 300);
+    EXPECT_EQ(lost.ClearFrame, 0);
+    EXPECT_EQ(won.LoseFrame, 0);
+    EXPECT_EQ(lost.StartTick, 0);  // no tick passed since the start
+    EXPECT_EQ(CurrentPlayer, loser);
+    EXPECT_EQ(RoundResult, 1);
+  }
+}
+
+TEST_F(TwoFieldRound, ARoundHasOneLossWhileItsFieldsRunOn) {
+  StartVsRound("\\COM\\", 1);
+  LossCalls = 0;
+  TwoFieldRoundPlan plan = vsround::Plan();
+  plan.loss = [](int16_t loser) {
+    ++LossCalls;
+    TwoFieldLoss(loser, 100, 100);
+  };
+  int32_t lossFrame = 0;
+  for (int32_t frame = 1; frame <= 20000 && (lossFrame == 0 || frame < lossFrame + 150); ++frame) {
+    TwoFieldFrame(plan);
+    TwoFieldAfterWait(plan);
+    if (LossCalls == 1 && lossFrame == 0) lossFrame = frame;
+  }
+  ASSERT_GT(lossFrame, 30);
+  EXPECT_EQ(LossCalls, 1);
+  EXPECT_EQ(PlayerState[0].FrameCount, PlayerState[1].FrameCount);
+  // The commands come last in the frame: a stopped field is given none to act on.
+  for (const PlayerStateRecord& side : PlayerState) EXPECT_EQ(side.Active, 0);
+}
+
+constexpr int Space = 32, Pad0 = 96;
+void BothFiresHeld(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+  state[Space] = state[Pad0] = 0x80;
+}
+int32_t NoMessages(const plat::Message&) { return 0; }
+void NoPause() {}
+
+TEST_F(TwoFieldRound, FireFilterOnTheSidesThePlanNames) {
+  if (!plat::IsHeadless()) {
+    ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+  }
+  ResetConfig();
+  GameConfig.soundOn = 0;
+  SetFrameServiceHooks({BothFiresHeld, NoPause, NoMessages});
+  for (int16_t filtered = 1; filtered <= 2; ++filtered) {
+    TwoFieldRoundPlan plan;
+    plan.filteredSides = filtered;
+    std::string seen[2];
+    for (PlayerStateRecord& side : PlayerState) side.FireCooldown = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      ASSERT_TRUE(TwoFieldWait(plan, FrameTicks() + FramePeriod));
+      for (int i = 0; i < 2; ++i) seen[i] += PlayerState[i].Command == 1 ? '1' : '.';
+      TwoFieldAfterWait(plan);
+    }
+    EXPECT_EQ(seen[0], "1.........1.") << filtered;
+    EXPECT_EQ(seen[1], filtered == 2 ? "1.........1." : "111111111111") << filtered;
+  }
+  ResetFrameServiceHooks();
+}
+
+}  // namespace
