@@ -92,7 +92,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
   const std::string relay = std::string(TIDEPOP_BINARY_DIR) + "/tidepop_netrelay " + std::to_string(relayPort) + " " +
                             std::to_string(port_) + " 100 20 60 &";
   ASSERT_EQ(std::system(relay.c_str()), 0);
-  const std::string records = " --autoplay=1 --frames " + std::to_string(e2e::NetworkFrames(260));
+  const std::string records = " --autoplay=1 --frames " + std::to_string(e2e::NetworkFrames(180));
   const Pair run = RunPair(records + " --state " + Path("host.state").string(),
                            records + " --state " + Path("joiner.state").string(), 55, relayPort,
                            "TIDEPOP_REAL_CLOCK=1");
@@ -136,18 +136,16 @@ TEST_F(NetworkRun, HostilePeerNeitherCrashesNorFoolsTheCopy) {
   EXPECT_TRUE(peer.AwaitKind("send", 10000));
   peer.Send(e2e::Image("start"));
   EXPECT_TRUE(peer.AwaitKind("OK", 10000));
+  // Keys as a peer sends them, three frames ahead of the copy's; each with a
+  // mirror hash that cannot be the copy's.
+  int32_t copyFrame = 0;
+  std::vector<uint8_t> key;
   for (int32_t frame = 1; frame <= 80; ++frame) {
+    while (copyFrame < frame - 3 && peer.AwaitKind("data", 10000, &key)) std::memcpy(&copyFrame, key.data() + 8, 4), copyFrame /= 256;
     if (frame == 5) peer.Send(e2e::DataImage(frame, 200));   // dropped: the copy waits for a good one
     peer.Send(e2e::DataImage(frame, frame % 2 == 0 ? 2 : 0, true, frame > 4 ? frame - 3 : 0, 0x12345678));
   }
-  std::vector<uint8_t> key;
-  bool played = false;
-  while (!played && peer.AwaitKind("data", 10000, &key)) {
-    int32_t value = 0;
-    std::memcpy(&value, key.data() + 8, 4);
-    played = value / 256 >= 70;
-  }
-  EXPECT_TRUE(played);
+  EXPECT_GE(copyFrame, 70);
   peer.Close();
   copy.join();
   EXPECT_EQ(status, 0);

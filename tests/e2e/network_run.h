@@ -108,11 +108,12 @@ class NetworkRun : public GameRun {
     }
   }
 
-  // Runs one copy with TIDEPOP_LOBBY set to `lobby`, cut after `seconds`;
+  // Runs one copy with TIDEPOP_LOBBY set to `lobby` (none when empty), cut after `seconds`;
   // returns the exit code (124 when it had to be cut).
   int RunCopy(const std::string& name, const std::string& lobby, const std::string& options, int seconds,
               const std::string& environment = "") const {
-    const std::string command = environment + " TIDEPOP_LOBBY='" + lobby + "' timeout -s KILL " + std::to_string(seconds) + " " +
+    const std::string settings = lobby.empty() ? " env -u TIDEPOP_LOBBY" : " TIDEPOP_LOBBY='" + lobby + "'";
+    const std::string command = environment + settings + " timeout -s KILL " + std::to_string(seconds) + " " +
                                 std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
                                 (dir_ / name).string() + " --data " + (dir_ / "pack").string() + " " + options +
                                 " lobby >" + Path(name + ".out").string() + " 2>" + Path(name + ".err").string();
