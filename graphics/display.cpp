@@ -1,22 +1,29 @@
 // The display: the 320x240 work surface and its presentation.
-#include "graphics/display_result_names.h"
 #include "graphics/pictures.h"
-#include "graphics/scene.h"
 #include "platform/display.h"
-#include "state/game_config.h"
 #include "state/shell_state.h"
 
-DisplayStateRecord DisplayState;
+namespace {
+// Names of the display result codes for the debug trace.
+struct DisplayResultName {
+  uint32_t code;
+  const char* name;
+};
 
-int32_t InitDisplay() {
-  DisplayState.PresentFlipEnabled = 1;
-  const bool full = GameConfig.fullResolution == 1;
-  if (!plat::OpenDisplay(full ? 640 : 320, full ? 480 : 240, "Orbtide")) return 0;
-  DisplayState.WorkSurface = plat::Surface(320, 240);
-  DisplayState.initialised = 1;
-  DisplayState.released = 0;
-  return RestoreSurfaces() == 0 ? 1 : 0;
-}
+const DisplayResultName DisplayResultNames[7] = {
+    {0x80004001, "DDERR_UNSUPPORTED"},
+    {0x80004005, "DDERR_GENERIC"},
+    {0x80070057, "DDERR_INVALIDPARAMS"},
+    {0x88760082, "DDERR_INVALIDOBJECT"},
+    {0x887600E1, "DDERR_NOEXCLUSIVEMODE"},
+    {0x887601C2, "DDERR_SURFACELOST"},
+    {0x8876023C, "DDERR_NOPALETTEATTACED"},
+};
+
+const char* const OtherDisplayResultName = "DDERR_other retrun";
+}  // namespace
+
+DisplayStateRecord DisplayState;
 
 int32_t PresentFrame() {
   // While presentation is suspended the player keeps seeing the pause's
@@ -32,30 +39,15 @@ int32_t PresentFrame() {
 // scene, pictures 0..2428 succeeds; the next frame repaints the work surface.
 int32_t RestoreSurfaces() { return 0; }
 
-void ShutdownDisplay() {
-  if (DisplayState.released != 0) return;
-  DisplayState.released = 1;
-  DisplayState.WorkSurface = plat::Surface();
-  ReleaseScene();
-  if (DisplayState.initialised != 0) plat::CloseDisplay();
-  DisplayState.initialised = 0;
-}
-
 void SuspendPresentFlip() { DisplayState.PresentFlipEnabled = 0; }
 void ResumePresentFlip() { DisplayState.PresentFlipEnabled = 1; }
 
 int32_t DisplayResultOk(uint32_t resultCode) {
   if (resultCode == 0) return 1;
-  const char* name = gfx::OtherDisplayResultName;
-  for (const auto& entry : gfx::DisplayResultNames) {
+  const char* name = OtherDisplayResultName;
+  for (const auto& entry : DisplayResultNames) {
     if (entry.code == resultCode) name = entry.name;
   }
   DebugTrace(name);
   return 0;
-}
-
-void ResetGraphicsState() {
-  ClosePictureArchive();
-  ReleaseScene();
-  DisplayState = DisplayStateRecord();
 }

@@ -67,6 +67,10 @@ void ClearScreenGray();
 void CreateScene(const plat::Rect& rect);
 int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
 void CaptureScene();
+// CaptureScene for a background that shows the credit line: the line is kept
+// out of the scene and drawn by every RestoreBackground (and once now), so
+// that credits changed from the menu show on the next frame.
+void CaptureSceneBelowCreditLine();
 void RestoreBackground();
 void BlitScene(const plat::Rect& source, const plat::Rect& destination);
 void ReleaseScene();

@@ -43,11 +43,19 @@ void CaptureScene() {
   plat::Blit(SceneSurface.surface, screen, DisplayState.WorkSurface, screen, false);
 }
 
+void CaptureSceneBelowCreditLine() {
+  CaptureScene();
+  if (!SceneSurface.exists) return;
+  SceneSurface.creditLine = true;
+  DrawCreditLine();
+}
+
 void RestoreBackground() {
   if (!SceneSurface.exists) return;
   const plat::Rect screen = DisplayState.ScreenRect;
   const plat::Rect from = Moved(screen, -SceneSurface.originX, -SceneSurface.originY);
   plat::Blit(DisplayState.WorkSurface, screen, SceneSurface.surface, from, false);
+  if (SceneSurface.creditLine) DrawCreditLine();
 }
 
 void BlitScene(const plat::Rect& source, const plat::Rect& destination) {

@@ -16,6 +16,9 @@ void VsCpuMode();
 void VsMapWalk();
 void EncounterScene();
 void VsTwoPlayerMode();
+// The round sequencer of the games between two people (on one machine and
+// over the network): once a frame after the sprite pass, before the present.
+void TwoPlayerOverlay();
 
 // Characters: pictures and voices per character (0 is the player's).
 struct CharacterEntry {
@@ -31,6 +34,9 @@ void UnloadCharacter(int16_t character);
 void CharacterIdleAnimation(int16_t x, int16_t y);
 
 // --- operations shared by the mode loops -------------------------------------
+// Once a mode has loaded its pictures: the level from the options, and the
+// pause menu of a game (no "Game Start", "Return to Demonstration" offered).
+void EnterGameMode();
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();
 // Plays effect on side's overlay delay frames from now.

@@ -1,6 +1,6 @@
-// Stand-ins for the VS CPU demonstration and the two-field mode loops still
-// to come: each names its screen and returns at once, as if nobody had
-// touched the controls, so a game of those modes goes back to the title.
+// Stand-ins for the VS CPU demonstration and mode still to come: each names
+// its screen and returns at once, as if nobody had touched the controls,
+// so a game of those modes goes back to the title.
 #include "modes/modes.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
@@ -14,4 +14,3 @@ void ReturnUntouched(const char* screen) {
 
 void DemoVsCpu() { ReturnUntouched("vscpu"); }
 void VsCpuMode() { ReturnUntouched("vscpu"); }
-void VsTwoPlayerMode() { ReturnUntouched("versus"); }

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Route map, playfield and overlay pictures, for the whole game.
-constexpr int16_t ModePictures[5][2] = {{849, 863}, {870, 923}, {280, 447}, {456, 478}, {843, 848}};
 constexpr int16_t StagesPerGroup = 5;
 constexpr int16_t LastRound = 30;
 
@@ -84,24 +82,13 @@ void EndGame() {
 
 }  // namespace
 
-void LoadPuzzlePictures() {
-  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
-}
-void FreePuzzlePictures() {
-  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
-}
-
 void PuzzleMode() {
   ShellStateRecord& s = ShellState;
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
   ShowNowLoading();
   LoadPuzzlePictures();
-  Level = GameConfig.level;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 1;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
+  EnterGameMode();
   RoundNumber = 0;
   PuzzleProgress.RouteNode = 0;
   PlayerState[0].Score = 0;

@@ -13,6 +13,8 @@
 #include "state/round_words.h"
 
 namespace {
+// Route map, playfield and overlay pictures, for the whole game.
+constexpr int16_t ModePictures[5][2] = {{849, 863}, {870, 923}, {280, 447}, {456, 478}, {843, 848}};
 constexpr int32_t LoseDelay = 60;
 constexpr int32_t ClearDelay = 40;
 constexpr int32_t RoundEndDelay = 80;
@@ -61,4 +63,12 @@ void CpuCommandForSide0(bool takeContinue) {
     return;
   }
   p.Command = CpuThink(100, 2);
+}
+
+void LoadPuzzlePictures() {
+  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
+}
+
+void FreePuzzlePictures() {
+  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
 }

@@ -4,9 +4,6 @@
 
 struct RankingTable;
 
-extern const char* const OrdinalSuffixes[5];
-extern const int16_t VsStageFaces[16];
-
 // Which table and where its columns lie.
 struct RankingLayout {
   bool vsCpu;

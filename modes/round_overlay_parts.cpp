@@ -26,7 +26,25 @@ constexpr int16_t PassageTextLine = 56;
 
 // Slots of the READY letters, from the frame they appear to GO.
 int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
+
+int16_t SpawnResultLetter(int16_t launcherX, int16_t g, int16_t picture) {
+  const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(launcherX + 32 * g - 48),
+                                   static_cast<int16_t>(-32 - 32 * g), Behaviour::GlideToRest, picture, 1);
+  if (slot >= 0 && slot < SpriteCount) {
+    SpriteTable[slot].VelY = 16;
+    SpriteTable[slot].Timer = static_cast<int16_t>(2 * g + 8);
+  }
+  return slot;
+}
 }  // namespace
+
+void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]) {
+  const int16_t winnerX = PlayerState[winner & 1].LauncherX, loserX = PlayerState[1 - (winner & 1)].LauncherX;
+  for (int16_t g = 0; g < 4; ++g) {
+    winSlots[g] = SpawnResultLetter(winnerX, g, static_cast<int16_t>(Pictures::WinLetters + g));
+    loseSlots[g] = SpawnResultLetter(loserX, g, static_cast<int16_t>(Pictures::LoseLetters + g));
+  }
+}
 
 void RoundStartLetters(int32_t f) {
   if (f == ReadyFrame) {

@@ -15,6 +15,10 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // attract cycle also the time bonus and the seconds the round took.
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
 
+// The four win letters glide in over the winner's launcher and the four
+// lose letters over the loser's; their slots go to winSlots and loseSlots.
+void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]);
+
 struct CountdownRules {
   bool fireFromEitherSide = false;  // the computer's side offers the continue in VS play
   bool takesCredit = true;          // two players on one machine continue for free

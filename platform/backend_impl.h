@@ -25,6 +25,9 @@ class BackendImpl {
   virtual void FillKeyboard(uint8_t state[256]) = 0;
   virtual void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) = 0;
   virtual void ShowCursor(bool visible) = 0;
+  // A message box of the desktop's own, for the times when the game's window
+  // shows nothing (before the display is set up, after it is shut down).
+  virtual void ShowStandaloneMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
   // False once a headless script has nothing more to give.
   virtual bool InputLeft() { return true; }
 };

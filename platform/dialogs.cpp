@@ -1,12 +1,14 @@
 // Message boxes: a caption, the text and OK, drawn by the toolkit over the
 // frozen screen; every box is also written to standard error, and in a
-// headless run (or before the window exists) that is all it does.
+// headless run that is all it does. While the window shows nothing (before
+// the display is set up, after it is shut down) the desktop's own box is used.
 #include "platform/dialogs.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/backend_impl.h"
 #include "platform/display.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_font.h"
@@ -70,7 +72,13 @@ ui::DialogTemplate MessageBoxTemplate(const std::string& text, const std::string
 
 void MessageBox(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-  if (IsHeadless() || DisplayWidth() <= 0) return;
+  if (IsHeadless()) return;
+  // Before the window shows anything (a start-up failure) or after it is
+  // gone (a failed save at exit) the desktop's own box still reaches the player.
+  if (DisplayWidth() <= 0) {
+    detail::Active().ShowStandaloneMessage(text, caption);
+    return;
+  }
   // OK, Enter, Escape and a window close all answer the box.
   ui::DialogBox(MessageBoxTemplate(text, caption, DisplayWidth()), [](ui::Dialog& box, ui::DialogMessage message, int32_t) {
     if (message != ui::DialogMessage::Command) return 0;

@@ -1,5 +1,6 @@
 // Message boxes: modal, drawn by us over the frozen frame with caption, text
-// and OK, and written to standard error. Headless: standard error only,
+// and OK, and written to standard error. Before the display is up or after it
+// is shut down: the desktop's own box. Headless: standard error only,
 // answered at once.
 #pragma once
 #include <cstdint>

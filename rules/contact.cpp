@@ -1,5 +1,4 @@
-// What a flying shot touches, where it comes to rest, and the side-effect-free
-// prediction of a flight used by the computer and the aiming guide.
+// What a flying shot touches and the cell where it comes to rest.
 #include "rules/rules_internal.h"
 
 namespace {
@@ -14,9 +13,6 @@ void ClampToArrays(int16_t& column, int16_t& row) {
   if (row < 0) row = 0;
   if (row >= GridRows) row = GridRows - 1;
 }
-
-// A real flight takes under 800 sub-steps; the bound only guards the loop.
-constexpr int32_t MaxSimulatedSubSteps = 4096;
 }  // namespace
 
 ContactResult FindContact(int16_t x, int16_t y) {
@@ -71,21 +67,3 @@ void SnapCell(int16_t px, int16_t py) {
   side.AttachColumn = column;
   side.AttachRow = row;
 }
-
-SimulatedShot ShotSimulatePath(int16_t angle, ShotPathVisitor visitor, void* context) {
-  const PlayerStateRecord& side = CurrentSide();
-  int32_t x = side.ShotX, y = side.ShotY, velX = 0, velY = 0;
-  SetShotVelocity(angle, velX, velY);
-  SimulatedShot shot;
-  for (int32_t sub = 1; sub <= MaxSimulatedSubSteps; ++sub) {
-    MoveShotSubStep(x, y, velX, velY, false);
-    shot.x = static_cast<int16_t>(x / 256);
-    shot.y = static_cast<int16_t>(y / 256);
-    if (visitor != nullptr) visitor(sub, shot.x, shot.y, context);
-    shot.contact = FindContact(shot.x, shot.y);
-    if (shot.contact.contact) break;
-  }
-  return shot;
-}
-
-SimulatedShot ShotSimulate(int16_t angle) { return ShotSimulatePath(angle, nullptr, nullptr); }

@@ -1,7 +1,11 @@
-// The game state as one hash (harness trace) and the fields as text (state file).
-#include <cstdio>
+// The game state as one hash (harness trace) and the sides as text (state
+// file), both from the record and field lists.
+#include <map>
+#include <string>
+#include <type_traits>
 
 #include "rules/rules_internal.h"
+#include "rules/rules_records.h"
 
 namespace {
 struct Hasher {
@@ -12,82 +16,121 @@ struct Hasher {
       h *= 1099511628211ull;
     }
   }
-  template <typename T, size_t N>
-  void AddAll(const T (&values)[N]) {
-    for (const T& v : values) Add(v);
+};
+
+template <typename T>
+void HashField(Hasher& hash, const T& value);
+
+struct HashEachField {
+  Hasher& hash;
+  template <typename T>
+  void operator()(const char*, const T& value) const {
+    HashField(hash, value);
+  }
+  template <typename Cells>
+  void operator()(const char*, GridCells<Cells> cells) const {
+    for (int c = 0; c < GridColumns; ++c) {
+      HashField(hash, cells.grid[c]);
+      HashField(hash, cells.gridSprite[c]);
+    }
   }
 };
 
-void AddSide(Hasher& hash, const PlayerStateRecord& p) {
-  for (int64_t v : {int64_t{p.Score}, int64_t{p.FrameCount}, int64_t{p.LastShotFrame}, int64_t{p.StartTick},
-                    int64_t{p.LauncherX}, int64_t{p.LauncherY}, int64_t{p.LoadedKind}, int64_t{p.NextKind},
-                    int64_t{p.LastDrawnKind}, int64_t{p.Angle}, int64_t{p.DrawCount}, int64_t{p.Character},
-                    int64_t{p.FieldState}, int64_t{p.FieldStateTimer}, int64_t{p.PoseFrame},
-                    int64_t{p.InputOpen}, int64_t{p.Active}, int64_t{p.GuideOn}, int64_t{p.ShotX},
-                    int64_t{p.ShotY}, int64_t{p.ShotVelX}, int64_t{p.ShotVelY}, int64_t{p.AttachColumn},
-                    int64_t{p.AttachRow}, int64_t{p.LastFreeX}, int64_t{p.LastFreeY}, int64_t{p.Command},
-                    int64_t{p.LeftBound}, int64_t{p.RightBound}, int64_t{p.CeilingDrop},
-                    int64_t{p.CeilingCountdown}, int64_t{p.ClearFrame}, int64_t{p.LoseFrame},
-                    int64_t{p.ContinueEnd}, int64_t{p.RoundEndFrame}, int64_t{p.TimeBonus},
-                    int64_t{p.DelayedSoundFrame}, int64_t{p.DelayedSound}, int64_t{p.RoundsWon},
-                    int64_t{p.MatchesWon}, int64_t{p.IncomingAttack}, int64_t{p.OutgoingAttack},
-                    int64_t{p.AttackHalf}, int64_t{p.TableCursorUp}, int64_t{p.TableCursorDown},
-                    int64_t{p.FireCooldown}, int64_t{p.GuideBlink}})
-    hash.Add(v);
-  for (const ForcedEntry& e : p.ForcedKinds) {
-    hash.Add(e.Kind);
-    hash.Add(e.DrawNumber);
-  }
-  hash.AddAll(p.KindPresent);
-  hash.AddAll(p.AllowedColours);
-  for (int c = 0; c < GridColumns; ++c) {
-    hash.AddAll(p.Grid[c]);
-    hash.AddAll(p.GridSprite[c]);
-  }
-  for (const RisingEntry& e : p.RisingGarbage) {
-    hash.Add(e.Row);
-    hash.Add(e.Kind);
-  }
-  hash.Add(p.OccupiedArea.Count());
-  for (int i = 0; i < p.OccupiedArea.Count(); ++i) {
-    hash.Add(p.OccupiedArea.CornerX(i));
-    hash.Add(p.OccupiedArea.CornerY(i));
+template <typename T>
+void HashField(Hasher& hash, const T& value) {
+  if constexpr (std::is_array_v<T>) {
+    for (const auto& element : value) HashField(hash, element);
+  } else if constexpr (std::is_integral_v<T>) {
+    hash.Add(value);
+  } else if constexpr (std::is_same_v<T, PlayerStateRecord>) {
+    ForEachSideField(HashEachField{hash}, value);
+  } else if constexpr (std::is_same_v<T, Sprite>) {
+    ForEachSpriteField(HashEachField{hash}, value);
+  } else if constexpr (std::is_same_v<T, ForcedEntry>) {
+    ForEachForcedEntryField(HashEachField{hash}, value);
+  } else if constexpr (std::is_same_v<T, RisingEntry>) {
+    ForEachRisingEntryField(HashEachField{hash}, value);
+  } else if constexpr (std::is_same_v<T, RandomStateRecord>) {
+    hash.Add(value.Seed);
+  } else if constexpr (std::is_same_v<T, OccupiedAreaSet>) {
+    hash.Add(value.Count());
+    for (int i = 0; i < value.Count(); ++i) {
+      hash.Add(value.CornerX(i));
+      hash.Add(value.CornerY(i));
+    }
+  } else {
+    static_assert(std::is_array_v<T>, "the state hash has no rule for this field");
   }
 }
+
+// The side line of the state file: labels and the side fields after each.
+struct SideLineItem {
+  const char* label;
+  const char* fields[2];
+};
+constexpr SideLineItem SideLine[] = {
+    {"score", {"Score"}},
+    {"angle", {"Angle"}},
+    {"loaded", {"LoadedKind"}},
+    {"next", {"NextKind"}},
+    {"drop", {"CeilingDrop"}},
+    {"countdown", {"CeilingCountdown"}},
+    {"state", {"FieldState"}},
+    {"active", {"Active"}},
+    {"shot", {"ShotX", "ShotY"}},
+    {"launcher", {"LauncherX", "LauncherY"}},
+    {"bounds", {"LeftBound", "RightBound"}},
+    {"count", {"FrameCount"}},
+};
+constexpr int StateRows = 13;
+constexpr int StateColumns = 17;
+
+// The side's word fields by name, and its grid, as the field list gives them.
+struct SideWords {
+  std::map<std::string, int64_t> words;
+  const int16_t (*grid)[GridRows] = nullptr;
+  template <typename T>
+  void operator()(const char* name, const T& value) {
+    if constexpr (std::is_integral_v<T>) words[name] = value;
+  }
+  template <typename Cells>
+  void operator()(const char*, GridCells<Cells> cells) {
+    grid = cells.grid;
+  }
+};
 }  // namespace
 
 uint64_t HashGameState() {
   Hasher hash;
-  for (const PlayerStateRecord& side : PlayerState) AddSide(hash, side);
-  for (const Sprite& s : SpriteTable) {
-    for (int64_t v : {s.Owner, s.X, s.Y, s.Column, s.Row, s.Kind, s.Picture, s.Behaviour, s.Timer, s.AccelX,
-                      s.AccelY, s.VelX, s.VelY})
-      hash.Add(v);
-  }
-  hash.Add(RandomState.Seed);
-  hash.AddAll(RandomTable);
-  hash.Add(CurrentPlayer);
-  hash.Add(FieldLayout);
+  ForEachRulesRecord([&hash](const auto& record, auto taken, const auto&) {
+    if constexpr (decltype(taken)::value) HashField(hash, record);
+  });
   return hash.h;
 }
 
 std::string DescribeSidesForState() {
   std::string text;
-  char line[512];
+  const auto number = [&text](int64_t n) {
+    text.push_back(' ');
+    text.append(std::to_string(n));
+  };
   for (int s = 0; s < 2; ++s) {
-    const PlayerStateRecord& p = PlayerState[s];
-    std::snprintf(line, sizeof line,
-                  "side %d score %d angle %d loaded %d next %d drop %d countdown %d state %d active %d shot %d %d "
-                  "launcher %d %d bounds %d %d count %d\n",
-                  s, static_cast<int>(p.Score), p.Angle, p.LoadedKind, p.NextKind, p.CeilingDrop,
-                  p.CeilingCountdown, p.FieldState, static_cast<int>(p.Active), static_cast<int>(p.ShotX),
-                  static_cast<int>(p.ShotY), p.LauncherX, p.LauncherY, static_cast<int>(p.LeftBound),
-                  static_cast<int>(p.RightBound), static_cast<int>(p.FrameCount));
-    text += line;
-    for (int r = 0; r <= 12; ++r) {
-      int used = std::snprintf(line, sizeof line, "row %d", r);
-      for (int c = 0; c <= 16; ++c) used += std::snprintf(line + used, sizeof line - used, " %d", p.Grid[c][r]);
-      text.append(line, static_cast<size_t>(used));
+    SideWords side;
+    ForEachSideField(side, PlayerState[s]);
+    text.append("side");
+    number(s);
+    for (const SideLineItem& item : SideLine) {
+      text.push_back(' ');
+      text.append(item.label);
+      for (const char* field : item.fields) {
+        if (field) number(side.words.at(field));
+      }
+    }
+    text.push_back('\n');
+    for (int r = 0; r < StateRows; ++r) {
+      text.append("row");
+      number(r);
+      for (int c = 0; c < StateColumns; ++c) number(side.grid[c][r]);
       text.push_back('\n');
     }
   }

@@ -44,16 +44,9 @@ int16_t DrawAcceptedColour(const int32_t* accepted, Draw draw) {
 
 void ResetShotToLauncher();
 void MoveShotSubStep(int32_t& x, int32_t& y, int32_t& velX, int32_t velY, bool sound);
-// The round-win markers of LoadVsMap for CurrentPlayer (stage_pictures.cpp).
-void SpawnWinMarkers();
+// At most this many round-win markers and match-point slots show per side.
+constexpr int32_t MaxWinMarks = 8;
 
-// Sprite pass tables (sprite_animation_tables.cpp): the field shake by
-// frame, the idle frames of the map pieces 15..21, and the lowered-ceiling
-// pictures {drop 1, slice, bottom} with their x for layouts 0 and 1.
-extern const int16_t ShakeTable[4];
-extern const int16_t MapPieceFrames[7];
-extern const int16_t CeilingPictures[2][3];
-extern const int16_t CeilingX[2];
 // The x offset of the side's grid bubbles this frame: the field shakes in
 // the last two shots before it comes down.
 int16_t ShakeOffset(const PlayerStateRecord& side);

@@ -3,9 +3,19 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
 
 namespace {
+const int16_t ShakeTable[4] = {0, -1, 0, 1};
+
+// {one row down, 14-pixel slice, bottom piece}: layout 0, layout 1.
+const int16_t CeilingPictures[2][3] = {
+    {Pictures::WideCeilingFirstDrop, Pictures::WideCeilingSlice, Pictures::WideCeilingBottom},
+    {Pictures::NarrowCeilingFirstDrop, Pictures::NarrowCeilingSlice, Pictures::NarrowCeilingBottom},
+};
+const int16_t CeilingX[2] = {24, 96};
+
 void RunSpritePass(bool twoField) {
   for (int16_t slot = 0; slot < SpriteCount; ++slot) {
     if (SpriteTable[slot].Kind == 0) continue;

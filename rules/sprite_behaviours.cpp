@@ -7,6 +7,9 @@
 #include "state/behaviour_codes.h"
 
 namespace {
+// Idle frames of map pieces 15..21.
+const int16_t MapPieceFrames[7] = {2, 3, 2, 6, 4, 2, 4};
+
 using Step = SpriteFrame (*)(int16_t slot);
 
 Sprite& At(int16_t slot) { return SpriteTable[slot & (SpriteCount - 1)]; }

@@ -1,4 +1,8 @@
 // Building each side's field from MapImage and setting the side up for play.
+#include <cstddef>  // before the display headers, which use size_t
+
+#include "graphics/pictures.h"
+#include "picture_names.h"
 #include "rules/rules_internal.h"
 #include "state/behaviour_codes.h"
 
@@ -39,7 +43,23 @@ int16_t StartCountdown() {
   const int16_t countdown = static_cast<int16_t>(colours * 2 + 5 - Level);
   return countdown < 3 ? 3 : countdown;
 }
+
+// The round-win markers of the two-field loaders for CurrentPlayer.
+void SpawnWinMarkers() {
+  const int32_t wins = CurrentSide().RoundsWon < MaxWinMarks ? CurrentSide().RoundsWon : MaxWinMarks;
+  for (int32_t j = 1; j <= wins; ++j) SpawnRoundWinMark(CurrentPlayer, static_cast<int16_t>(j));
+}
 }  // namespace
+
+// Sized by the marker picture when it is loaded.
+void SpawnRoundWinMark(int16_t side, int16_t wins) {
+  const PictureEntry* marker = Picture(Pictures::WinMarker);
+  const int16_t w = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Width()) : 16;
+  const int16_t h = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Height()) : 16;
+  const int32_t left = side == 0 ? 144 - 16 * wins + 8 : 16 * wins + 152;
+  SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2),
+              Behaviour::BlinkingMarker, Pictures::WinMarker, 0);
+}
 
 // Blocks stand still; everything else idles.
 void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row) {

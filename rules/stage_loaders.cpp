@@ -7,13 +7,11 @@
 #include "graphics/pictures.h"
 #include "picture_names.h"
 #include "rules/rules_internal.h"
-#include "state/behaviour_codes.h"
 #include "state/round_words.h"
 
 namespace {
 constexpr int16_t MapPieceFirst = 456, MapPieceLast = 457;
 // Round-win markers and match slots drawn, at most (the match point is 1..3).
-constexpr int32_t MaxMarks = 8;
 
 // A number outside the archive (the empty field of a missing map) is not drawn.
 void DrawMapPicture(int16_t n) {
@@ -36,16 +34,17 @@ void CopyMapWords() {
 }
 
 void DrawStageNumber() {
-  DrawCreditLine();
   if (ShellState.AttractActive != 0) return;
   char text[16];
   std::snprintf(text, sizeof text, "STAGE%3d", RoundNumber);
   DrawText8(128, 4, text);
 }
 
+// The credit line is drawn over the captured background on every frame, so
+// a credits option changed from the pause menu shows at once.
 void CaptureStage() {
   CreateScene(plat::Rect{0, 0, 320, 240});
-  CaptureScene();
+  CaptureSceneBelowCreditLine();
 }
 
 // The part both two-field loaders share: the fields, the background and the
@@ -62,17 +61,6 @@ void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool ma
   DrawPicture(Pictures::LauncherBase, 168, 184);
 }
 }  // namespace
-
-void SpawnWinMarkers() {
-  const PictureEntry* marker = Picture(Pictures::WinMarker);
-  const int16_t w = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Width()) : 16;
-  const int16_t h = marker != nullptr && marker->loaded ? static_cast<int16_t>(marker->rect.Height()) : 16;
-  const int32_t wins = CurrentSide().RoundsWon < MaxMarks ? CurrentSide().RoundsWon : MaxMarks;
-  for (int32_t j = 1; j <= wins; ++j) {
-    const int32_t left = CurrentPlayer == 0 ? 144 - 16 * j + 8 : 16 * j + 152;
-    SpawnSprite(KindEffect, static_cast<int16_t>(left + w / 2), static_cast<int16_t>(4 + h / 2), Behaviour::BlinkingMarker, Pictures::WinMarker, 0);
-  }
-}
 
 void LoadPuzzleMap(int32_t number) {
   ResetPlayfield();
@@ -101,7 +89,7 @@ void LoadVsMap() {
   const bool pieces = ShellState.CourseChoice == 3 && ShellState.RuleSet == 2;
   LoadTwoFieldMap("\\VS\\", VsMapNumber(), pieces, true);
   DrawText8(152, 8, "VS");
-  const int32_t slots = MatchPointTarget < MaxMarks ? MatchPointTarget : MaxMarks;
+  const int32_t slots = MatchPointTarget < MaxWinMarks ? MatchPointTarget : MaxWinMarks;
   for (int32_t i = 0; i < slots; ++i) {
     DrawPicture(Pictures::EmptyWinSlot, static_cast<int16_t>(128 - 16 * i + 8), 4);
     DrawPicture(Pictures::EmptyWinSlot, static_cast<int16_t>(16 * i + 168), 4);
@@ -113,7 +101,6 @@ void LoadVsMap() {
   DrawSystemText(136, 228, text);
   std::snprintf(text, sizeof text, "%2d", PlayerState[1].MatchesWon);
   DrawSystemText(168, 228, text);
-  DrawCreditLine();
   CaptureStage();
 }
 

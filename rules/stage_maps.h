@@ -13,6 +13,10 @@ int32_t VsMapNumber();
 int32_t VsCpuMapNumber();
 void LoadPuzzleMap(int32_t number);
 void LoadVsMap();
+// The blinking mark of side's round win number `wins` (1 for the first) in
+// the VS header: side 0's marks grow to the left from x 136, side 1's to the
+// right from 168.
+void SpawnRoundWinMark(int16_t side, int16_t wins);
 void LoadVsCpuMap();
 void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row);
 void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row);

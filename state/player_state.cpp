@@ -3,7 +3,7 @@
 
 int16_t CurrentPlayer = 0;
 int16_t FieldLayout = 0;
-int16_t Level = 2;
+int16_t Level = StartLevel;
 int32_t SlowCeilingMap = 0;
 int16_t StageBackground = 0;
 int16_t StageBackground2 = 0;

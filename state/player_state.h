@@ -17,6 +17,8 @@ constexpr int RisingColumns = 7;
 // --- program-wide words -----------------------------------------------------
 extern int16_t CurrentPlayer;
 extern int16_t FieldLayout;
+// The options' level the rules start with, until a mode sets GameConfig's.
+constexpr int16_t StartLevel = 2;
 extern int16_t Level;
 extern int32_t SlowCeilingMap;
 extern int16_t StageBackground;

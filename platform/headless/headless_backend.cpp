@@ -17,6 +17,7 @@ namespace plat::detail {
 namespace {
 
 constexpr uint32_t kMsPerTick = 16;
+constexpr size_t KeyAlt = 18;
 
 class HeadlessBackend final : public BackendImpl {
  public:
@@ -91,12 +92,16 @@ class HeadlessBackend final : public BackendImpl {
   void Apply(const ScriptEvent& event) {
     switch (event.action) {
       case ScriptAction::Down:
+        if (held_[KeyAlt] != 0 && event.key != KeyAlt) altCombined_ = true;
         SetHeld(event, 0x80);
         break;
-      case ScriptAction::Up:
+      case ScriptAction::Up: {
         SetHeld(event, 0);
-        PostMessage({MessageType::KeyUp, event.key, 0});
+        const bool alt = event.key == KeyAlt;
+        PostMessage({MessageType::KeyUp, event.key, alt && altCombined_ ? 1 : 0});
+        if (alt) altCombined_ = false;
         break;
+      }
       case ScriptAction::Click:
         pointerX_ = event.x;
         pointerY_ = event.y;
@@ -128,6 +133,7 @@ class HeadlessBackend final : public BackendImpl {
   std::vector<ScriptEvent> byFrame_, byTick_;
   size_t nextFrame_ = 0, nextTick_ = 0;
   std::array<uint8_t, 256> held_{};
+  bool altCombined_ = false;   // a key went down while Alt was held
   int32_t pointerX_ = 0, pointerY_ = 0;
 };
 

@@ -19,7 +19,19 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
+// Drivers that show nothing to anyone: taken only when asked for by name
+// (tests do), never as SDL's last resort on a machine without a display.
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+bool AskedFor(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && driver != nullptr && SDL_strstr(asked, driver) != nullptr;
+}
+
 bool IsEnter(SDL_Scancode s) { return s == SDL_SCANCODE_RETURN || s == SDL_SCANCODE_KP_ENTER; }
+bool IsAlt(SDL_Scancode s) { return s == SDL_SCANCODE_LALT || s == SDL_SCANCODE_RALT; }
 
 // Keys that type a control character, as a character message would carry it;
 // printable characters come from text input.
@@ -124,6 +136,12 @@ class SdlBackend final : public BackendImpl {
 
   void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
+  // SDL shows it without a window; a driver that shows nothing (tests) gets none.
+  void ShowStandaloneMessage(const std::string& text, const std::string& caption) override {
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  }
+
  private:
   static int32_t Clamp(int32_t v, int32_t size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
 
@@ -187,6 +205,7 @@ class SdlBackend final : public BackendImpl {
   void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const SDL_Scancode s = key.keysym.scancode;
     if (static_cast<size_t>(s) >= suppressed_.size()) return;
+    if ((key.keysym.mod & KMOD_ALT) && !IsAlt(s)) altCombined_ = true;
     const bool toggle = s == SDL_SCANCODE_F11 || (IsEnter(s) && (key.keysym.mod & KMOD_ALT));
     if (toggle) {
       suppressed_[static_cast<size_t>(s)] = true;
@@ -205,7 +224,9 @@ class SdlBackend final : public BackendImpl {
       return;
     }
     if (const int32_t vk = VirtualKeysFromScancode(key.keysym.scancode).key) {
-      PostMessage({MessageType::KeyUp, vk, 0});
+      const bool alt = IsAlt(key.keysym.scancode);
+      PostMessage({MessageType::KeyUp, vk, alt && altCombined_ ? 1 : 0});
+      if (alt) altCombined_ = false;
     }
   }
 
@@ -216,10 +237,12 @@ class SdlBackend final : public BackendImpl {
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
+  bool altCombined_ = false;   // a key went down while Alt was held
   std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
 };
 
 }  // namespace
+
 
 std::unique_ptr<BackendImpl> MakeSdl() {
   if (SDL_InitSubSystem(kSubsystems) != 0) {
@@ -227,6 +250,16 @@ std::unique_ptr<BackendImpl> MakeSdl() {
                  "Orbtide cannot open its window: SDL video did not start (%s).\n"
                  "Is a display available (DISPLAY or WAYLAND_DISPLAY)? Use --headless to run without one.\n",
                  SDL_GetError());
+    SDL_QuitSubSystem(kSubsystems);
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (ShowsNothing(driver) && !AskedFor(driver)) {
+    std::fprintf(stderr,
+                 "Orbtide cannot open its window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY "
+                 "leads to one, and SDL found only its %s driver, which shows nothing).\n"
+                 "Use --headless to run without one.\n",
+                 driver);
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }

@@ -10,7 +10,7 @@
 namespace plat::ui {
 namespace {
 
-constexpr int32_t KeyAlt = 18, KeyF10 = 121, KeyEnter = 13;
+constexpr int32_t KeyAlt = 18, KeyF10 = 121, KeyEnter = 13, KeyEscape = 27, KeyPause = 19;
 
 struct MenuBarState {
   std::unique_ptr<Menu> menu;
@@ -50,7 +50,16 @@ void TrackMenu(MenuTracker& tracker) {
     while (result == MenuTracker::Result::Continue && !state.trackingEnded) {
       const UiEvent event = pump.Next();
       switch (event.kind) {
-        case UiEvent::Kind::KeyDown: result = tracker.Key(event.key); break;
+        case UiEvent::Kind::KeyDown:
+          // The pause keys leave the whole menu at once, and their release
+          // goes on to the window: one press resumes, however deep the menu was.
+          if (event.key == KeyEscape || event.key == KeyPause) {
+            pump.PassReleaseOn(event.key);
+            result = MenuTracker::Result::Cancelled;
+            break;
+          }
+          result = tracker.Key(event.key);
+          break;
         case UiEvent::Kind::Char:
           if (event.key > 32) result = tracker.Char(static_cast<char>(event.key));
           break;
@@ -148,7 +157,9 @@ bool HandleNonClientMessage(const Message& message) {
   // release may have gone to a modal loop.
   if (key != KeyAlt && !AltHeld()) state.altCombination = false;
   if (key == KeyAlt) {
-    const bool combination = state.altCombination;
+    // b: the backend saw another key go down while Alt was held (Alt+Enter
+    // switching full screen, whose Enter may still be down or never reach us).
+    const bool combination = state.altCombination || message.b != 0;
     state.altCombination = false;
     if (!combination) TrackFromKeyboard(0);
     return !combination;

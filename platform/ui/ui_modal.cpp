@@ -61,7 +61,7 @@ ModalPump::~ModalPump() {
   uint8_t now[256];
   GetKeyboardState(now);
   for (size_t key = 0; key < 256; ++key) {
-    if ((now[key] & 0x80) && !heldAtStart_[key]) SwallowedReleases().set(key);
+    if ((now[key] & 0x80) && !heldAtStart_[key] && !passedOn_[key]) SwallowedReleases().set(key);
   }
   for (const Message& message : heldBack_) PostMessage(message);
 }

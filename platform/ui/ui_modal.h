@@ -5,9 +5,9 @@
 // (menu commands, music notices, a window close) are held back and posted
 // again, in order, when the loop ends; a close also ends the loop. A key
 // pressed during a loop belongs to it: when it is still held as the loop ends
-// its release is swallowed, so that the Escape that closed a menu does not
-// also end the pause under it. The release of a key held since before the
-// loop goes to the game.
+// its release is swallowed, so that the Enter that chose an item does not
+// also act on the game under it (unless the loop passes it on). The release
+// of a key held since before the loop goes to the game.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -37,12 +37,16 @@ class ModalPump {
   bool NextBefore(uint32_t deadlineMs, UiEvent& out);
   // True when the key is held now.
   bool Held(int32_t virtualKey) const { return (keys_[static_cast<size_t>(virtualKey & 0xFF)] & 0x80) != 0; }
+  // The release of a key pressed during the loop goes on to the game after
+  // all, for a key that ends the loop and should act beyond it too.
+  void PassReleaseOn(int32_t virtualKey) { passedOn_[static_cast<size_t>(virtualKey & 0xFF)] = 1; }
 
  private:
   void Gather();
 
   uint8_t keys_[256] = {};
   uint8_t heldAtStart_[256] = {};
+  uint8_t passedOn_[256] = {};
   uint32_t pressedAt_[256] = {};
   uint32_t repeatAt_[256] = {};
   int32_t pointerX_ = -1, pointerY_ = -1;

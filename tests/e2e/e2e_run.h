@@ -86,11 +86,13 @@ class GameRun : public ::testing::Test {
     }
   }
 
-  // Compiles a map source into the pack's MAP folder, under the source's number.
-  void CompileMap(const fs::path& source) const {
-    const fs::path map = dir_ / "pack" / "MAP" / source.filename().replace_extension(".map");
-    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder MAP " +
-                                source.string() + " " + map.string();
+  // Compiles a map source into the pack's folder (MAP, VS or COM), under the
+  // source's number.
+  void CompileMap(const fs::path& source, const std::string& folder = "MAP") const {
+    fs::create_directories(dir_ / "pack" / folder);
+    const fs::path map = dir_ / "pack" / folder / source.filename().replace_extension(".map");
+    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder " + folder +
+                                " " + source.string() + " " + map.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 

@@ -110,6 +110,43 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
   EXPECT_EQ(after[firstDifference].screen, "ranking");
 }
 
+// Each start press at the CONTINUE countdown skips one digit: the game ends
+// 15 frames sooner than when the countdown is left to run out.
+TEST_F(GameRun, EnterAtTheContinueCountdownTakesFifteenFramesOff) {
+  MakeHome("home", 2, false);   // three credits: the countdown appears after the first loss
+  const fs::path base = Path("base-home");
+  fs::copy(Path("home"), base, fs::copy_options::recursive);
+  WriteScript("hold.txt", StartAndHoldFire);
+  ASSERT_EQ(Run("home", "--frames 3000 --script " + Path("hold.txt").string() + Records("hold")), 0);
+  uint32_t countdown = 0;   // the frame the countdown music starts
+  for (const SoundLine& s : ReadSounds(Path("hold.sounds"))) {
+    if (s.kind == "music" && s.number == 11 && countdown == 0) countdown = s.frame;
+  }
+  ASSERT_GT(countdown, 100u);
+  // Fire let go while the lost field stands still, so the countdown runs;
+  // then either nothing, or one press of Enter.
+  const auto at = [countdown](int step, const char* what) {
+    return std::to_string(countdown + step) + " " + what + "\n";
+  };
+  const std::string letGo = std::string(StartAndHoldFire) + at(-30, "up space");
+  uint32_t ends[2] = {0, 0};
+  for (int pressed = 0; pressed < 2; ++pressed) {
+    fs::remove_all(Path("home"));
+    fs::copy(base, Path("home"), fs::copy_options::recursive);
+    const std::string name = pressed ? "enter" : "wait";
+    WriteScript(name + ".txt", letGo + (pressed ? at(20, "down enter") + at(22, "up enter") : std::string()));
+    ASSERT_EQ(Run("home", "--frames " + std::to_string(countdown + 400) + " --script " +
+                              Path(name + ".txt").string() + Records(name)),
+              0);
+    const std::vector<TraceLine> trace = ReadTrace(Path(name + ".trace"));
+    for (size_t i = countdown; i < trace.size() && ends[pressed] == 0; ++i) {
+      if (trace[i].screen != "puzzle") ends[pressed] = trace[i].frame;
+    }
+    ASSERT_GT(ends[pressed], countdown) << name;
+  }
+  EXPECT_EQ(ends[0] - ends[1], 15u);
+}
+
 TEST_F(GameRun, NameTypedOnTheKeyboardWithBackspaceAndEnter) {
   MakeHome("home", 2, true);
   const fs::path base = Path("base-home");

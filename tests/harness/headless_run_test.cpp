@@ -238,6 +238,20 @@ TEST_F(HeadlessRun, APausedRunStillEndsUnderItsFrameLimit) {
   EXPECT_LT(trace.back().frame, 60u) << "the pause began before the last frame";
 }
 
+// Without --headless and with no display to show a window on, the game says
+// so and ends instead of running where nobody can see it.
+TEST_F(HeadlessRun, WithoutADisplayTheGameSaysSoAndEnds) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 60 " +
+                              std::string(TIDEPOP_BINARY_DIR) + "/tidepop --home " + Path("home-nodisplay").string() +
+                              " --data " + Path("pack").string() + " --frames 5 > /dev/null 2>" +
+                              Path("nodisplay.err").string();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(status == -1 ? -1 : (status >> 8) & 0xFF, 1) << ReadText(Path("nodisplay.err"));
+  const std::string err = ReadText(Path("nodisplay.err"));
+  EXPECT_TRUE(err.find("no display") != std::string::npos || err.find("did not start") != std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
 // Two passes of the main loop: a lobby start that fails is tried once only,
 // and only the exact word is a lobby start.
 TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {

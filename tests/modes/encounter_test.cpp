@@ -366,6 +366,31 @@ TEST_F(Encounter, WalkFiguresAndPlaces) {
   }
 }
 
+// Every walk follows the road drawn on the world map, from its first to its
+// last step.
+TEST_F(Encounter, WalksFollowTheRoadOnTheWorldMap) {
+  ASSERT_EQ(LoadPicture(Pictures::WorldMap), 0);
+  const PictureEntry* map = Picture(Pictures::WorldMap);
+  ASSERT_TRUE(map != nullptr && map->loaded != 0);
+  const uint16_t road = gfxtest::Pixel(0xE8D098);
+  const int16_t cameras[WalkCount][2] = {{376, 400}, {480, 384}, {576, 368}, {640, 312}, {672, 216}, {592, 168},
+                                         {464, 144}, {328, 232}, {220, 232}, {144, 136}, {376, 96}};
+  for (int16_t r = 0; r < WalkCount; ++r) {
+    for (int16_t k = 0; k <= LastWalkStep; k += 4) {
+      const WalkFrame f = VsMapWalkFrame(r, k);
+      const int x = f.x + cameras[r][0] - 160, y = f.y + cameras[r][1] - 120;
+      bool onRoad = false;
+      for (int dy = -3; dy <= 3 && !onRoad; ++dy) {
+        for (int dx = -3; dx <= 3 && !onRoad; ++dx) {
+          onRoad = map->surface->pixels[static_cast<size_t>((y + dy) * map->surface->width + x + dx)] == road;
+        }
+      }
+      EXPECT_TRUE(onRoad) << "walk " << r << " step " << k << " at (" << x << ", " << y << ")";
+    }
+  }
+  FreePicture(Pictures::WorldMap);
+}
+
 TEST_F(Encounter, FireShortensTheWalkOnlyBeforeStep28) {
   struct Case {
     int fireFrom, shown;

@@ -21,6 +21,7 @@
 #include "shell/window_proc.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/modes/numbered_run.h"
 #include "tests/sprites/numbered_pictures.h"
 
 namespace {
@@ -71,26 +72,16 @@ TEST(StaffRoll, ScoreLineHasTenPlacesThenTheTrailingZero) {
   EXPECT_STREQ(line, "     262140 PTS.");
 }
 
-class EndingRun : public testing::Test {
+class EndingRun : public NumberedRun {
  protected:
-  static void SetUpTestSuite() {
-    if (!plat::IsHeadless()) {
-      ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
-    }
-  }
   void SetUp() override {
-    ResetShellState();
-    ResetConfig();
-    GameConfig.musicOn = 0;
-    GameConfig.soundOn = 0;
-    ResetRulesState();
-    pictures_ = std::make_unique<NumberedPictures>();
+    NumberedRun::SetUp();
     Seen().clear();
     SetTickWatcher(Watch);
   }
   void TearDown() override {
     SetTickWatcher(nullptr);
-    pictures_.reset();
+    NumberedRun::TearDown();
   }
   // Pixels to watch, and what each showed, in order, without repeats.
   static std::map<std::pair<int, int>, std::vector<int32_t>>& Seen() {
@@ -108,7 +99,6 @@ class EndingRun : public testing::Test {
     const std::vector<int32_t>& v = Seen()[{x, y}];
     return std::find(v.begin(), v.end(), picture) != v.end();
   }
-  std::unique_ptr<NumberedPictures> pictures_;
 };
 
 TEST_F(EndingRun, VsPagesDrawTheirPicturesWhereTheTableSays) {

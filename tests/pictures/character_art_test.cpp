@@ -47,6 +47,8 @@ constexpr Range CharacterPictures[] = {
     {1017, 1055}, {1056, 1094}, {1095, 1129}, {1130, 1176}, {1177, 1213}, {1214, 1244}, {1245, 1285},
     {1286, 1327}, {1328, 1357}, {1358, 1461}, {1462, 1505}, {1506, 1557}, {1558, 1590}, {1591, 1612},
     {1613, 1652}, {1726, 1740}, {2117, 2124}, {760, 791},   {1665, 1725}, {989, 1016},
+    // their figures, props and the battle ship in the encounter scenes
+    {1741, 2113}, {2115, 2115},
 };
 
 TEST(CharacterArt, EveryShownPictureIsDrawnOverTheKeyAndIsNoStandIn) {

@@ -68,6 +68,53 @@ TEST_F(Attacks, HandicapScalesOnlyArrivalsOfOneFrame) {
   EXPECT_EQ(PlayerState[0].IncomingAttack, 2);
 }
 
+// Two people on one machine: what each side receives of the other's attack
+// arriving in one frame is scaled by its own handicap / 3, truncated.
+TEST_F(Attacks, HandicapEachSideReceivesItsShareOfTheFrame) {
+  const struct {
+    int16_t handicap1P, handicap2P;
+    int16_t outgoing0, outgoing1;  // arrivals of this frame, by sender
+    int16_t incoming0, incoming1;  // what each side receives
+  } cases[] = {
+      {5, 1, 1, 1, 1, 0},  // one arrival each: 1 x 5 / 3 and 1 x 1 / 3
+      {5, 1, 2, 2, 3, 0},  // two arrivals in the frame: 2 x 5 / 3 and 2 x 1 / 3
+      {3, 3, 1, 1, 1, 1},  // the default scales nothing
+      {1, 5, 3, 3, 1, 5},  // side 0 gets 3 x 1 / 3, side 1 gets 3 x 5 / 3
+      {2, 4, 1, 2, 1, 1},  // side 0 gets 2 x 2 / 3, side 1 gets 1 x 4 / 3
+      {4, 2, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    GameConfig.handicap1P = c.handicap1P;
+    GameConfig.handicap2P = c.handicap2P;
+    PlayerState[0].IncomingAttack = PlayerState[1].IncomingAttack = 0;
+    PlayerState[0].OutgoingAttack = c.outgoing0;
+    PlayerState[1].OutgoingAttack = c.outgoing1;
+    TransferAttacks(true);
+    const auto where = ::testing::Message() << c.handicap1P << "/" << c.handicap2P << " out " << c.outgoing0 << "/"
+                                            << c.outgoing1;
+    EXPECT_EQ(PlayerState[0].IncomingAttack, c.incoming0) << where;
+    EXPECT_EQ(PlayerState[1].IncomingAttack, c.incoming1) << where;
+    EXPECT_EQ(PlayerState[0].OutgoingAttack, 0);
+    EXPECT_EQ(PlayerState[1].OutgoingAttack, 0);
+  }
+}
+
+// A burst of six sent by side 0 arrives one bubble per frame: with the
+// handicap 2P at 1 side 1 receives none of it, at 5 every one.
+TEST_F(Attacks, HandicapArrivalsOnePerFrameCountOneOrNothing) {
+  for (const int16_t handicap : {1, 5}) {
+    Attacks::SetUp();
+    GameConfig.handicap2P = handicap;
+    CurrentPlayer = 0;
+    SendAttack(7, 88, 100);
+    for (int frame = 0; frame < 20; ++frame) {
+      TransferAttacks(true);
+      StepSpritesHeadless();
+    }
+    TransferAttacks(true);
+    EXPECT_EQ(PlayerState[1].IncomingAttack, handicap == 1 ? 0 : 6) << handicap;
+  }
+}
 TEST_F(Attacks, NinePendingFillsTheRowThenTwoFollow) {
   PlayerStateRecord& side = PlayerState[0];
   side.IncomingAttack = 9;

@@ -110,14 +110,42 @@ TEST_F(Pause, MenuChoicesEndIt) {
   }
 }
 
-TEST_F(Pause, EscapeInsideTheMenuClosesTheMenuOnly) {
-  // Escape closes the popup, a second one leaves the bar; their releases do
-  // not end the pause. Only the third press-and-release does.
-  const uint32_t ended = PauseWith("@35 up escape\n@40 click " + FileTitle() +
-                                   "\n@50 down escape\n@52 up escape\n@60 down escape\n@62 up escape\n"
-                                   "@70 down escape\n@72 up escape\n");
-  EXPECT_GE(ended, 72u);
-  EXPECT_LT(ended, 84u);
+TEST_F(Pause, OneEscapeInsideTheMenuLeavesItAndEndsThePause) {
+  // However deep the menu was opened, one press and release of Escape (or
+  // Pause) resumes the game.
+  const std::pair<const char*, std::string> cases[] = {
+      {"a popup opened by a click", "@40 click " + FileTitle() + "\n@50 down escape\n@52 up escape\n"},
+      {"the bar armed by Alt", "@40 down alt\n@41 up alt\n@50 down escape\n@52 up escape\n"},
+      {"a submenu opened by keyboard", "@40 down f10\n@41 up f10\n@42 type o\n@43 type g\n@44 down right\n"
+                                       "@45 up right\n@50 down escape\n@52 up escape\n"},
+      {"the Pause key in a popup", "@40 click " + FileTitle() + "\n@50 down pause\n@52 up pause\n"},
+  };
+  for (const auto& [what, opened] : cases) {
+    const uint32_t ended = PauseWith("@35 up escape\n" + opened);
+    EXPECT_GE(ended, 52u) << what;
+    EXPECT_LT(ended, 64u) << what;
+    EXPECT_EQ(ShellState.MenuEvent, 0) << what;
+  }
+}
+
+TEST_F(Pause, AltEnterLeavesTheMenuBarAsItWas) {
+  // Alt+Enter switches full screen; letting go of Alt after it must not arm
+  // the bar, or the next letters typed would choose from the menu: F, U
+  // would be "Un-Pause". Only the Escape after them ends the pause.
+  const std::string script = "@35 up escape\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"Alt let go first", "@40 down alt\n@41 down enter\n@42 up alt\n@43 up enter\n"},
+      {"Enter let go first", "@40 down alt\n@41 down enter\n@42 up enter\n@43 up alt\n"},
+  };
+  for (const auto& [what, keys] : cases) {
+    const uint32_t ended = PauseWith(script + keys + "@50 type f\n@51 type u\n@60 down escape\n@61 up escape\n");
+    EXPECT_GE(ended, 61u) << what;
+    EXPECT_LT(ended, 73u) << what;
+  }
+  // Alt alone still arms it.
+  const uint32_t ended = PauseWith(script + "@40 down alt\n@42 up alt\n@50 type f\n@51 type u\n");
+  EXPECT_GE(ended, 51u);
+  EXPECT_LT(ended, 63u);
 }
 
 TEST_F(Pause, TheStartingKeyReleasedInsideTheMenuIsStillIgnored) {

@@ -503,8 +503,8 @@ Canvas DrawEncounterArt(int32_t n, int32_t width, int32_t height) {
     const double r = 3.5 + 1.6 * k;
     if (k < 3) Puff(c, 8, 9, r, 0xE8F0F8);
     for (int32_t s = 0; s < 4 + k; ++s) {
-      const double a = 90.0 * s + 30 * k, d = 3 + 2.2 * k;
-      Ellipse(c, 8 + Cosine(a) * d, 9 + Sine(a) * d * 0.7, 1.2, 1.2, 0xFFFFFF);
+      const double a = 360.0 * s / (4 + k) + 30 * k, d = 3 + 1.5 * k;
+      Ellipse(c, 8 + Cosine(a) * d, 8 + Sine(a) * d * 0.8, 1.6, 1.6, 0xFFFFFF);
     }
     return c;
   }

@@ -112,9 +112,9 @@ Canvas Prop(Act act, int32_t i, int32_t w, int32_t h) {
     case Act::ImpCloud: {
       const Look& imp = CharacterLook(11);
       for (int32_t k = 0; k < 5; ++k) {
-        ShadedBall(c, 10 + k * 11, 16 + (k % 2) * 3, 10, 8, Mix(imp.second, 0x404060, 90));
+        ShadedBall(c, 10 + k * 11, 20 + (k % 2) * 3, 10, 7, Mix(imp.second, 0x404060, 90));
       }
-      ShadedBall(c, 32, 12, 13, 9, Mix(imp.second, 0xFFFFFF, 60));
+      ShadedBall(c, 40, 15, 14, 8, Mix(imp.second, 0xFFFFFF, 60));
       for (int32_t k = 0; k < 3; ++k) Twinkle(c, 12 + 18 * k, 26, 2, 0xF8F0FF);
       break;
     }
@@ -480,11 +480,12 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
     }
     // --- the imp (stage 7) riding its cloud -------------------------------------------
     case Act::ImpBody: {
-      Stamp s = Rival(11, 52);
+      // Large, so that its head and arms show above the cloud that hides its feet.
+      Stamp s = Rival(11, 84);
       s.pose.armL = s.pose.armR = i == 3 ? 160 : (i == 2 ? 150 : 60 + 50 * i);
       s.pose.mouth = i >= 2 ? Mo::Grin : Mo::Smile;
       s.pose.eyes = i == 2 ? E::Happy : E::Open;
-      s.dy = 8;
+      s.dy = 4;
       const Box b = StampFigure(c, s, i);
       if (i == 3) Twinkle(c, b.left, b.top + 2, 3, 0xFFF080);
       break;

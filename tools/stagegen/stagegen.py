@@ -22,6 +22,10 @@ from grid import Field  # noqa: E402
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "maps", "MAP")
 
 MAX_BUBBLES = 140
+# A bubble in row 8 or lower is in danger before the first shot. Only the
+# final group of a route (its last nodes, 21..27) may start that deep.
+SAFE_ROWS = 8
+FINAL_NODES = range(21, 28)
 
 PATTERN_PLAN = [
     ("block", "bands"), ("vee", "chevron"), ("towers", "columns"), ("fan", "rings"), ("wave", "bands"),
@@ -87,6 +91,7 @@ class Plan:
             self.colours = max(3, self.colours - 1)
         if course == "easy":  # the first course is a gentle tour with the guide on
             self.rows, self.colours = 4, 3
+        self.rows_allowed = 11 if node in FINAL_NODES and course != "easy" else SAFE_ROWS
         self.slow = number in (502, 530)
         if self.slow:  # the ceiling comes down slowly: the densest boards
             self.rows = 8
@@ -118,6 +123,7 @@ def role_cells(plan, field):
     roles, specials = {}, {}
     # An eased picture loses rows at its foot: deep starts lose rounds.
     depth = max(6, 10 - plan.easing // 2) if plan.course != "easy" else 7
+    depth = min(depth, plan.rows_allowed)
     for row, text in enumerate(pictures.picture_rows(plan.design[1], plan.layout)[:depth]):
         for column, ch in enumerate(text):
             if ch.isdigit():
@@ -172,7 +178,9 @@ def build(plan):
     checks.free_still_pieces(field)
     checks.attach_loose_parts(field, lambda c, r: str(palette[(r // 2) % plan.colours]))
     checks.free_still_pieces(field)
-    while len(field.cells) > MAX_BUBBLES:  # a map holds 140 bubbles: the picture loses its foot
+    # A map holds 140 bubbles, and only a final group starts in danger: the
+    # picture loses its foot.
+    while len(field.cells) > MAX_BUBBLES or field.rows_used() > plan.rows_allowed:
         lowest = field.rows_used() - 1
         for cell in [c for c in field.cells if c[1] == lowest]:
             del field.cells[cell]

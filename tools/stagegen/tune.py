@@ -39,7 +39,8 @@ def most_shots(number, round_number):
 
 def run_pass(build):
     subprocess.run([sys.executable, os.path.join(HERE, "stagegen.py")], check=True)
-    subprocess.run(["cmake", "--build", build, "--target", "tidepop_maps", "-j8"], check=True,
+    jobs = os.environ.get("TIDEPOP_JOBS", "4")
+    subprocess.run(["cmake", "--build", build, "--target", "tidepop_maps", "-j" + jobs], check=True,
                    stdout=subprocess.DEVNULL)
     out = subprocess.run([os.path.join(build, "tidepop_tests"), "--gtest_filter=Route/StageClear.*"],
                          capture_output=True, text=True).stdout

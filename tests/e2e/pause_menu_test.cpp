@@ -1,0 +1,74 @@
+// The pause, its menu and the resume, played through the harness during the
+// attract cycle's puzzle demonstration.
+#include "tests/e2e/e2e_run.h"
+
+namespace e2e {
+namespace {
+
+constexpr uint32_t PauseFrame = 200;   // inside the demonstration
+
+class PauseMenu : public GameRun {
+ protected:
+  // The clock tick at which frame PauseFrame is presented: the pause's script
+  // lines are timed in ticks, because no frame is presented while it lasts.
+  uint32_t PauseTick() {
+    EXPECT_EQ(Run("base", "--frames " + std::to_string(PauseFrame) + " --trace " + Path("base.trace").string()), 0);
+    const std::vector<TraceLine> trace = ReadTrace(Path("base.trace"));
+    EXPECT_EQ(trace.size(), PauseFrame);
+    if (trace.size() != PauseFrame) return 0;
+    EXPECT_EQ(trace.back().screen, "demo");
+    return trace.back().tick;
+  }
+  // Escape pressed at PauseFrame and let go 20 ticks on, then the lines given
+  // at their tick offsets from the pause.
+  std::string PauseScript(const std::vector<std::pair<uint32_t, std::string>>& lines) {
+    const uint32_t t = PauseTick();
+    std::ostringstream script;
+    script << PauseFrame << " down escape\n@" << t + 20 << " up escape\n";
+    for (const auto& [offset, line] : lines) script << '@' << t + offset << ' ' << line << '\n';
+    return script.str();
+  }
+};
+
+TEST_F(PauseMenu, CreditsChangedInTheMenuShowOnTheFirstFrameAfterIt) {
+  // Two homes, one on 6 credits and one on 9; both choose "9" in the pause.
+  MakeHome("six", 3, false);
+  MakeHome("nine", 4, false);
+  WriteScript("credits.txt", PauseScript({{40, "menu 40014"}, {60, "menu 40002"}}));
+  for (const char* home : {"six", "nine"}) {
+    ASSERT_EQ(Run(home, "--frames 240 --script " + Path("credits.txt").string() + " --trace " +
+                            Path(std::string(home) + ".trace").string()),
+              0);
+  }
+  const std::vector<TraceLine> six = ReadTrace(Path("six.trace")), nine = ReadTrace(Path("nine.trace"));
+  ASSERT_EQ(six.size(), 240u);
+  ASSERT_EQ(nine.size(), 240u);
+  // Before the pause the credit lines differ (frame PauseFrame + 1 is the
+  // frozen one that says PAUSE); from the first frame after it the
+  // demonstrations look the same, credit line and all.
+  EXPECT_NE(six[PauseFrame - 1].frameHash, nine[PauseFrame - 1].frameHash);
+  for (size_t i = PauseFrame + 1; i < six.size(); ++i) {
+    ASSERT_EQ(six[i].screen, "demo") << six[i].frame;
+    EXPECT_EQ(six[i].frameHash, nine[i].frameHash) << "frame " << six[i].frame;
+  }
+}
+
+TEST_F(PauseMenu, OneEscapeResumesAfterTheMenuWasUsed) {
+  // The bar armed with Alt and the Options popup opened with O; then one
+  // press of Escape, and the demonstration goes on.
+  WriteScript("resume.txt", PauseScript({{30, "down alt"}, {31, "up alt"}, {35, "type o"}, {40, "down escape"},
+                                         {42, "up escape"}}));
+  ASSERT_EQ(Run("home", "--frames 240 --script " + Path("resume.txt").string() + " --trace " +
+                            Path("resume.trace").string()),
+            0);
+  const std::vector<TraceLine> trace = ReadTrace(Path("resume.trace"));
+  ASSERT_EQ(trace.size(), 240u);
+  // The frame after the one that says PAUSE comes as soon as the Escape is
+  // let go, 42 ticks into the pause.
+  const uint32_t gap = trace[PauseFrame + 1].tick - trace[PauseFrame].tick;
+  EXPECT_GE(gap, 42u);
+  EXPECT_LT(gap, 60u);
+}
+
+}  // namespace
+}  // namespace e2e

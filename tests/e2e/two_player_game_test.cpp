@@ -1,0 +1,77 @@
+// The two-player game through the harness, on the shipped standard VS map:
+// chosen from the title, its rounds named "versus", free play on the credit
+// line, and its two endings: a countdown left alone goes to the game-over
+// scene without a ranking entry, and with the computer on both sides every
+// countdown is answered and the matches go on.
+#include <fstream>
+
+#include "tests/e2e/e2e_run.h"
+
+namespace e2e {
+namespace {
+
+// Fire on the title, right to the two-player game and fire, fire on the
+// course screen (course 2: the standard map every round).
+constexpr const char* ChooseTwoPlayers =
+    "10 down space\n12 up space\n"
+    "20 down right\n22 up right\n26 down space\n28 up space\n"
+    "90 down space\n92 up space\n";
+
+class TwoPlayerRun : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
+    MakeHome("home", 1, false);
+    // Match point 1 (offset 6 of the option file): one round a match.
+    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    const int16_t matchPoint = 1;
+    file.seekp(6);
+    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+    WriteScript("start.txt", ChooseTwoPlayers);
+  }
+  static int Count(const std::vector<SoundLine>& sounds, const std::string& kind, int number) {
+    int n = 0;
+    for (const SoundLine& s : sounds) n += s.kind == kind && s.number == number ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(TwoPlayerRun, CountdownLeftAloneEndsInTheGameOverSceneWithoutARanking) {
+  const std::string before = OptionFile("home");
+  // The computer plays player 1; player 2's launcher fires by itself.
+  ASSERT_EQ(Run("home", "--autoplay --frames 2200 --script " + Path("start.txt").string() + Records("alone")), 0)
+      << ReadText(Path("run.err"));
+  const std::vector<TraceLine> trace = ReadTrace(Path("alone.trace"));
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus", "gameover", "logo"};
+  EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
+  std::vector<SoundLine> sounds;
+  for (const SoundLine& s : ReadSounds(Path("alone.sounds")))
+    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame <= FirstFrameOf(trace, "gameover")) sounds.push_back(s);
+  EXPECT_EQ(Count(sounds, "effect", 26), 1);  // one round, one match
+  EXPECT_GE(Count(sounds, "music", 11), 1);   // the countdown
+  EXPECT_EQ(Count(sounds, "effect", 11), 0);  // nobody took it
+  EXPECT_EQ(Count(sounds, "music", 20), 1);   // the game-over scene
+  EXPECT_EQ(OptionFile("home").substr(72), before.substr(72)) << "a ranking changed";
+}
+
+TEST_F(TwoPlayerRun, ComputerOnBothSidesPlaysMatchAfterMatch) {
+  ASSERT_EQ(Run("home", "--autoplay=1,2 --frames 3500 --script " + Path("start.txt").string() + Records("both")), 0)
+      << ReadText(Path("run.err"));
+  const std::vector<TraceLine> trace = ReadTrace(Path("both.trace"));
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus"};
+  EXPECT_EQ(ScreenRuns(trace), expected);
+  const uint32_t versus = FirstFrameOf(trace, "versus");
+  int countdowns = 0, continues = 0;
+  for (const SoundLine& s : ReadSounds(Path("both.sounds"))) {
+    if (s.frame < versus) continue;
+    countdowns += s.kind == "music" && s.number == 11 ? 1 : 0;
+    continues += s.kind == "effect" && s.number == 11 ? 1 : 0;
+  }
+  EXPECT_GE(countdowns, 2);
+  EXPECT_GE(continues, countdowns - 1) << "every countdown is answered at once";
+  EXPECT_LE(continues, countdowns);
+}
+
+}  // namespace
+}  // namespace e2e
