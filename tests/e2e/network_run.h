@@ -36,7 +36,8 @@ inline uint16_t FreeLoopbackPort() {
 // A round's frame in a state file: the round and side 0's frame count.
 using RoundFrame = std::pair<int, int>;
 // Per netvs frame, each side's line and rows, with the positions on screen
-// taken relative to the side's left wall so that the two sides compare.
+// taken relative to the side's left wall so that the two sides compare, and
+// without the character (each copy shows its own player as the first).
 inline std::map<RoundFrame, std::vector<std::string>> NetworkRoundSides(const fs::path& stateFile) {
   std::map<RoundFrame, std::vector<std::string>> frames;
   std::istringstream in(ReadText(stateFile));
@@ -69,6 +70,8 @@ inline std::map<RoundFrame, std::vector<std::string>> NetworkRoundSides(const fs
       const long wall = fields["bounds"].empty() ? 0 : fields["bounds"][0];
       std::ostringstream normal;
       for (const auto& [field, values] : fields) {
+        // Each copy draws its own player with the first character.
+        if (field == "character") continue;
         normal << field;
         for (size_t i = 0; i < values.size(); ++i) {
           long v = values[i];
