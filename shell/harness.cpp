@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
 #include "graphics/draw_log.h"
@@ -159,7 +160,8 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
 
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();
-  return R.failed || !recordsWritten ? 1 : 0;
+  const bool soundsWritten = SoundLogWritten();
+  return R.failed || !recordsWritten || !soundsWritten ? 1 : 0;
 }
 
 bool StartHarness(const HarnessOptions& options) {
