@@ -6,7 +6,7 @@
 
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "rules/rules_internal.h"
+#include "rules/rules.h"
 #include "state/field_state_codes.h"
 
 // Six idle sequences, each picture shown for two frames.

@@ -78,3 +78,9 @@ struct RulesSoundRequest {
 };
 std::vector<RulesSoundRequest>& RulesSoundLog();
 void SetRulesSoundLogging(bool on);
+
+// a % n taken into 0..n-1, for indices from counters that may be negative.
+inline int32_t WrapIndex(int32_t a, int32_t n) {
+  const int32_t r = a % n;
+  return r < 0 ? r + n : r;
+}

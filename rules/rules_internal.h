@@ -50,11 +50,6 @@ constexpr int32_t MaxWinMarks = 8;
 // The x offset of the side's grid bubbles this frame: the field shakes in
 // the last two shots before it comes down.
 int16_t ShakeOffset(const PlayerStateRecord& side);
-// a % n taken into 0..n-1, for indices from counters that may be negative.
-inline int32_t WrapIndex(int32_t a, int32_t n) {
-  const int32_t r = a % n;
-  return r < 0 ? r + n : r;
-}
 
 // Step 1 of the side drawing (side_drawing_guide.cpp).
 void DrawAimingGuide(PlayerStateRecord& side);
