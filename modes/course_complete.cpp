@@ -20,6 +20,10 @@ void CourseCompleteScreen() {
   DrawText16(120, 40, "GOOD");
   DrawText16(16, 160, "TRY THE NEXT LEVEL;");
   FreePicture(Pictures::CourseCompleteBackground);
+  HoldCourseResult();
+}
+
+void HoldCourseResult() {
   ShellStateRecord& s = ShellState;
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 0;

@@ -39,6 +39,9 @@ void CharacterIdleAnimation(int16_t x, int16_t y);
 void EnterGameMode();
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();
+// Loads or frees every range of a table of `count` {first, last} picture numbers.
+void LoadPictureRanges(const int16_t (*ranges)[2], int count);
+void FreePictureRanges(const int16_t (*ranges)[2], int count);
 // Plays effect on side's overlay delay frames from now.
 void ScheduleSound(int16_t side, int32_t delay, int16_t effect);
 // The end-of-frame wait of a round: opens the input of the first openSides
@@ -74,6 +77,9 @@ int32_t PuzzleMapNumber(int16_t node, int16_t stageInGroup, int16_t ruleSet, int
 int16_t ChooseRoute(int16_t node);
 void PuzzleRoundOverlay();
 void CourseCompleteScreen();
+// The end of a short course's result screen: what is drawn stays for a long
+// look with every menu flag off (no key shortens it); the game counts as "ALL".
+void HoldCourseResult();
 void GameOverScene();
 
 // --- rankings ------------------------------------------------------------------

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t ContinueFrames = 149;
-
 bool FinalRound() {
   const ShellStateRecord& s = ShellState;
   return (s.AttractActive == 0 && RoundNumber == 30) || (s.RuleSet == 2 && s.CourseChoice == 1 && RoundNumber == 5);
@@ -43,18 +41,6 @@ void ClearTexts(PlayerStateRecord& p) {
   p.ClearFrame += 1;
 }
 
-void LossReached(PlayerStateRecord& p, int32_t f) {
-  ShellStateRecord& s = ShellState;
-  if (s.Credits > 0) {
-    s.StartKeyActive = 1;
-    s.PauseAllowed = 0;
-    PlayMusic(Music::Continue, 1);
-    p.ContinueEnd = f + ContinueFrames;
-  } else {
-    p.RoundEndFrame = f + 10;
-  }
-}
-
 }  // namespace
 
 void PuzzleRoundOverlay() {
@@ -69,7 +55,7 @@ void PuzzleRoundOverlay() {
   }
   if (p.LoseFrame != 0) {
     if (f == p.LoseFrame - 30) PlaySoundEffect(Effect::Defeat);
-    if (f == p.LoseFrame) LossReached(p, f);
+    if (f == p.LoseFrame) OfferContinue(p, f);
   }
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) ContinueCountdown(p, f, CountdownRules{});
   if (p.RoundEndFrame != 0 && f == p.RoundEndFrame) RoundOver = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
@@ -66,9 +67,9 @@ void CpuCommandForSide0(bool takeContinue) {
 }
 
 void LoadPuzzlePictures() {
-  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
+  LoadPictureRanges(ModePictures, std::size(ModePictures));
 }
 
 void FreePuzzlePictures() {
-  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
+  FreePictureRanges(ModePictures, std::size(ModePictures));
 }

@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
@@ -19,6 +20,7 @@ constexpr int16_t ReadyLetters[5] = {115, 102, 98, 101, 122};
 constexpr int32_t ReadyFrame = 8;
 constexpr int32_t GoFrame = 30;
 constexpr int32_t FramesPerDigit = 15;
+constexpr int32_t ContinueFrames = 149;
 // The rising letters of "PASSAGE TIME IS" are centred on the line 60 above
 // the launcher, so their glyphs' tops are 64 above it; the still copy drawn
 // after them stands on exactly those glyphs instead of 4 pixels higher.
@@ -102,6 +104,19 @@ void DrawClearTexts(const PlayerStateRecord& winner, int16_t x) {
   FormatNumber(winner.StartTick / 60, number);
   std::snprintf(text, sizeof text, "%s SEC:", number);
   DrawText8Centered(x, y - 40, text);
+}
+
+bool OfferContinue(PlayerStateRecord& p, int32_t f) {
+  ShellStateRecord& s = ShellState;
+  if (s.Credits <= 0) {
+    p.RoundEndFrame = PlayerState[0].FrameCount + 10;
+    return false;
+  }
+  s.StartKeyActive = 1;
+  s.PauseAllowed = 0;
+  PlayMusic(Music::Continue, 1);
+  p.ContinueEnd = f + ContinueFrames;
+  return true;
 }
 
 void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& rules) {

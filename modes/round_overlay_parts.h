@@ -15,6 +15,10 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // attract cycle also the time bonus and the seconds the round took.
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
 
+// After a loss: with a credit left, the continue countdown on P's record
+// from frame f on (true); without, P's round ends ten frames from now (false).
+bool OfferContinue(PlayerStateRecord& p, int32_t f);
+
 // The four win letters glide in over the winner's launcher and the four
 // lose letters over the loser's; their slots go to winSlots and loseSlots.
 void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]);

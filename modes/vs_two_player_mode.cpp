@@ -10,6 +10,7 @@
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
 #include "modes/two_player_overlay.h"
+#include "modes/vs_cpu.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
@@ -17,7 +18,6 @@
 #include "state/shell_state.h"
 
 namespace {
-constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
 constexpr int16_t PlayerTwoCharacter = 1;
 // Both the loser's texts and the winner's sequence run 100 frames from the loss.
 constexpr int32_t LossDelay = 100;
@@ -71,7 +71,7 @@ void LeaveMode() {
   StopMusic();
   ReleaseScene();
   UnloadCharacter(PlayerTwoCharacter);
-  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
+  FreeVsModePictures();
 }
 
 // One round; false when the players left the game.
@@ -96,7 +96,7 @@ void VsTwoPlayerMode() {
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
   ShowNowLoading();
-  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
+  LoadVsModePictures();
   MatchPointTarget = MatchPointOption();
   EnterGameMode();
   RoundNumber = 0;

@@ -25,12 +25,22 @@ class BackendImpl {
   virtual void FillKeyboard(uint8_t state[256]) = 0;
   virtual void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) = 0;
   virtual void ShowCursor(bool visible) = 0;
+  // Desktop full screen or a window. Headless there is no window: the state
+  // is only kept.
+  virtual void SetFullScreen(bool full) { fullScreen_ = full; }
+  virtual bool FullScreen() const { return fullScreen_; }
   // A message box of the desktop's own, for the times when the game's window
   // shows nothing (before the display is set up, after it is shut down).
   virtual void ShowStandaloneMessage(const std::string& /*text*/, const std::string& /*caption*/) {}
   // False once a headless script has nothing more to give.
   virtual bool InputLeft() { return true; }
+
+ private:
+  bool fullScreen_ = false;
 };
+
+// Tells the game the player switched full screen (Alt+Enter, F11).
+void ReportFullScreenSwitch(bool full);
 
 // The backend in force; before Start (and after Stop) an inert headless one,
 // so that code under test can use the platform without starting it.

@@ -22,6 +22,7 @@ struct DisplayState {
 
 DisplayState display;
 void (*presentObserver)() = nullptr;
+void (*fullScreenObserver)(bool) = nullptr;
 
 bool IsDisplaySize(int32_t w, int32_t h) { return (w == 640 && h == 480) || (w == 320 && h == 240); }
 
@@ -35,6 +36,10 @@ int32_t ScreenToDisplay(int32_t v) { return display.width > 0 ? v * display.widt
 int32_t DisplayToScreen(int32_t v) { return display.width > 0 ? v * 320 / display.width : v; }
 
 const Surface& ShownDisplay() { return display.shown; }
+
+void ReportFullScreenSwitch(bool full) {
+  if (fullScreenObserver) fullScreenObserver(full);
+}
 
 }  // namespace detail
 
@@ -94,5 +99,9 @@ void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) 
 }
 
 void ShowCursor(bool visible) { detail::Active().ShowCursor(visible); }
+
+bool DisplayFullScreen() { return detail::Active().FullScreen(); }
+void SetDisplayFullScreen(bool full) { detail::Active().SetFullScreen(full); }
+void SetFullScreenObserver(void (*observer)(bool full)) { fullScreenObserver = observer; }
 
 }  // namespace plat

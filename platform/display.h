@@ -34,4 +34,10 @@ void PresentDisplaySurface(const Surface& displaySized);
 
 void ShowCursor(bool visible);
 
+// Desktop full screen or a window. The player switches with Alt+Enter or F11;
+// the observer hears of every such switch (not of SetDisplayFullScreen).
+bool DisplayFullScreen();
+void SetDisplayFullScreen(bool full);
+void SetFullScreenObserver(void (*observer)(bool full));
+
 }  // namespace plat

@@ -93,20 +93,27 @@ std::optional<uint32_t> ParseValue(std::string_view text) {
   return static_cast<uint32_t>(magnitude);
 }
 
-bool FindValue(std::string_view text, std::string_view keyPath, std::string_view name, uint32_t& value) {
+bool FindText(std::string_view text, std::string_view keyPath, std::string_view name, std::string& value) {
   bool inSection = false;
   for (const std::string_view raw : SplitLines(text)) {
     const Line line = Classify(raw);
     if (line.kind == Kind::Section || line.kind == Kind::BrokenSection) {
       inSection = line.kind == Kind::Section && SameName(line.section, keyPath);
     } else if (line.kind == Kind::Value && inSection && SameName(line.name, name)) {
-      const std::optional<uint32_t> parsed = ParseValue(line.value);
-      if (!parsed) return false;
-      value = *parsed;
+      value = std::string(line.value);
       return true;
     }
   }
   return false;
+}
+
+bool FindValue(std::string_view text, std::string_view keyPath, std::string_view name, uint32_t& value) {
+  std::string found;
+  if (!FindText(text, keyPath, name, found)) return false;
+  const std::optional<uint32_t> parsed = ParseValue(found);
+  if (!parsed) return false;
+  value = *parsed;
+  return true;
 }
 
 bool SetValue(std::string& text, std::string_view keyPath, std::string_view name, uint32_t value) {

@@ -13,6 +13,10 @@ namespace plat::ini {
 // its two's complement). Anything else is unreadable.
 std::optional<uint32_t> ParseValue(std::string_view text);
 
+// The text of the first NAME line under a matching section, as written;
+// false when there is none.
+bool FindText(std::string_view text, std::string_view keyPath, std::string_view name, std::string& value);
+
 // The first NAME line under a matching section decides; false when there is
 // none or it does not hold a readable number.
 bool FindValue(std::string_view text, std::string_view keyPath, std::string_view name, uint32_t& value);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "platform/script.h"
@@ -60,6 +61,18 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+std::string KeyDisplayName(int32_t key) {
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+  if (key >= 96 && key <= 105) return "Pad " + std::to_string(key - 96);
+  for (const KeyName& k : kKeyNames) {
+    if (k.key != key && k.sideKey != key) continue;
+    std::string name(k.name);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+  }
+  return "Key " + std::to_string(key);
+}
 
 bool LookUpKeyName(std::string_view name, int32_t& key, int32_t& sideKey) {
   sideKey = 0;

@@ -14,6 +14,7 @@ MusicPlayer* player = nullptr;
 bool playerAudible = false;
 int32_t openDevice = 0;
 int32_t lastDevice = 0;
+int32_t musicVolume = 100;
 
 MusicPlayer& Player() {
   const bool audible = SoundOutputAudible();
@@ -26,6 +27,9 @@ MusicPlayer& Player() {
 }
 
 }  // namespace
+
+void SetMusicVolume(int32_t percent) { musicVolume = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+int32_t MusicVolume() { return musicVolume; }
 
 int32_t OpenMusicFile(const std::string& path, uint32_t lengthMs, std::string& error) {
   if (openDevice != 0) CloseMusicDevice(openDevice);

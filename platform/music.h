@@ -20,6 +20,10 @@ bool PlayMusicDevice(int32_t device, std::string& error);
 // Stops and closes; no notice follows.
 void CloseMusicDevice(int32_t device);
 bool MusicDevicePlaying(int32_t device);
+// How loud the music plays, in percent of full (clamped to 0..100); it
+// applies from the next play on.
+void SetMusicVolume(int32_t percent);
+int32_t MusicVolume();
 // Posts the notice of a play that has ended. The event gathering calls it;
 // calling it more often does no harm.
 void ServiceMusic();

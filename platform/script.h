@@ -35,5 +35,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, Script
 // Virtual key for a script key name ("space", "kp4", "f10", "a" ...), with the
 // left-hand variant for shift, ctrl and alt. False for an unknown name.
 bool LookUpKeyName(std::string_view name, int32_t& key, int32_t& sideKey);
+// How a player reads a virtual key: "Space", "Left", "A", "Pad 0", "Key 250".
+std::string KeyDisplayName(int32_t key);
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "platform/ini_text.h"
 #include "platform/paths.h"
+#include "platform/script.h"
 
 namespace plat {
 namespace {
@@ -44,6 +45,19 @@ const std::string& SettingsFile() {
 bool ReadSetting(const std::string& keyPath, const std::string& name, uint32_t& value) {
   std::string text;
   return ReadWhole(SettingsFile(), text) == ReadStatus::Ok && ini::FindValue(text, keyPath, name, value);
+}
+
+bool ReadKeySetting(const std::string& keyPath, const std::string& name, uint32_t& value) {
+  std::string text, found;
+  if (ReadWhole(SettingsFile(), text) != ReadStatus::Ok || !ini::FindText(text, keyPath, name, found)) return false;
+  if (const std::optional<uint32_t> number = ini::ParseValue(found)) {
+    value = *number;
+    return true;
+  }
+  int32_t key = 0, sideKey = 0;
+  if (!LookUpKeyName(found, key, sideKey)) return false;
+  value = static_cast<uint32_t>(key);
+  return true;
 }
 
 bool WriteSetting(const std::string& keyPath, const std::string& name, uint32_t value) {

@@ -13,6 +13,7 @@ namespace {
 // their voices into it, whatever order the statics go in.
 SoundLayer* layer = nullptr;
 bool silentNoticeGiven = false;
+int32_t effectVolume = 100;
 
 }  // namespace
 
@@ -36,6 +37,9 @@ void CloseSoundOutput() {
 }
 
 bool SoundOutputAudible() { return layer && layer->Audible(); }
+
+void SetEffectVolume(int32_t percent) { effectVolume = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+int32_t EffectVolume() { return effectVolume; }
 
 VoiceId CreateVoice(const WaveFormat& format, const uint8_t* samples, uint32_t size) {
   if (!layer || samples == nullptr || size == 0 || SampleLengthMs(format, size) == 0) return 0;

@@ -38,6 +38,11 @@ bool VoicePlaying(VoiceId voice);
 // Stops the voice and rewinds it to its start.
 void StopVoice(VoiceId voice);
 
+// How loud the voices play, in percent of full (clamped to 0..100); it
+// applies from the next play on.
+void SetEffectVolume(int32_t percent);
+int32_t EffectVolume();
+
 // Length of a sample in milliseconds (0 for an unusable format).
 uint32_t SampleLengthMs(const WaveFormat& format, uint32_t size);
 

@@ -6,6 +6,15 @@
 constexpr int32_t PauseMenuResource = 102;
 constexpr int32_t AboutDialogLarge = 106;
 constexpr int32_t AboutDialogSmall = 113;
+constexpr int32_t KeysDialog = 121;
+
+// The Keys dialog's controls: one button per player and key, fire, left,
+// right, up and down in that order, the line that says what to do, and
+// the button that brings back each player's preset.
+constexpr int32_t KeysButtonPlayer1 = 1001;   // to 1005
+constexpr int32_t KeysButtonPlayer2 = 1011;   // to 1015
+constexpr int32_t KeysPrompt = 1020;
+constexpr int32_t KeysPresets = 1021;
 
 enum MenuCommand : int32_t {
   CmdGameStart = 40001,
@@ -25,6 +34,9 @@ enum MenuCommand : int32_t {
   CmdMusic = 40033,
   CmdResolution640 = 40034,
   CmdResolution320 = 40035,
+  CmdKeys = 40036,
+  CmdSoundVolume25 = 40040,    // 40041 50%, 40042 75%, 40043 100%
+  CmdMusicVolume25 = 40044,    // to 40047
 };
 
 // Commands 200 to 299 select an input device (200 + its index).

@@ -36,6 +36,9 @@ plat::ui::Menu PauseMenu() {
              OptionPopup("Handicap 1P", CmdHandicap1P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
              OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
              Item("Sound", CmdSound), Item("Music", CmdMusic),
+             OptionPopup("Sound Volume", CmdSoundVolume25, {"25%", "50%", "75%", "100%"}),
+             OptionPopup("Music Volume", CmdMusicVolume25, {"25%", "50%", "75%", "100%"}),
+             Item("Keys...", CmdKeys),
              OptionPopup("Screen Resolution", CmdResolution640, {"(640\xC3\x97" "480)", "(320\xC3\x97" "240)"})}),
       Popup("&About", {Item("&Orbtide", CmdAbout)}),
   }};
@@ -71,6 +74,28 @@ const plat::ui::DialogTemplate AboutSmall{
     },
 };
 
+// The Keys dialog, small enough for the 320x240 display: each player's five
+// keys as buttons to press and then the new key. No label has an
+// accelerator, so a letter pressed for a key never presses a button.
+plat::ui::DialogTemplate MakeKeysDialog() {
+  plat::ui::DialogTemplate keys{"Keys", 236, 156, {}};
+  static const char* const rows[5] = {"Fire", "Left", "Right", "Up", "Down"};
+  keys.controls.push_back({ControlKind::Text, -1, "Player 1", {64, 4, 140, 14}});
+  keys.controls.push_back({ControlKind::Text, -1, "Player 2", {152, 4, 228, 14}});
+  for (int32_t row = 0; row < 5; ++row) {
+    const int32_t y = 18 + 18 * row;
+    keys.controls.push_back({ControlKind::Text, -1, rows[row], {6, y + 3, 54, y + 13}});
+    keys.controls.push_back({ControlKind::Button, KeysButtonPlayer1 + row, "", {56, y, 140, y + 16}});
+    keys.controls.push_back({ControlKind::Button, KeysButtonPlayer2 + row, "", {144, y, 228, y + 16}});
+  }
+  keys.controls.push_back({ControlKind::Text, KeysPrompt, "", {6, 110, 230, 132}});
+  keys.controls.push_back({ControlKind::Button, 1, "OK", {8, 136, 68, 152}, true});
+  keys.controls.push_back({ControlKind::Button, KeysPresets, "Presets", {88, 136, 148, 152}});
+  keys.controls.push_back({ControlKind::Button, 2, "Cancel", {168, 136, 228, 152}});
+  return keys;
+}
+const plat::ui::DialogTemplate KeysTemplate = MakeKeysDialog();
+
 }  // namespace
 
 plat::ui::Menu LoadMenuResource(int32_t id) { return id == PauseMenuResource ? PauseMenu() : plat::ui::Menu{}; }
@@ -78,5 +103,6 @@ plat::ui::Menu LoadMenuResource(int32_t id) { return id == PauseMenuResource ? P
 const plat::ui::DialogTemplate* LoadDialogResource(int32_t id) {
   if (id == AboutDialogLarge) return &AboutLarge;
   if (id == AboutDialogSmall) return &AboutSmall;
+  if (id == KeysDialog) return &KeysTemplate;
   return nullptr;
 }

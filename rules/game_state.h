@@ -9,3 +9,6 @@ void ResetRulesState();
 // the harness trace, and the playfield as text for the harness state file.
 uint64_t HashGameState();
 std::string DescribeSidesForState();
+// The random table's 256 entries on one line, as the state file shows it
+// the frame a round starts.
+std::string DescribeRandomTable();

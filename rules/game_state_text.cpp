@@ -67,6 +67,7 @@ void HashField(Hasher& hash, const T& value) {
 struct SideLineItem {
   const char* label;
   const char* fields[2];
+  bool rising = false;  // the seven rising garbage entries, row and kind, follow the label
 };
 constexpr SideLineItem SideLine[] = {
     {"score", {"Score"}},
@@ -81,6 +82,12 @@ constexpr SideLineItem SideLine[] = {
     {"launcher", {"LauncherX", "LauncherY"}},
     {"bounds", {"LeftBound", "RightBound"}},
     {"count", {"FrameCount"}},
+    // What passes between the fields, so that two fields can be checked from outside.
+    {"attack", {"IncomingAttack", "OutgoingAttack"}},
+    {"half", {"AttackHalf"}},
+    {"rising", {}, true},
+    {"cursors", {"TableCursorUp", "TableCursorDown"}},
+    {"character", {"Character"}},
 };
 constexpr int StateRows = 13;
 constexpr int StateColumns = 17;
@@ -89,9 +96,11 @@ constexpr int StateColumns = 17;
 struct SideWords {
   std::map<std::string, int64_t> words;
   const int16_t (*grid)[GridRows] = nullptr;
+  const RisingEntry* rising = nullptr;
   template <typename T>
   void operator()(const char* name, const T& value) {
     if constexpr (std::is_integral_v<T>) words[name] = value;
+    if constexpr (std::is_same_v<T, RisingEntry[RisingColumns]>) rising = value;
   }
   template <typename Cells>
   void operator()(const char*, GridCells<Cells> cells) {
@@ -125,6 +134,10 @@ std::string DescribeSidesForState() {
       for (const char* field : item.fields) {
         if (field) number(side.words.at(field));
       }
+      for (int c = 0; item.rising && side.rising != nullptr && c < RisingColumns; ++c) {
+        number(side.rising[c].Row);
+        number(side.rising[c].Kind);
+      }
     }
     text.push_back('\n');
     for (int r = 0; r < StateRows; ++r) {
@@ -134,5 +147,15 @@ std::string DescribeSidesForState() {
       text.push_back('\n');
     }
   }
+  return text;
+}
+
+std::string DescribeRandomTable() {
+  std::string text = "table";
+  for (const int16_t entry : RandomTable) {
+    text.push_back(' ');
+    text.append(std::to_string(entry));
+  }
+  text.push_back('\n');
   return text;
 }

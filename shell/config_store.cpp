@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/volume_settings.h"
 
 GameConfigRecord GameConfig = DefaultGameConfig;
 RegistrySettings Registry;
@@ -32,7 +33,7 @@ void ReadToggledSwitch(const char* name, int32_t& target) {
 
 void ReadKeyCode(const std::string& name, int32_t& code) {
   uint32_t value = static_cast<uint32_t>(code);
-  ReadRegistryOption(name.c_str(), value);
+  ReadRegistryKeyCode(name.c_str(), value);
   code = static_cast<int32_t>(value);
 }
 
@@ -92,6 +93,7 @@ void LoadConfig() {
   ReadSwitch("OPT_CDR", Registry.cdRepeat);
   ReadSwitch("OPT_JOY1", Registry.joy1Enabled);
   ReadSwitch("OPT_JOY2", Registry.joy2Enabled);
+  LoadVolumes();
 }
 
 void SaveConfig() { SaveOptionFile(OptionFilePath(), GameConfig); }

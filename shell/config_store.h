@@ -10,7 +10,10 @@ void ResetConfig();
 void ApplyKeySets();
 void LoadKeyBindings(int player);
 void ReadRegistryOption(const char* name, uint32_t& value);
+// A key code: a number or a key's name ("space", "left", "a", "kp0", ...).
+void ReadRegistryKeyCode(const char* name, uint32_t& value);
 void WriteRegistryOption(const char* name, uint32_t value);
+void WriteRegistryKeyCode(const char* name, uint32_t value);
 // The settings an installation writes; LoadConfig calls it when none exist.
 void WriteInstallerSettings();
 // ReadRegistryOption notes each value it could not read; after the start-up's

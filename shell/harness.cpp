@@ -3,8 +3,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
 #include "graphics/draw_log.h"
@@ -27,6 +30,7 @@ struct Recorder {
   bool failed = false;        // a record or a shot could not be written
   uint32_t lastTick = 0;
   uint32_t pausedTicks = 0;   // clock time spent in pauses, which present nothing
+  std::string lastTable;      // the random table as last written to the state file
 };
 Recorder R;
 
@@ -154,18 +158,27 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
                 ShellState.ScreenName, static_cast<int>(ShellState.GameMode), static_cast<int>(FieldLayout),
                 static_cast<int>(RoundNumber));
-  return line + DescribeSidesForState();
+  std::string block = line + DescribeSidesForState();
+  // A round starts by filling the random table: its first frame shows it.
+  std::string table = DescribeRandomTable();
+  if (table != R.lastTable) {
+    block += table;
+    R.lastTable = std::move(table);
+  }
+  return block;
 }
 
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();
-  return R.failed || !recordsWritten ? 1 : 0;
+  const bool soundsWritten = SoundLogWritten();
+  return R.failed || !recordsWritten || !soundsWritten ? 1 : 0;
 }
 
 bool StartHarness(const HarnessOptions& options) {
   R = Recorder();
   R.options = options;
   R.tickShotTaken.assign(options.shots.size(), false);
+  R.lastTable = DescribeRandomTable();  // the table before any round is no news
   R.trace = OpenRecord(options.traceFile);
   R.state = OpenRecord(options.stateFile);
   R.drawLog = OpenRecord(options.drawLogFile);

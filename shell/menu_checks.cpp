@@ -3,6 +3,7 @@
 #include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_ids.h"
 #include "shell/menu_option_groups.h"
+#include "shell/volume_settings.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
@@ -36,4 +37,5 @@ void UpdateAllMenuChecks() {
   UpdateHandicap1PChecks();
   UpdateHandicap2PChecks();
   UpdateSwitchChecks();
+  UpdateVolumeChecks();
 }

@@ -7,7 +7,9 @@
 #include "resources/menu_ids.h"
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
+#include "shell/keys_dialog.h"
 #include "shell/menu_option_groups.h"
+#include "shell/volume_settings.h"
 #include "shell/window_proc.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
@@ -39,6 +41,7 @@ void OnMenuCommand(int32_t command) {
     SelectInputDevice(low - FirstDeviceCommand);
     return;
   }
+  if (OnVolumeCommand(command)) return;
   if (const MenuOptionGroup* group = FindMenuOptionGroup(command)) {
     GameConfig.*group->field = static_cast<int16_t>(command - group->firstCommand + 1);
     if (group->refillsCredits) RefillCreditsInAttract();
@@ -68,6 +71,9 @@ void OnMenuCommand(int32_t command) {
       break;
     case CmdExit:
       ExitGame();
+    case CmdKeys:
+      ShowKeysDialog();
+      break;
     case CmdAbout:
       plat::SuppressImeWindow();
       ShowAboutDialog();

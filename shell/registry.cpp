@@ -10,26 +10,39 @@ namespace {
 constexpr const char* Caption = "Orbtide";
 }
 
+namespace {
 // A value that cannot be read leaves value as it was: the caller's fallback.
-void ReadRegistryOption(const char* name, uint32_t& value) {
+void ReadWith(bool (*read)(const std::string&, const std::string&, uint32_t&), const char* name, uint32_t& value) {
   if (!plat::SettingsFileExists()) {
     plat::MessageBox("resistry open error", Caption);
     NoteUnreadSetting(name);
     return;
   }
-  uint32_t read = 0;
-  if (!plat::ReadSetting(EarlierEditionKey, name, read)) {
+  uint32_t found = 0;
+  if (!read(EarlierEditionKey, name, found)) {
     plat::MessageBox("resistry read error", Caption);
     NoteUnreadSetting(name);
     return;
   }
-  value = read;
+  value = found;
 }
+}  // namespace
+
+void ReadRegistryOption(const char* name, uint32_t& value) { ReadWith(plat::ReadSetting, name, value); }
+
+void ReadRegistryKeyCode(const char* name, uint32_t& value) { ReadWith(plat::ReadKeySetting, name, value); }
 
 void WriteRegistryOption(const char* name, uint32_t value) {
   const bool existed = plat::SettingsFileExists();
   if (plat::WriteSetting(OwnEditionKey, name, value)) return;
   plat::MessageBox(existed ? "registry write error" : "registry write error.", Caption);
+}
+
+// Key codes live where the installation put them, which is where start-up
+// reads them.
+void WriteRegistryKeyCode(const char* name, uint32_t value) {
+  if (plat::WriteSetting(EarlierEditionKey, name, value)) return;
+  plat::MessageBox("registry write error", Caption);
 }
 
 // What an installation writes before the first start: the switches and both

@@ -9,6 +9,7 @@
 #include "shell/config_store.h"
 #include "shell/data_files.h"
 #include "shell/shell_hooks.h"
+#include "shell/window_mode.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -63,6 +64,7 @@ int WinMain(const std::string& commandLine) {
     plat::MessageBox("DirectX init fail.", Caption);
     return 0;
   }
+  RestoreWindowMode();
   if (!InitInput()) {
     plat::MessageBox("DirectX Init fail.", Caption);
     return 0;

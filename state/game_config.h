@@ -61,6 +61,9 @@ struct RegistrySettings {
   int32_t cdRepeat = 0;
   int32_t joy1Enabled = 0;
   int32_t joy2Enabled = 0;
+  // Loudness of the effects and of the music, in percent of full (0..100).
+  int32_t soundVolume = 100;
+  int32_t musicVolume = 100;
 };
 
 extern GameConfigRecord GameConfig;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "platform/music.h"
 #include "platform/music_player.h"
 
 namespace plat {
@@ -39,6 +40,7 @@ class SdlMusicPlayer final : public MusicPlayer {
       return false;
     }
     Halt();
+    Mix_VolumeMusic(MIX_MAX_VOLUME * MusicVolume() / 100);
     if (Mix_PlayMusic(music_, 1) != 0) {
       error = Mix_GetError();
       return false;

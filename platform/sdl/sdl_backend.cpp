@@ -153,10 +153,19 @@ class SdlBackend final : public BackendImpl {
     SDL_RenderPresent(renderer_);
   }
 
+  void SetFullScreen(bool full) override {
+    if (window_) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  bool FullScreen() const override {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
   void ToggleFullScreen() {
     if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = !FullScreen();
+    SetFullScreen(full);
+    ReportFullScreenSwitch(full);
   }
 
   void Handle(const SDL_Event& event) {

@@ -77,6 +77,7 @@ class SdlSoundLayer final : public SoundLayer {
     SdlVoice* voice = Find(id);
     if (!voice) return false;
     if (Mix_Playing(id - 1)) return true;
+    Mix_Volume(id - 1, MIX_MAX_VOLUME * EffectVolume() / 100);
     return Mix_PlayChannel(id - 1, voice->sample->chunk, loop ? -1 : 0) >= 0;
   }
 

@@ -148,6 +148,13 @@ int32_t Dialog::FirstVisibleRow(const Control& list) const {
 }
 
 void Dialog::Key(int32_t key, bool shift) {
+  if (capturing_) {
+    capturing_ = false;
+    dropNextChar_ = true;
+    if (proc_) proc_(*this, DialogMessage::KeyCaptured, key);
+    return;
+  }
+  dropNextChar_ = false;
   Control* focused = focus_ >= 0 ? &controls_[static_cast<size_t>(focus_)] : nullptr;
   const ControlKind kind = focused ? focused->form.kind : ControlKind::Text;
   if (key == KeyTab) {
@@ -178,6 +185,10 @@ void Dialog::Key(int32_t key, bool shift) {
 }
 
 void Dialog::Char(int32_t character) {
+  if (dropNextChar_) {
+    dropNextChar_ = false;  // the character of the key just captured
+    return;
+  }
   if (character < 32 || character > 126) return;
   if (focus_ < 0 || controls_[static_cast<size_t>(focus_)].form.kind != ControlKind::Edit) {
     // Outside an edit field a button's accelerator presses it.

@@ -32,7 +32,8 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
-enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer };
+// KeyCaptured carries the virtual key as its id (see Dialog::CaptureKey).
+enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer, KeyCaptured };
 
 class Dialog;
 // Returns nonzero when it handled the message.
@@ -70,6 +71,11 @@ class Dialog {
   uint32_t TimerDue() const { return timerStart_ + timerPeriod_; }
   // Sends the timer's message when it is due at the clock reading now.
   void TimerTick(uint32_t now);
+  // The next key pressed, whichever it is (Tab, Escape and Enter included),
+  // goes to the procedure as KeyCaptured instead of working the dialog;
+  // a character it types is dropped. Capturing ends with that key.
+  void CaptureKey() { capturing_ = true; }
+  bool Capturing() const { return capturing_; }
   // Identifier of the control with the keyboard focus (0 when none).
   int32_t Focus() const;
 
@@ -108,6 +114,8 @@ class Dialog {
   bool ended_ = false;
   int32_t result_ = 0;
   bool timerArmed_ = false;
+  bool capturing_ = false;
+  bool dropNextChar_ = false;
   uint32_t timerPeriod_ = 0, timerStart_ = 0;
 };
 

@@ -8,10 +8,10 @@ namespace e2e {
 namespace {
 
 TEST_F(GameRun, AttractCycleRunsFromLogoBackToLogo) {
-  ASSERT_EQ(Run("home", "--frames 1800 --trace " + Path("cycle.trace").string()), 0) << ReadText(Path("run.err"));
-  const std::vector<std::string> expected = {"loading", "logo",    "title", "intro", "demo",
-                                             "title",   "howto",   "ranking", "intro", "scene",
-                                             "logo",    "title"};
+  ASSERT_EQ(Run("home", "--frames 2100 --trace " + Path("cycle.trace").string()), 0) << ReadText(Path("run.err"));
+  const std::vector<std::string> expected = {"loading", "logo",  "title",  "intro", "demo",
+                                             "title",   "howto", "ranking", "intro", "demovs",
+                                             "scene",   "logo",  "title"};
   EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("cycle.trace")), expected.size()), expected);
 }
 
@@ -33,8 +33,8 @@ TEST_F(GameRun, UntouchedSelectionConfirmsVsCpuAndItsSecondCourse) {
   EXPECT_LE(tickAtConfirm, 1741u + 10);
   // 20 frames of blinking, 21 of the slide, then the same wait again.
   EXPECT_NEAR(static_cast<double>(confirms[1] - confirms[0]), 19 + 21 + 348, 3);
-  // The VS CPU game is still to come: it goes straight back to the logo.
-  const uint32_t after = FirstFrameOf(trace, "logo", confirms[1]);
+  // The VS CPU game follows: its first stage's walk across the world map.
+  const uint32_t after = FirstFrameOf(trace, "walk", confirms[1]);
   EXPECT_GT(after, confirms[1]);
   EXPECT_LT(after, confirms[1] + 25);
 }

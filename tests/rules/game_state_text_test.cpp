@@ -41,6 +41,44 @@ TEST_F(GameStateText, TwoSidesWithThirteenRowsOfSeventeenCells) {
   EXPECT_EQ(rows, 26);
 }
 
+TEST_F(GameStateText, SideLineEndsWithTheAttacksTheRisingGarbageAndTheCursors) {
+  BuildField(2, 0, {"1 2"});
+  PlayerState[1].IncomingAttack = 9;
+  PlayerState[1].OutgoingAttack = 4;
+  PlayerState[1].AttackHalf = 1;
+  PlayerState[1].RisingGarbage[0] = {11, 3};
+  PlayerState[1].RisingGarbage[6] = {7, 8};
+  PlayerState[1].TableCursorUp = 17;
+  PlayerState[1].TableCursorDown = 200;
+  PlayerState[1].Character = 14;
+  std::istringstream text(DescribeSidesForState());
+  std::string line, side1;
+  while (std::getline(text, line))
+    if (line.rfind("side 1 ", 0) == 0) side1 = line;
+  const size_t at = side1.find(" count ");
+  ASSERT_NE(at, std::string::npos) << side1;
+  std::istringstream rest(side1.substr(at));
+  std::string word;
+  int count = -1;
+  rest >> word >> count;
+  std::string tail;
+  std::getline(rest, tail);
+  EXPECT_EQ(tail, " attack 9 4 half 1 rising 11 3 0 0 0 0 0 0 0 0 0 0 7 8 cursors 17 200 character 14");
+}
+
+TEST_F(GameStateText, TableLineHoldsAllEntriesInOrder) {
+  for (int i = 0; i < RandomTableSize; ++i) RandomTable[i] = static_cast<int16_t>(i * 100);
+  std::istringstream text(DescribeRandomTable());
+  std::string word;
+  text >> word;
+  EXPECT_EQ(word, "table");
+  std::vector<int> entries;
+  for (int v; text >> v;) entries.push_back(v);
+  ASSERT_EQ(entries.size(), 256u);
+  EXPECT_EQ(entries[0], 0);
+  EXPECT_EQ(entries[255], 25500);
+}
+
 TEST_F(GameStateText, HashFollowsTheState) {
   BuildField(1, 0, {"1 2 3"});
   const uint64_t first = HashGameState();

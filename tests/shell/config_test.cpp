@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/music.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
+#include "resources/menu_ids.h"
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/window_proc.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
 
@@ -132,6 +136,29 @@ TEST_F(Config, WholeRecordRoundTripsByteForByte) {
   EXPECT_EQ(FileBytes(OptionFilePath()), saved);
 }
 
+TEST_F(Config, KeyCodesMayBeWrittenAsKeyNames) {
+  ASSERT_TRUE(WriteOptionFile(OptionFilePath(), Customised()));
+  WriteSettingsText(
+      "[SOFTWARE\\Korvane\\Tidemere\\1.0]\nOPT_SOUND=1\nOPT_MUSIC=1\nOPT_CDR=1\nOPT_JOY1=0\nOPT_JOY2=0\n"
+      "OPT_FIRE1=space\nOPT_LEFT1=Left\nOPT_RIGHT1=d\nOPT_UP1=38\nOPT_DOWN1=kp2\n"
+      "OPT_FIRE2=ctrl\nOPT_LEFT2=a\nOPT_RIGHT2=7\nOPT_UP2=ENTER\nOPT_DOWN2=nokey\n");
+  const std::string boxes = LoadCatchingBoxes();
+  const KeyBinding& p1 = GameConfig.keyBinding[0];
+  const KeyBinding& p2 = GameConfig.keyBinding[1];
+  EXPECT_EQ(p1.fireKey, 32);
+  EXPECT_EQ(p1.leftKey, 37);
+  EXPECT_EQ(p1.rightKey, 'D');
+  EXPECT_EQ(p1.upKey, 38);
+  EXPECT_EQ(p1.downKey, 98);
+  EXPECT_EQ(p2.fireKey, 17);
+  EXPECT_EQ(p2.leftKey, 'A');
+  EXPECT_EQ(p2.rightKey, 7) << "a number is a key code, even a single digit";
+  EXPECT_EQ(p2.upKey, 13);
+  // A name that is no key is unreadable: one box, and the stored code stays.
+  EXPECT_EQ(Count(boxes, "resistry read error"), 1) << boxes;
+  EXPECT_EQ(p2.downKey, Customised().keyBinding[1].downKey);
+}
+
 TEST_F(Config, UnreadableValuesKeepTheFileValuesWithOneBoxEach) {
   GameConfigRecord custom = Customised();
   custom.soundOn = 1;
@@ -177,6 +204,29 @@ TEST_F(Config, MenuTogglesSurviveARestart) {
   uint32_t earlier = 0;
   ASSERT_TRUE(plat::ReadSetting(EarlierEditionKey, "OPT_SOUND", earlier));
   EXPECT_EQ(earlier, 1u) << "the installation's value is left alone";
+}
+
+TEST_F(Config, VolumesChosenInTheMenuSurviveARestartAndReachTheOutput) {
+  LoadConfig();
+  EXPECT_EQ(Registry.soundVolume, 100);
+  EXPECT_EQ(Registry.musicVolume, 100);
+  OnMenuCommand(CmdSoundVolume25 + 1);
+  OnMenuCommand(CmdMusicVolume25);
+  EXPECT_EQ(plat::EffectVolume(), 50);
+  EXPECT_EQ(plat::MusicVolume(), 25);
+  Registry = RegistrySettings();
+  plat::SetEffectVolume(100);
+  plat::SetMusicVolume(100);
+  LoadConfig();
+  EXPECT_EQ(Registry.soundVolume, 50);
+  EXPECT_EQ(Registry.musicVolume, 25);
+  EXPECT_EQ(plat::EffectVolume(), 50);
+  EXPECT_EQ(plat::MusicVolume(), 25);
+  // A value written by hand beyond full is full.
+  plat::WriteSetting(OwnEditionKey, "OPT_SOUNDVOL", 250);
+  LoadConfig();
+  EXPECT_EQ(Registry.soundVolume, 100);
+  EXPECT_EQ(plat::EffectVolume(), 100);
 }
 
 TEST_F(Config, WithoutOwnValuesTheEarlierKeyDecides) {

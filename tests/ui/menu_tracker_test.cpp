@@ -55,12 +55,14 @@ TEST_F(MenuNavigation, TheMenuHasItsItemsInOrder) {
     EXPECT_EQ(menu.popups[0].items[i].IsSeparator(), file[i] == 0) << i;
   }
   const auto& options = menu.popups[1].items;
-  ASSERT_EQ(options.size(), 9u);
+  ASSERT_EQ(options.size(), 12u);
+  EXPECT_EQ(options[9].text, "Music Volume");
+  EXPECT_EQ(options[10].text, "Keys...");
   EXPECT_EQ(options.back().text, "Screen Resolution");
   EXPECT_EQ(options.back().items[0].text, "(640\xC3\x97" "480)");
   // Every option command sits in exactly one place.
-  for (int32_t command = 40007; command <= 40035; ++command) {
-    const bool exists = command != 40010 && command != 40030;
+  for (int32_t command = 40007; command <= 40047; ++command) {
+    const bool exists = command != 40010 && command != 40030 && (command < 40037 || command > 40039);
     EXPECT_EQ(plat::ui::FindMenuItem(menu, command) != nullptr, exists) << command;
   }
 }
@@ -126,7 +128,7 @@ TEST_F(MenuNavigation, KeyboardWalk) {
       {Right, "bar 1"},               {Right, "bar 2"},         {Right, "bar 0"},
       {Left, "bar 2"},                {Down, "bar 2 > 0"},       {Left, "bar 1 > 0"},
       {Right, "bar 1 > 0 > 0"},       {Down, "bar 1 > 0 > 1"},   {Down, "bar 1 > 0 > 0"},
-      {Escape, "bar 1 > 0"},          {Up, "bar 1 > 8"},         {Up, "bar 1 > 7"},
+      {Escape, "bar 1 > 0"},          {Up, "bar 1 > 11"},        {Up, "bar 1 > 10"},
       {Left, "bar 0 > 0"},            {Up, "bar 0 > 6"},         {Up, "bar 0 > 4"},   // the separator is skipped
       {Escape, "bar 0"},              {character('o'), "bar 1 > 0"},
       {character('g'), "bar 1 > 1"},  {character('G'), "bar 1 > 0"},                  // two items start with G
@@ -153,8 +155,11 @@ TEST_F(MenuNavigation, KeyboardChoicesAndExits) {
       {{Down, Enter}, Result::Chosen, CmdGameStart},
       {{ch('o'), ch('c'), ch('9')}, Result::Chosen, 40014},
       {{ch('a'), ch('o')}, Result::Chosen, CmdAbout},
-      {{Right, Down, Up, Up, Enter}, Result::Chosen, CmdMusic},
-      {{ch('o'), ch('s'), ch('s'), ch('s'), Enter}, Result::Chosen, CmdSound},   // Sound, Screen Resolution, Sound
+      {{Right, Down, Up, Up, Enter}, Result::Chosen, CmdKeys},
+      {{Right, Down, Up, Up, Up, Up, Up, Enter}, Result::Chosen, CmdMusic},
+      {{ch('o'), ch('k')}, Result::Chosen, CmdKeys},
+      // Sound, Sound Volume, Screen Resolution, Sound again
+      {{ch('o'), ch('s'), ch('s'), ch('s'), ch('s'), Enter}, Result::Chosen, CmdSound},
       {{Right, Down, Up, Right, Down, Enter}, Result::Chosen, CmdResolution320},
       {{Escape}, Result::Cancelled, 0},
       {{Down, Escape, Escape}, Result::Cancelled, 0},

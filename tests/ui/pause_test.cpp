@@ -111,20 +111,32 @@ TEST_F(Pause, MenuChoicesEndIt) {
 }
 
 TEST_F(Pause, OneEscapeInsideTheMenuLeavesItAndEndsThePause) {
-  // However deep the menu was opened, one press and release of Escape (or
-  // Pause) resumes the game.
-  const std::pair<const char*, std::string> cases[] = {
-      {"a popup opened by a click", "@40 click " + FileTitle() + "\n@50 down escape\n@52 up escape\n"},
-      {"the bar armed by Alt", "@40 down alt\n@41 up alt\n@50 down escape\n@52 up escape\n"},
-      {"a submenu opened by keyboard", "@40 down f10\n@41 up f10\n@42 type o\n@43 type g\n@44 down right\n"
-                                       "@45 up right\n@50 down escape\n@52 up escape\n"},
-      {"the Pause key in a popup", "@40 click " + FileTitle() + "\n@50 down pause\n@52 up pause\n"},
+  // However deep the menu was opened, and after a choice made from it, one
+  // press and release of Escape (or Pause) resumes the game.
+  struct Case {
+    const char* what;
+    std::string opened;
+    int16_t level;   // what the menu left the level at
   };
-  for (const auto& [what, opened] : cases) {
-    const uint32_t ended = PauseWith("@35 up escape\n" + opened);
-    EXPECT_GE(ended, 52u) << what;
-    EXPECT_LT(ended, 64u) << what;
-    EXPECT_EQ(ShellState.MenuEvent, 0) << what;
+  const Case cases[] = {
+      {"a popup opened by a click", "@40 click " + FileTitle() + "\n", 2},
+      {"the bar armed by Alt", "@40 down alt\n@41 up alt\n", 2},
+      {"a submenu opened by keyboard", "@40 down f10\n@41 up f10\n@42 type o\n@43 type g\n@44 down right\n"
+                                       "@45 up right\n", 2},
+      {"after a choice by keyboard (Game Level, EASY)", "@38 down alt\n@39 up alt\n@44 type o\n@45 type g\n"
+                                                        "@46 down right\n@47 up right\n@48 type e\n", 1},
+      {"after the box a choice brought up", "@40 menu 40034\n@44 down enter\n@45 up enter\n", 2},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"escape", "pause"}) {
+      GameConfig.level = 2;
+      const std::string press = std::string("@50 down ") + key + "\n@52 up " + key + "\n";
+      const uint32_t ended = PauseWith("@35 up escape\n" + c.opened + press);
+      EXPECT_GE(ended, 52u) << c.what << ", " << key;
+      EXPECT_LT(ended, 64u) << c.what << ", " << key;
+      EXPECT_EQ(ShellState.MenuEvent, 0) << c.what << ", " << key;
+      EXPECT_EQ(GameConfig.level, c.level) << c.what << ", " << key;
+    }
   }
 }
 

@@ -98,7 +98,7 @@ const PictureRange Fixed[] = {
     {746, 753, 16, 16, K, Art::RisingBubble, "VS ending rising bubbles"},
     {754, 755, 64, 48, K, Art::Label, "hard course extra, blinking", 0xF04030, "HARD\nCOURSE\nCLEAR!|"},
     {756, 756, 320, 560, O, Art::VsEndingBackdrop, "VS ending tall picture"},
-    {757, 757, 320, 240, O, Art::Scenery, "VS short-course result background"},
+    Named("VsCourseCompleteBackground", {757, 757, 320, 240, O, Art::Scenery, "VS short-course result background"}),
     {758, 758, 32, 32, O, Art::Tile, "puzzle score-screen tile"},
     Named("CourseCompleteBackground",
           {759, 759, 320, 240, O, Art::StageBackground, "puzzle course-complete background"}),
