@@ -17,7 +17,10 @@ bool IsMusicPlaying();
 // The music-finished notice from the window procedure.
 void OnMusicNotify(int32_t code, int32_t device);
 // Harness: one line per effect or music request ("<frame> effect <n>").
-void SetSoundLogFile(const char* path);
+// False when the file cannot be created; SoundLogWritten is false once a
+// line could not be written.
+bool SetSoundLogFile(const char* path);
+bool SoundLogWritten();
 
 // Opens the track and plays it; 1 when it started. The pause resumes the
 // music with it (StartMusic(MusicState.lastMusic, MusicState.lastLoop)).

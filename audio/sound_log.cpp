@@ -15,14 +15,23 @@ std::recursive_mutex& AudioLock() {
   return lock;
 }
 
-void SetSoundLogFile(const char* path) {
+bool SetSoundLogFile(const char* path) {
   std::lock_guard<std::recursive_mutex> guard(AudioLock());
   if (logFile) std::fclose(logFile);
   logFile = nullptr;
   if (path && *path) {
     logFile = std::fopen(path, "w");
     if (!logFile) std::fprintf(stderr, "tidepop: cannot write the sound log %s\n", path);
+    return logFile != nullptr;
   }
+  return true;
+}
+
+bool SoundLogWritten() {
+  std::lock_guard<std::recursive_mutex> guard(AudioLock());
+  if (logFile == nullptr || std::ferror(logFile) == 0) return true;
+  std::fprintf(stderr, "tidepop: cannot write the sound log\n");
+  return false;
 }
 
 void LogSoundRequest(const char* kind, int32_t number) {

@@ -138,6 +138,10 @@ void EndGameInOrder() {
   if (Hooks.exitGame) Hooks.exitGame();
 }
 
+void RunPause() {
+  if (Hooks.pauseGame) Hooks.pauseGame();
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {

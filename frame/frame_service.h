@@ -22,3 +22,5 @@ void MenuFlagsChanged();
 void SaveOptions();
 // The orderly exit (options saved); returns only when none is installed.
 void EndGameInOrder();
+// The pause, as the pause key starts it (the network peer's pause).
+void RunPause();

@@ -24,7 +24,8 @@ void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
   for (PlayerStateRecord& side : PlayerState) side.FrameCount += 1;
   TransferAttacks(plan.handicap);
   RestoreBackground();
-  for (int16_t i = 0; i < 2; ++i) {
+  for (int16_t step = 0; step < 2; ++step) {
+    const auto i = static_cast<int16_t>((plan.firstSide + step) & 1);
     CurrentPlayer = i;
     // A side already stopped by the other's loss this frame cannot lose too.
     const bool playing = PlayerState[i].ClearFrame == 0 && PlayerState[i].LoseFrame == 0;

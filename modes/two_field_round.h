@@ -29,6 +29,9 @@ struct TwoFieldRoundPlan {
   bool (*wait)(uint32_t deadline) = nullptr;
   // Called last in the frame: the computer's commands for its sides.
   void (*commands)() = nullptr;
+  // The side whose field is updated first: network play updates the parent
+  // copy's player first on both copies.
+  int16_t firstSide = 0;
 };
 
 // The frame up to the overlay: nothing is presented.

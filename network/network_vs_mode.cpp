@@ -1,6 +1,259 @@
-// The network two-player mode. Its rounds run the two-player round sequencer,
-// which this build does not have yet: a session that was set up is left at
-// once, in order, and the main loop goes on to the attract cycle.
-#include "network/network.h"
+// The two-player game between two copies: each shows its own player on the
+// left, both play both fields on the same two commands per frame, the
+// parent's player's field updated first, and every round starts from the
+// parent's random table.
+#include <cstddef>  // before the display headers, which use size_t
 
-void NetworkVsMode() { CloseNetworkSession(); }
+#include "audio/audio.h"
+#include "frame/frame_service.h"
+#include "graphics/pictures.h"
+#include "modes/modes.h"
+#include "modes/two_field_round.h"
+#include "modes/two_player_overlay.h"
+#include "network/lockstep.h"
+#include "network/mirror_check.h"
+#include "network/net_handshakes.h"
+#include "network/net_state.h"
+#include "network/network.h"
+#include "rules/rules.h"
+#include "state/command_codes.h"
+#include "state/menu_event_codes.h"
+#include "state/round_words.h"
+#include "state/shell_state.h"
+
+namespace {
+
+constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
+constexpr int16_t WaitingBackground = 2355;
+constexpr int16_t PeerCharacter = 1;
+constexpr int16_t WaitingMusic = 19, RoundMusic = 2;
+constexpr int16_t StartEffect = 12;
+constexpr int32_t LossDelay = 100;
+constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = 2;
+// The harness's autoplay plays this copy's player, as in two-player play.
+constexpr int16_t AutoplaySkill = 6, AutoplayRound = 4;
+// The child looks this long for the parent's player among the session's.
+constexpr int32_t FindPeerMs = 2000, FindPeerSliceMs = 50;
+
+enum RoundEnd { NextRound = 1, ContinuedHere = 0, ContinuedThere = 4 };
+
+uint32_t Deadline = 0;
+
+void TimeBonusAtWinner(int16_t winner) {
+  if (winner != 0) return;
+  PlayerStateRecord& p = PlayerState[0];
+  const int32_t bonus = 50000 - (p.StartTick - 300) * 20;
+  p.TimeBonus = bonus > 50000 ? 50000 : bonus;
+}
+
+void NetworkLoss(int16_t loser) { TwoFieldLoss(loser, LossDelay, LossDelay, TimeBonusAtWinner); }
+
+bool CountdownOn() {
+  for (const PlayerStateRecord& side : PlayerState)
+    if (side.ContinueEnd != 0 && side.RoundEndFrame == 0) return true;
+  return false;
+}
+
+// The frame's wait: this copy's command is scanned (or chosen by the
+// computer), filtered, aimed and sent before the frame period runs out.
+bool ExchangeWait(uint32_t deadline) {
+  PlayerState[0].InputOpen = 1;
+  PlayerState[1].InputOpen = 1;
+  if (ServiceFrame(1)) FilterLocalFire();
+  if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+  ApplyPointerAim(0);
+  if (AutoplayP1 != 0) {
+    if (CountdownOn()) {
+      PlayerState[0].Command = Command::Fire;
+    } else {
+      CpuCommandFor(0, AutoplaySkill, AutoplayRound);
+    }
+  }
+  const int16_t local = PlayerState[0].Command;
+  NoteOwnMirror(PlayerState[0].FrameCount, MirrorHash(), Lockstep.keys.localValue & 0xFF,
+                Lockstep.keys.peerValue & 0xFF);
+  SendLocalKey();
+  while (FrameTicks() < deadline) {
+    ServiceNetwork();
+    ServiceFrame(0);
+    if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+  }
+  PlayerState[0].Command = local;
+  return true;
+}
+
+bool StillPlaying = true;
+
+// After the wait and the cooldowns: the next frame's two commands.
+void TakeKeys() {
+  if (!TakeNextFrameKeys()) {
+    StillPlaying = false;
+    RoundOver = 1;
+    return;
+  }
+  ApplyTakenKeys();
+}
+
+TwoFieldRoundPlan RoundPlan() {
+  TwoFieldRoundPlan plan;
+  plan.handicap = true;
+  plan.idleX = 144;
+  plan.idleY = 184;
+  plan.loss = NetworkLoss;
+  plan.overlay = TwoPlayerOverlay;
+  plan.filteredSides = 0;
+  plan.aimedSides = 0;
+  plan.wait = ExchangeWait;
+  plan.commands = TakeKeys;
+  plan.firstSide = NetworkSession.isParent ? 0 : 1;
+  return plan;
+}
+
+void ShowWaitingFrame() {
+  RestoreBackground();
+  PlayerState[0].FrameCount += 1;
+  CharacterIdleAnimation(144, 96);
+  PresentFrame();
+}
+
+// The rest of a waiting frame, ended early when the child's player
+// appears; false when the players left while waiting.
+bool PaceWaitingFrame() {
+  NetworkIdle();
+  while (FrameTicks() < Deadline && !ShellState.NetworkGameActive) {
+    ServiceNetwork();
+    ServiceFrame(0);
+    if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+  }
+  Deadline += FramePeriod;
+  return true;
+}
+
+void OpenMode() {
+  ShellStateRecord& s = ShellState;
+  s.PauseAllowed = 1;
+  s.StartKeyActive = 0;
+  PlaySoundEffect(StartEffect);
+  ShowNowLoading();
+  for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
+  LoadCharacter(PeerCharacter);
+  LoadPicture(WaitingBackground);
+  TilePicture(WaitingBackground);
+  FreePicture(WaitingBackground);
+  DrawText8Centered(160, 80, "NETWORK PLAY");
+  DrawText8Centered(160, 160, "PLEASE WAIT");
+  CreateScene(plat::Rect{0, 0, 320, 240});
+  CaptureScene();
+  PlayerState[0].FieldState = 0;
+  PlayerState[1].FieldState = 0;
+  PlayerState[0].FrameCount = 0;
+  PlayMusic(WaitingMusic, 1);
+  s.GameStartEnabled = 0;
+  s.ReturnToDemoEnabled = 1;
+  s.AttractActive = 0;
+  MenuFlagsChanged();
+  Deadline = FrameTicks() + FramePeriod;
+  s.NetworkGameActive = 0;
+  SetScreenName("network");
+}
+
+void CloseMode() {
+  StopMusic();
+  CloseNetworkSession();
+  ReleaseScene();
+  for (const auto& range : ModePictures) FreePictureRange(range[0], range[1]);
+  UnloadCharacter(PeerCharacter);
+}
+
+// The parent waits for the child's player; the child looks for the parent's.
+bool FindPeer() {
+  if (NetworkSession.isParent) {
+    while (!ShellState.NetworkGameActive) {
+      ShowWaitingFrame();
+      if (!PaceWaitingFrame()) return false;
+      if (!NetworkSession.directPlay) return false;
+    }
+    return true;
+  }
+  ShowWaitingFrame();
+  for (int32_t waited = 0; NetworkSession.directPlay && waited < FindPeerMs; waited += FindPeerSliceMs) {
+    for (const uint32_t id : NetworkSession.directPlay->Players()) {
+      if (id == NetworkSession.localPlayer) continue;
+      NetworkSession.peerPlayer = id;
+      ShellState.NetworkGameActive = 1;
+      return true;
+    }
+    WaitForNetworkMail(FindPeerSliceMs);
+    ServiceNetwork();
+  }
+  ShowNetworkMessage("faild to find other player.");
+  return false;
+}
+
+void SetUpGame() {
+  RoundNumber = 0;
+  ShellState.GameMode = TwoPeopleMode;
+  ShellState.CourseChoice = NetworkCourse;
+  MatchPointTarget = NetworkMatchPoint;
+  Level = NetworkLevel;
+  for (int16_t side = 0; side < 2; ++side) {
+    PlayerState[side].Score = 0;
+    PlayerState[side].Character = side;
+    PlayerState[side].MatchesWon = 0;
+  }
+}
+
+// One round from the table exchange to its last frame; false when left.
+bool PlayRound() {
+  RoundNumber = static_cast<int16_t>(RoundNumber + 1);
+  FillRandomTable();
+  if (!ExchangeTableAndStart()) return false;
+  TwoPlayerOverlayState = TwoPlayerOverlayRecord{};
+  SetScreenName("netvs");
+  LoadVsMap();
+  StartLockstep();
+  RoundOver = 0;
+  PlayMusic(RoundMusic, 1);
+  if (!LockstepPreRoll()) return false;
+  DebugTrace("exit head wait");
+  ApplyTakenKeys();
+  StillPlaying = true;
+  if (!PlayTwoFieldRound(RoundPlan()) || !StillPlaying) return false;
+  DebugTrace("exit loop");
+  return true;
+}
+
+// Rounds and matches until the countdown runs out; false when left.
+bool PlayMatches() {
+  for (;;) {
+    DebugTrace("begin stage");
+    ShellState.PauseAllowed = 1;
+    ShellState.StartKeyActive = 0;
+    for (PlayerStateRecord& side : PlayerState) side.RoundsWon = 0;
+    do {
+      if (!PlayRound()) return false;
+    } while (RoundResult == NextRound);
+    if (RoundResult == ContinuedHere) {
+      DebugTrace("Conti Game");
+      SendNetMessage("conti", 0);
+    } else if (RoundResult == ContinuedThere) {
+      DebugTrace("Conti from other ");
+    } else {
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+void NetworkVsMode() {
+  OpenMode();
+  if (!FindPeer()) return CloseMode();
+  SetUpGame();
+  if (PlayMatches()) {
+    GameOverScene();
+    SetScreenName("network");
+    ExchangeEnd();
+  }
+  CloseMode();
+}

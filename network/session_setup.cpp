@@ -60,7 +60,9 @@ int32_t ErrorFor(plat::net::OpenError error) {
 std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address, plat::net::OpenError& error) {
   for (int32_t slice = 0; slice < LobbyWaitSlices; ++slice) {
     auto session = plat::net::JoinSession(address, GameIdentity, error);
-    if (session || error != plat::net::OpenError::CannotConnect) return session;
+    // Refused or unanswered: the host may not be listening yet.
+    const bool notYet = error == plat::net::OpenError::CannotConnect || error == plat::net::OpenError::NoAnswer;
+    if (session || !notYet) return session;
     PumpMessages();
     std::this_thread::sleep_for(std::chrono::milliseconds(LobbyWaitSliceMs));
   }
@@ -72,7 +74,7 @@ std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address
 int32_t ConnectThroughLobby() {
   DebugTrace("start connect using lobby");
   const char* text = std::getenv("TIDEPOP_LOBBY");
-  if (!text) {
+  if (!text || *text == '\0') {
     DebugTrace("fail GetConnectionSetting of size");
     return ErrorNotLobbied;
   }

@@ -34,8 +34,8 @@ const plat::ui::DialogTemplate SessionList{
     128,
     {
         {ControlKind::List, NetworkListControl, "", {10, 10, 240, 92}},
-        {ControlKind::Button, 1, "Create Session", {10, 100, 96, 118}},
-        {ControlKind::Button, JoinCommand, "Join", {104, 100, 164, 118}, true},
+        {ControlKind::Button, 1, "&Create Session", {10, 100, 96, 118}},
+        {ControlKind::Button, JoinCommand, "&Join", {104, 100, 164, 118}, true},
         {ControlKind::Button, 2, "Cancel", {172, 100, 240, 118}},
     },
 };

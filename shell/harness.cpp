@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
 #include "graphics/draw_log.h"
@@ -169,7 +170,8 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
 
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();
-  return R.failed || !recordsWritten ? 1 : 0;
+  const bool soundsWritten = SoundLogWritten();
+  return R.failed || !recordsWritten || !soundsWritten ? 1 : 0;
 }
 
 bool StartHarness(const HarnessOptions& options) {

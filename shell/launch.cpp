@@ -42,7 +42,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
     std::fprintf(stderr, "tidepop: the %s backend cannot start\n", options.headless ? "headless" : "SDL");
     return 1;
   }
-  if (!options.soundLogFile.empty()) SetSoundLogFile(options.soundLogFile.c_str());
+  if (!options.soundLogFile.empty() && !SetSoundLogFile(options.soundLogFile.c_str())) return 1;
   if (!StartHarness(options)) return 1;
   WinMain(parsed.gameCommandLine);
   return 1;

@@ -1,8 +1,12 @@
-// No window and no devices: time is virtual, frames stay in memory and input
+// No window and no devices: time is virtual (or, on request, real), frames stay in memory and input
 // comes from the script, applied when its frame count or clock tick is due.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "platform/backend_impl.h"
 #include "platform/display.h"
@@ -24,9 +28,26 @@ class HeadlessBackend final : public BackendImpl {
   }
 
   // Every read moves time on by a millisecond, so every busy wait ends.
-  // Atomic because the network thread may read the clock too.
-  uint32_t ClockMs() override { return nowMs_.fetch_add(1); }
+  // Atomic because the network thread may read the clock too. With
+  // TIDEPOP_REAL_CLOCK=1 the clock follows the machine's instead (timing
+  // tests of network play between headless copies), giving up the
+  // processor when read again within the same millisecond.
+  uint32_t ClockMs() override {
+    if (!realClock_) return nowMs_.fetch_add(1);
+    const auto elapsed = [this] {
+      return static_cast<uint32_t>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
+    };
+    uint32_t now = elapsed();
+    if (lastRealMs_.exchange(now) == now) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      now = elapsed();
+      lastRealMs_.store(now);
+    }
+    return now;
+  }
   void AdvanceClockTo(uint32_t ms) override {
+    if (realClock_) return;
     uint32_t now = nowMs_.load();
     while (ms > now && !nowMs_.compare_exchange_weak(now, ms)) {
     }
@@ -103,6 +124,12 @@ class HeadlessBackend final : public BackendImpl {
   }
 
   std::atomic<uint32_t> nowMs_{0};
+  const bool realClock_ = [] {
+    const char* real = std::getenv("TIDEPOP_REAL_CLOCK");
+    return real != nullptr && std::string(real) == "1";
+  }();
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  std::atomic<uint32_t> lastRealMs_{0};
   std::vector<ScriptEvent> byFrame_, byTick_;
   size_t nextFrame_ = 0, nextTick_ = 0;
   std::array<uint8_t, 256> held_{};

@@ -181,6 +181,8 @@ TEST_F(HeadlessRun, RecordsThatCannotBeWrittenFailTheRun) {
   const std::pair<const char*, std::string> cases[] = {
       {"a trace on a full disk", "--trace /dev/full"},
       {"a state file on a full disk", "--state /dev/full"},
+      {"a sound log on a full disk", "--sound-log /dev/full"},
+      {"a sound log in a missing folder", "--sound-log " + Path("none/sounds.txt").string()},
       {"a shot into a missing folder", "--shot 3:" + Path("none/shot.png").string()},
       {"a shot over a folder", "--shot 3:" + Path("a-folder").string()},
       {"a shot at a tick over a folder", "--shot @40:" + Path("a-folder").string()},

@@ -1,0 +1,161 @@
+// Network play between two headless copies over loopback: the two fields stay
+// mirror images frame by frame, a peer that dies ends the game in order, a
+// slow line costs no waits beyond the start, and a hostile peer can neither
+// crash a copy nor make it play on in a different game unnoticed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/network_run.h"
+#include "tests/e2e/raw_peer.h"
+
+namespace {
+
+using e2e::NetworkRun;
+using e2e::ReadText;
+namespace fs = std::filesystem;
+
+const plat::net::Identity GameIdentity{0x24, 0x48, 0x37, 0x82, 0x48, 0x95, 0xD1, 0x11,
+                                       0xBB, 0x91, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Compares the host's and the joiner's netvs frames with the sides swapped;
+// returns how many frames both recorded.
+size_t ExpectMirrored(const fs::path& hostState, const fs::path& joinerState) {
+  const auto host = e2e::NetworkRoundSides(hostState);
+  const auto joiner = e2e::NetworkRoundSides(joinerState);
+  size_t compared = 0, differing = 0;
+  for (const auto& [frame, sides] : host) {
+    const auto other = joiner.find(frame);
+    if (other == joiner.end()) continue;
+    ++compared;
+    if (sides[0] != other->second[1] || sides[1] != other->second[0]) {
+      if (++differing <= 2) {
+        ADD_FAILURE() << "round " << frame.first << " frame " << frame.second << "\nhost left:\n"
+                      << sides[0] << "joiner right:\n" << other->second[1];
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0u) << "of " << compared << " frames";
+  return compared;
+}
+
+// Soak: TIDEPOP_NET_FRAMES raises the count (10000 for the long run).
+TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
+  const int frames = e2e::NetworkFrames(1500);
+  const std::string records = " --autoplay=1 --frames " + std::to_string(frames);
+  const Pair run = RunPair(records + " --state " + Path("host.state").string(),
+                           records + " --state " + Path("joiner.state").string(), 60 + frames / 100);
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
+  EXPECT_GT(compared, static_cast<size_t>(frames) * 9 / 10);
+  for (const char* copy : {"host", "joiner"}) {
+    const std::string err = ReadText(Path(std::string(copy) + ".err"));
+    EXPECT_EQ(err.find("out of step"), std::string::npos) << copy << ": " << err;
+    EXPECT_FALSE(fs::exists(Path(copy) / "desync-report.txt")) << copy;
+  }
+}
+
+TEST_F(NetworkRun, PeerKilledMidRoundEndsTheOtherCopyInOrder) {
+  // A fresh home writes its option file on the orderly way out.
+  WriteScript("close.txt", "5 close\n");
+  ASSERT_EQ(Run("reference", "--frames 100 --script " + Path("close.txt").string()), 0);
+  const std::string reference = OptionFile("reference");
+  ASSERT_FALSE(reference.empty());
+  // The joiner's run is cut without any goodbye well inside the first round.
+  const Pair run = RunPair("--autoplay=1 --frames 20000 --trace " + Path("host.trace").string(),
+                           "--autoplay=1 --frames 250", 60);
+  EXPECT_EQ(run.joiner, 0);
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  const std::string err = ReadText(Path("host.err"));
+  EXPECT_NE(err.find("Network disconnected"), std::string::npos) << err;
+  const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(hostEnded_ - joinerEnded_).count();
+  EXPECT_LT(after, 2000) << "the host took " << after << " ms to end";
+  EXPECT_EQ(OptionFile("host").size(), reference.size());
+  EXPECT_GT(e2e::ReadTrace(Path("host.trace")).size(), 100u);
+}
+
+// 100 ms each way with 20 ms of jitter, both copies on the machine's clock.
+TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
+  port_ = e2e::FreeLoopbackPort();
+  const uint16_t relayPort = e2e::FreeLoopbackPort();
+  const std::string relay = std::string(TIDEPOP_BINARY_DIR) + "/tidepop_netrelay " + std::to_string(relayPort) + " " +
+                            std::to_string(port_) + " 100 20 60 &";
+  ASSERT_EQ(std::system(relay.c_str()), 0);
+  const std::string records = " --autoplay=1 --frames " + std::to_string(e2e::NetworkFrames(180));
+  const Pair run = RunPair(records + " --state " + Path("host.state").string(),
+                           records + " --state " + Path("joiner.state").string(), 55, relayPort,
+                           "TIDEPOP_REAL_CLOCK=1");
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  for (const char* copy : {"host.err", "joiner.err"}) {
+    const std::string err = ReadText(Path(copy));
+    // The notes name the frame; only a round's first frames may wait long.
+    for (size_t at = err.find("frame "); at != std::string::npos; at = err.find("frame ", at + 1)) {
+      const int frame = std::atoi(err.c_str() + at + 6);
+      EXPECT_LE(frame, 2) << copy << ": " << err;
+    }
+  }
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 100u);
+}
+
+// The hand-made peer joins a hosting copy and sends everything a careless or
+// hostile program could: the copy drops each one, says so, plays the frames
+// it was given, notices the false mirror hash, and ends in order when the
+// peer goes.
+TEST_F(NetworkRun, HostilePeerNeitherCrashesNorFoolsTheCopy) {
+  port_ = e2e::FreeLoopbackPort();
+  int status = -1;
+  std::thread copy([&] {
+    status = RunCopy("host", "create 127.0.0.1:" + std::to_string(port_),
+                     "--frames 5000 --trace " + Path("host.trace").string(), 60);
+  });
+  e2e::RawPeer peer;
+  ASSERT_TRUE(peer.Join(port_, GameIdentity, 0x77));
+  peer.SendOversized(600);
+  peer.SendOversized(545);
+  peer.Send(e2e::Image("rn"));
+  peer.Send(e2e::Image("hello"));
+  peer.Send(e2e::Image("rnd", 100));
+  peer.Send(e2e::Image("rnd", 513));
+  peer.Send(e2e::DataImage(-3, 1));
+  peer.Send(e2e::DataImage(100000, 1));
+  peer.Send(e2e::DataImage(1, 99));
+  peer.Send(e2e::Image("paused", 9));
+  peer.Send(e2e::Image("rnd", 512));
+  EXPECT_TRUE(peer.AwaitKind("send", 10000));
+  peer.Send(e2e::Image("start"));
+  EXPECT_TRUE(peer.AwaitKind("OK", 10000));
+  // Keys as a peer sends them, three frames ahead of the copy's; each with a
+  // mirror hash that cannot be the copy's.
+  int32_t copyFrame = 0;
+  std::vector<uint8_t> key;
+  for (int32_t frame = 1; frame <= 80; ++frame) {
+    while (copyFrame < frame - 3 && peer.AwaitKind("data", 10000, &key)) std::memcpy(&copyFrame, key.data() + 8, 4), copyFrame /= 256;
+    if (frame == 5) peer.Send(e2e::DataImage(frame, 200));   // dropped: the copy waits for a good one
+    peer.Send(e2e::DataImage(frame, frame % 2 == 0 ? 2 : 0, true, frame > 4 ? frame - 3 : 0, 0x12345678));
+  }
+  EXPECT_GE(copyFrame, 70);
+  peer.Close();
+  copy.join();
+  EXPECT_EQ(status, 0);
+  const std::string err = ReadText(Path("host.err"));
+  EXPECT_GE(Count(err, "dropped a message"), 8) << err;
+  EXPECT_EQ(Count(err, "skipped a frame"), 2) << err;
+  EXPECT_NE(err.find("out of step"), std::string::npos) << err;
+  EXPECT_NE(err.find("Network disconnected"), std::string::npos) << err;
+  EXPECT_NE(ReadText(Path("host") / "desync-report.txt").find("frame "), std::string::npos);
+  EXPECT_FALSE(OptionFile("host").empty());
+}
+
+}  // namespace
