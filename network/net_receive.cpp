@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "state/round_words.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t ContinueEffect = 11;
 
 void Refuse(const char* reason, size_t size) {
   char text[96];
@@ -57,7 +57,7 @@ bool FilePlayerMessage(const plat::net::Received& message) {
       return false;
     case NetKind::Conti:
       StopMusic();
-      PlaySoundEffect(ContinueEffect);
+      PlaySoundEffect(Effect::Confirm);
       RoundResult = 4;
       RoundOver = 1;
       NetworkWords.FrameKeysReady = 1;
