@@ -3,6 +3,7 @@
 // handshakes into receiveBuffer, and the players coming and going.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "audio/audio.h"
 #include "state/round_words.h"
@@ -19,9 +20,13 @@ namespace {
 
 constexpr int16_t ContinueEffect = 11;
 
-void Refuse(const char* reason, size_t size) {
-  char text[96];
-  std::snprintf(text, sizeof text, "dropped a message of %zu bytes: %s", size, reason);
+// Notes the message with its first bytes, for whoever reads the log.
+void Refuse(const char* reason, const std::vector<uint8_t>& bytes) {
+  char text[160];
+  int used = std::snprintf(text, sizeof text, "dropped a message of %zu bytes (%s):", bytes.size(), reason);
+  for (size_t i = 0; i < bytes.size() && i < 16 && used > 0 && used < static_cast<int>(sizeof text) - 4; ++i) {
+    used += std::snprintf(text + used, sizeof text - static_cast<size_t>(used), " %02x", bytes[i]);
+  }
   NetworkLog(text);
 }
 
@@ -45,7 +50,7 @@ bool FilePlayerMessage(const plat::net::Received& message) {
   NetMessage m;
   const char* reason = "";
   if (!CheckNetMessage(message.bytes.data(), message.bytes.size(), NextKeyFrame(), m, reason)) {
-    Refuse(reason, message.bytes.size());
+    Refuse(reason, message.bytes);
     return false;
   }
   NetworkWords.messageFlag = 1;

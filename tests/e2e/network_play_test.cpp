@@ -52,9 +52,22 @@ size_t ExpectMirrored(const fs::path& hostState, const fs::path& joinerState) {
 // Soak: TIDEPOP_NET_FRAMES raises the count (10000 for the long run).
 TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
   const int frames = e2e::NetworkFrames(1500);
-  const std::string records = " --autoplay=1 --frames " + std::to_string(frames);
-  const Pair run = RunPair(records + " --state " + Path("host.state").string(),
-                           records + " --state " + Path("joiner.state").string(), 60 + frames / 100);
+  // The computer plays the host's player and a script of presses the
+  // joiner's, so the two fields differ and a swap of sides would show.
+  std::string presses;
+  uint32_t pick = 12345;
+  const char* keys[] = {"left", "right", "space", "up"};
+  for (int frame = 40; frame < frames; frame += 5) {
+    pick = pick * 1103515245u + 12345u;
+    const char* key = keys[(pick >> 16) % 4];
+    presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
+  }
+  WriteScript("presses.txt", presses);
+  const std::string records = " --frames " + std::to_string(frames);
+  const Pair run = RunPair(records + " --autoplay=1 --state " + Path("host.state").string(),
+                           records + " --script " + Path("presses.txt").string() + " --state " +
+                               Path("joiner.state").string(),
+                           60 + frames / 100);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
