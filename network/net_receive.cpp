@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int16_t ContinueEffect = 11;
+constexpr size_t PauseStepSize = 6;
 
 // Notes the message with its first bytes, for whoever reads the log.
 void Refuse(const char* reason, const std::vector<uint8_t>& bytes) {
@@ -53,6 +54,8 @@ bool FilePlayerMessage(const plat::net::Received& message) {
     Refuse(reason, message.bytes);
     return false;
   }
+  const bool pauseStep = m.kind == NetKind::Paused && message.bytes.size() == PauseStepSize;
+  if (pauseStep && NetworkWords.stalePauseSteps != 0) return false;
   NetworkWords.messageFlag = 1;
   Keep(message);
   switch (m.kind) {
@@ -68,12 +71,16 @@ bool FilePlayerMessage(const plat::net::Received& message) {
       NetworkWords.FrameKeysReady = 1;
       return false;
     case NetKind::Paused:
+      // The rest of what arrived is acted on too: a pause and its end that
+      // came together leave this copy playing.
       NetworkWords.messageFlag = 2;
+      NetworkWords.stalePauseSteps = 0;
       ShellState.Paused = 1;
-      return true;
+      return false;
     case NetKind::ExitPause:
       ShellState.Paused = 0;
       NetworkWords.messageFlag = 0;
+      NetworkWords.stalePauseSteps = 0;
       return false;
     default:
       return true;

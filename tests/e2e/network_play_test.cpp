@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/network_run.h"
 #include "tests/e2e/raw_peer.h"
@@ -96,6 +98,38 @@ TEST_F(NetworkRun, PeerKilledMidRoundEndsTheOtherCopyInOrder) {
   EXPECT_LT(after, 2000) << "the host took " << after << " ms to end";
   EXPECT_EQ(OptionFile("host").size(), reference.size());
   EXPECT_GT(e2e::ReadTrace(Path("host.trace")).size(), 100u);
+}
+
+// Frames around the pause (290 to 320) at which the round's music (number
+// 2) started again: a pause stops the music and its end starts it again.
+std::vector<uint32_t> MusicRestarts(const fs::path& soundLog) {
+  std::vector<uint32_t> frames;
+  for (const e2e::SoundLine& line : e2e::ReadSounds(soundLog)) {
+    if (line.kind == "music" && line.number == 2 && line.frame >= 290 && line.frame <= 320) {
+      frames.push_back(line.frame);
+    }
+  }
+  return frames;
+}
+
+// The joiner's player pauses at frame 300 and goes on at once: the host
+// pauses with it and goes on with it, once each, and the fields stay
+// mirrored. (Frame-timed lines: the tick of a frame depends on how the two
+// copies meet.)
+TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
+  WriteScript("pause.txt", "300 down escape\n301 up escape\n301 menu 40002\n");
+  const Pair run = RunPair("--autoplay=1 --frames 5000 --sound-log " + Path("host.sounds").string() + " --state " +
+                               Path("host.state").string(),
+                           "--autoplay=1 --frames 800 --script " + Path("pause.txt").string() + " --sound-log " +
+                               Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
+                           60);
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  const std::vector<uint32_t> host = MusicRestarts(Path("host.sounds")), joiner = MusicRestarts(Path("joiner.sounds"));
+  ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
+  ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
+  EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 700u);
 }
 
 // 100 ms each way with 20 ms of jitter, both copies on the machine's clock.
