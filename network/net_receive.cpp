@@ -71,12 +71,12 @@ bool FilePlayerMessage(const plat::net::Received& message) {
       NetworkWords.FrameKeysReady = 1;
       return false;
     case NetKind::Paused:
-      // The rest of what arrived is acted on too: a pause and its end that
-      // came together leave this copy playing.
+      // The pause is acted on before anything after it, even its end, so
+      // that the peer's pause shows here however short it was.
       NetworkWords.messageFlag = 2;
       NetworkWords.stalePauseSteps = 0;
       ShellState.Paused = 1;
-      return false;
+      return true;
     case NetKind::ExitPause:
       ShellState.Paused = 0;
       NetworkWords.messageFlag = 0;

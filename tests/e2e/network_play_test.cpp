@@ -112,15 +112,15 @@ std::vector<uint32_t> MusicRestarts(const fs::path& soundLog) {
   return frames;
 }
 
-// The joiner's player pauses at frame 300 and goes on at once: the host
-// pauses with it and goes on with it, once each, and the fields stay
-// mirrored. (Frame-timed lines: the tick of a frame depends on how the two
-// copies meet.)
+// The joiner's player pauses at frame 300 and goes on at tick 5000 (after
+// the pause began however the two copies met: frames take 5 to 15 ticks):
+// the host pauses with it and goes on with it, once each, and the fields
+// stay mirrored.
 TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
-  WriteScript("pause.txt", "300 down escape\n301 up escape\n301 menu 40002\n");
+  WriteScript("pause.txt", "300 down escape\n301 up escape\n@5000 menu 40002\n");
   const Pair run = RunPair("--autoplay=1 --frames 5000 --sound-log " + Path("host.sounds").string() + " --state " +
                                Path("host.state").string(),
-                           "--autoplay=1 --frames 800 --script " + Path("pause.txt").string() + " --sound-log " +
+                           "--autoplay=1 --frames 1500 --script " + Path("pause.txt").string() + " --sound-log " +
                                Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
                            60);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
@@ -129,7 +129,7 @@ TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
   ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
   ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
   EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
-  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 700u);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u);
 }
 
 // 100 ms each way with 20 ms of jitter, both copies on the machine's clock.

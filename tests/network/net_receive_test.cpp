@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -94,10 +95,15 @@ TEST_F(NetReceive, StalePauseStepsDoNotPauseAgain) {
   ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
 }
 
-TEST_F(NetReceive, PauseAndItsEndArrivingTogetherLeaveThePlayGoing) {
+// A pause is seen before its end, however close behind the end comes.
+TEST_F(NetReceive, APauseShowsEvenWhenItsEndFollowsAtOnce) {
   PeerSends(Text("paused"));
   PeerSends(Text("exitpse"));
   PeerSends(Data(1 * 256));
+  ASSERT_TRUE(WaitForNetworkMail(1000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ServiceNetwork();
+  EXPECT_EQ(ShellState.Paused, 1);
   ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
   EXPECT_EQ(ShellState.Paused, 0);
 }
