@@ -1,5 +1,8 @@
-// Any bytes as a stage map: the fields built from it and a few hundred frames
-// of play on both kinds of update must stay inside every array.
+// Any bytes as a stage map: the fields built from it and some frames of play
+// on one kind of update (the last byte's second bit picks the two-field one)
+// must stay inside every array. Kept short so that it runs thousands of
+// times a second: the shots come from the input, and the computer opponent,
+// the slow part, thinks every fourth frame.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What follows the map steers the launchers.
   const uint8_t* commands = size > sizeof bytes ? data + sizeof bytes : nullptr;
   const size_t commandCount = size > sizeof bytes ? size - sizeof bytes : 0;
-  for (int versus = 0; versus < 2; ++versus) {
+  constexpr int Frames = 100;
+  const int versus = size > 0 ? (data[size - 1] >> 1) & 1 : 0;
+  {
     ResetRulesState();
     ShellState.GameMode = static_cast<int16_t>(versus);
     ShellState.AttractActive = 0;
@@ -36,15 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       BuildPuzzleField();
     }
     for (PlayerStateRecord& side : PlayerState) side.Active = 1;
-    for (int frame = 0; frame < 400; ++frame) {
+    for (int frame = 0; frame < Frames; ++frame) {
       for (int16_t s = 0; s < 1 + versus; ++s) {
         CurrentPlayer = s;
         PlayerStateRecord& side = PlayerState[s];
         ++side.FrameCount;
         side.Command = commandCount > 0 ? static_cast<int8_t>(commands[(frame * 2 + s) % commandCount]) : 1;
         const int16_t result = versus != 0 ? UpdateField2P() : UpdateField1P();
-        if (result != 0) frame = 400;
-        if (versus != 0) side.Command = CpuThink(5, 4);
+        if (result != 0) frame = Frames;
+        if (versus != 0 && frame % 8 == 0) side.Command = CpuThink(5, 4);
       }
       if (versus != 0) TransferAttacks(true);
       StepSpritesHeadless();

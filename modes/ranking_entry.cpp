@@ -69,7 +69,7 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   if (layout.vsCpu) LoadPictureRange(FirstFace, LastFace);
   DrawText8(48, 8, "RANKING");
   DrawText8(208, 8, layout.vsCpu ? "VS CPU" : "PUZZLE");
-  for (int n = 0; n < 5; ++n) DrawRow(table.rows[n], n, layout);
+  DrawRankingRows(table, layout);
   CreateScene(DisplayState.ScreenRect);
   CaptureScene();
   PresentFrame();
@@ -171,6 +171,10 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
 
 }  // namespace
 
+void DrawRankingRows(const RankingTable& table, const RankingLayout& layout) {
+  for (int n = 0; n < 5; ++n) DrawRow(table.rows[n], n, layout);
+}
+
 void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& layout) {
   ShellState.StartKeyActive = 0;
   const int row = InsertRankingEntry(table, PlayerState[0].Score, round);
@@ -186,10 +190,9 @@ void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& la
   if (layout.vsCpu) FreePictureRange(FirstFace, LastFace);
 }
 
-void RankingEntryPuzzle() {
-  RunRankingEntry(GameConfig.puzzleRanking, RoundNumber, {false, 32, 72, 128, 240});
-}
+const RankingLayout PuzzleRankingLayout{false, 32, 72, 128, 240};
+const RankingLayout VsCpuRankingLayout{true, 24, 64, 144, 248};
 
-void RankingEntryVsCpu() {
-  RunRankingEntry(GameConfig.vsCpuRanking, RoundNumber, {true, 24, 64, 144, 248});
-}
+void RankingEntryPuzzle() { RunRankingEntry(GameConfig.puzzleRanking, RoundNumber, PuzzleRankingLayout); }
+
+void RankingEntryVsCpu() { RunRankingEntry(GameConfig.vsCpuRanking, RoundNumber, VsCpuRankingLayout); }

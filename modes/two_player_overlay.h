@@ -6,7 +6,8 @@
 
 // Slots of the sprites the overlay takes away again: the eight letters of a
 // round win when the match is won, and the three banner sprites when the
-// countdown starts (-1: none).
+// countdown starts (-1: none). Each round writes them before it reads them,
+// so a mode loop need not reset the record between rounds.
 struct TwoPlayerOverlayRecord {
   int16_t winLetters[4] = {-1, -1, -1, -1};
   int16_t loseLetters[4] = {-1, -1, -1, -1};

@@ -94,8 +94,10 @@ class Ink {
   Ink& operator=(const Ink&) = delete;
   bool Open() const { return open_; }
 
-  // Pixels of picture `d` (placed as drawn) with ink inside `box`.
-  int InkInside(const Drawn& d, const Drawn& box) {
+  // Pixels of picture `d` (placed as drawn) with ink inside `box`, and how
+  // many of the box's pixels the picture covers at all.
+  int InkInside(const Drawn& d, const Drawn& box, int* covered = nullptr) {
+    if (covered != nullptr) *covered = 0;
     LoadPicture(static_cast<int16_t>(d.picture));
     if (!IsPictureLoaded(static_cast<int16_t>(d.picture))) return 0;
     const PictureEntry* p = Picture(static_cast<int16_t>(d.picture));
@@ -105,6 +107,7 @@ class Ink {
       for (int x = std::max(d.left, box.left); x < std::min(d.right, box.right); ++x) {
         const uint16_t pixel = p->surface->Row(y - d.top)[x - d.left];
         if (!p->surface->keyEnabled || pixel != p->surface->keyValue) ++count;
+        if (covered != nullptr) ++*covered;
       }
     }
     return count;
@@ -165,9 +168,16 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
           const int advance = d.right - d.left;
           if (d.top != t->top || (d.left - t->left) % advance != 0)
             report("ghost " + t->text, Describe(frame, d) + " (letter sprite) ghosts " + Describe(frame, *t));
-        } else if (!d.centred && !GlyphPicture(d.picture) && !Backing(d.picture) && ink.InkInside(d, *t) > 0) {
-          report("ink " + std::to_string(d.picture) + t->text,
-                 Describe(frame, d) + " puts ink into " + Describe(frame, *t));
+        } else if (!d.centred && !GlyphPicture(d.picture) && !Backing(d.picture)) {
+          // A text stands clear of a picture's ink, or wholly on it (a plate
+          // made for it); straddling an edge is what reads badly.
+          int covered = 0;
+          const int inked = ink.InkInside(d, *t, &covered);
+          const int area = (t->right - t->left) * (t->bottom - t->top);
+          if (inked > 0 && !(covered == area && inked == area)) {
+            report("ink " + std::to_string(d.picture) + t->text,
+                   Describe(frame, d) + " puts ink into " + Describe(frame, *t));
+          }
         }
       }
     }
@@ -211,6 +221,17 @@ TEST_F(ScreenTexts, PuzzleGameWithLossesContinuesAndNameEntry) {
               "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n"
               "90 down space\n92 up space\n130 down space\n");
   ExpectClear("hold", "--frames 3000 --script " + Path("hold.txt").string(), 2500);
+}
+
+TEST_F(ScreenTexts, VsCpuCourseOnTheShippedMaps) {
+  // The VS CPU maps are the shipped ones: the run plays on the build's pack.
+  MakeHome("home", 2, false, 1);
+  for (const char* folder : {"COM", "VS"}) {
+    std::error_code error;
+    fs::create_directory_symlink(fs::path(TIDEPOP_BINARY_DIR) / folder, dir_ / "pack" / folder, error);
+  }
+  WriteScript("vs.txt", "10 down space\n12 up space\n20 down space\n22 up space\n90 down space\n92 up space\n");
+  ExpectClear("vs", "--autoplay --frames 2500 --script " + Path("vs.txt").string(), 2000);
 }
 
 TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {

@@ -73,5 +73,24 @@ TEST_F(TwoPlayerRun, ComputerOnBothSidesPlaysMatchAfterMatch) {
   EXPECT_LE(continues, countdowns);
 }
 
+TEST_F(TwoPlayerRun, ReturnToDemonstrationLeavesAtOnce) {
+  ASSERT_EQ(Run("home", "--autoplay=1,2 --frames 300 --script " + Path("start.txt").string() + Records("play")), 0);
+  const std::vector<TraceLine> play = ReadTrace(Path("play.trace"));
+  ASSERT_EQ(play.size(), 300u);
+  ASSERT_EQ(play.back().screen, "versus");
+  // The same round paused, and the menu's "Return to Demonstration".
+  const uint32_t t = play.back().tick;
+  WriteScript("leave.txt", std::string(ChooseTwoPlayers) + "@" + std::to_string(t + 2) + " down escape\n@" +
+                               std::to_string(t + 6) + " up escape\n@" + std::to_string(t + 30) + " menu 40004\n");
+  ASSERT_EQ(Run("home", "--autoplay=1,2 --frames 420 --script " + Path("leave.txt").string() + Records("leave")), 0)
+      << ReadText(Path("run.err"));
+  const std::vector<TraceLine> leave = ReadTrace(Path("leave.trace"));
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus", "logo"};
+  EXPECT_EQ(FirstScreenRuns(leave, expected.size()), expected);
+  const uint32_t logo = FirstFrameOf(leave, "logo", 5);
+  EXPECT_GE(logo, 301u);
+  EXPECT_LE(logo, 303u) << "the round went on after Return to Demonstration";
+}
+
 }  // namespace
 }  // namespace e2e

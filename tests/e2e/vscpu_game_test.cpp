@@ -1,8 +1,10 @@
 // Games against the computer through the harness: each course chosen from
 // the title, stages won by autoplay, a lost stage continued, game overs in
 // the VS CPU ranking, the short course's result, and the VS demonstration.
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "tests/e2e/e2e_run.h"
 
@@ -263,6 +265,41 @@ TEST_F(VsCpuRun, AttractCycleNamesBothDemonstrations) {
   const std::string block = StateBlocks(Path("attract.state"))[demo + 1];
   EXPECT_NE(block.find(" demovs mode 1 layout 2 "), std::string::npos) << block;
   EXPECT_NE(block.find("\ntable "), std::string::npos);
+}
+
+TEST_F(VsCpuRun, ReturnToDemonstrationLeavesTheRoundWithoutRanking) {
+  MakeVsHome("home", 3, 1);
+  ASSERT_EQ(Play("play", StartCourse(2), 500), 0);
+  const std::vector<TraceLine> play = ReadTrace(Path("play.trace"));
+  ASSERT_EQ(play.back().screen, "vscpu");
+  // The same game paused in mid-round, and the menu's "Return to Demonstration".
+  const uint32_t t = play.back().tick;
+  std::string leave = StartCourse(2);
+  for (const auto& [tick, what] : {std::pair{t + 2, " down escape\n"}, {t + 6, " up escape\n"}, {t + 30, " menu 40004\n"}})
+    leave.append("@").append(std::to_string(tick)).append(what);
+  ASSERT_EQ(Play("leave", leave, 700), 0);
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "walk", "encounter", "vscpu", "logo"};
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("leave.trace")), expected.size()), expected);
+  EXPECT_EQ(FirstVsCpuRow(OptionFile("home")).score, 0);
+}
+
+TEST_F(VsCpuRun, AutoplayFinishesTheLongCourseWithTheEndingAndRecordsAll) {
+  MakeVsHome("home", 4, 1);  // nine credits: the computer needs a few continues on the way
+  ASSERT_EQ(Play("long", StartCourse(2), 27700, "--autoplay"), 0) << ReadText(Path("run.err"));
+  const std::vector<TraceLine> trace = ReadTrace(Path("long.trace"));
+  const std::vector<std::string> runs = ScreenRuns(trace);
+  const auto ending = std::find(runs.begin(), runs.end(), "ending");
+  ASSERT_NE(ending, runs.end());
+  // Twelve stages, the first eleven walked to and met; then the ending's bubbles and
+  // pan, the staff pages, the closing picture and the logo, and the ranking.
+  EXPECT_EQ(std::count(runs.begin(), ending, "walk"), 11);
+  EXPECT_EQ(std::count(runs.begin(), ending, "encounter"), 11);
+  EXPECT_EQ(std::vector<std::string>(ending, ending + 4),
+            (std::vector<std::string>{"ending", "staff", "ending", "ranking"}));
+  const uint32_t staff = FirstFrameOf(trace, "staff");
+  EXPECT_EQ(FirstFrameOf(trace, "ending", staff) - staff, 16u);  // one frame a page
+  EXPECT_EQ(FirstVsCpuRow(OptionFile("home")).round, 0);
+  EXPECT_GT(FirstVsCpuRow(OptionFile("home")).score, 0);
 }
 
 }  // namespace

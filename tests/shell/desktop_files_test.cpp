@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -24,9 +23,16 @@ TEST(DesktopFiles, ManualPageNamesEveryOptionOfHelp) {
   ASSERT_FALSE(page.empty());
   // roff writes a minus sign in an option as "\-".
   for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
-  const std::regex option("--[a-z][a-z-]*");
+  // Every "--" followed by a lower-case word (with its hyphens). Scanned by
+  // hand: std::regex trips GCC's uninitialised-use warning in sanitized builds.
+  const auto word = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
   std::set<std::string> options;
-  for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it) options.insert(it->str());
+  for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    if (at + 2 >= usage.size() || usage[at + 2] < 'a' || usage[at + 2] > 'z') continue;
+    size_t end = at + 2;
+    while (end < usage.size() && word(usage[end])) ++end;
+    options.insert(usage.substr(at, end - at));
+  }
   ASSERT_GT(options.size(), 10u);
   for (const std::string& name : options) EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";
 }

@@ -218,7 +218,15 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
           ThickLine(c, x, y, x + Cosine(a) * 4, y + Sine(a) * 4, 1.4, 0xF8F0D0);
         }
       }
-      if (i >= 2) Puff(c, b.left + 2, b.top + 22, 5 - i, 0xF0F8FF);
+      if (i >= 2) {
+        // The air it lets out, in little white puffs before its mouth.
+        for (int32_t k = 0; k < 5 - i; ++k) {
+          const double x = b.left + 3 - 5 * k, y = b.top + 20 + 3 * k, r = 3.2 - 0.6 * k;
+          if (x < 2) break;
+          Ellipse(c, x, y, r + 0.7, r * 0.8 + 0.7, 0xA0B8D0);
+          Ellipse(c, x, y, r, r * 0.8, 0xF8FCFF);
+        }
+      }
       break;
     }
     case Act::FishTaunt: {

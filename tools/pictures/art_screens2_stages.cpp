@@ -461,7 +461,9 @@ void FrameBeam(Canvas& c, int32_t left, int32_t right) {
 // The VS header between the fields: a dark plate behind the round-win slots
 // and "VS", with a bevel that meets the two beams.
 void HeaderPlate(Canvas& c) {
-  constexpr int32_t left = 100, right = 220, bottom = 22;
+  // Between the two scores (side 0's ends at x 104, side 1's starts at 216),
+  // so that no digit straddles its edge; the round-win slots fit exactly.
+  constexpr int32_t left = 104, right = 216, bottom = 22;
   for (int32_t y = 0; y < bottom; ++y) {
     for (int32_t x = left; x < right; ++x) {
       uint32_t colour = Mix(0x182840, 0x304870, y * 256 / bottom);
