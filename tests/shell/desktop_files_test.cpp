@@ -2,9 +2,9 @@
 // every option of --help, and the About box names this platform and version.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -24,9 +24,13 @@ TEST(DesktopFiles, ManualPageNamesEveryOptionOfHelp) {
   ASSERT_FALSE(page.empty());
   // roff writes a minus sign in an option as "\-".
   for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
-  const std::regex option("--[a-z][a-z-]*");
+  // Every "--name" of the usage text.
   std::set<std::string> options;
-  for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it) options.insert(it->str());
+  for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    size_t end = at + 2;
+    while (end < usage.size() && (std::islower(static_cast<unsigned char>(usage[end])) || usage[end] == '-')) ++end;
+    if (end > at + 2) options.insert(usage.substr(at, end - at));
+  }
   ASSERT_GT(options.size(), 10u);
   for (const std::string& name : options) EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";
 }
