@@ -1,7 +1,7 @@
 # Shared set-up for run.sh, test.sh and CI: installs missing Debian packages,
 # then configures and builds one build directory. Sourced, not run.
 TIDEPOP_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev
-  libpng-dev libvorbis-dev libogg-dev libgtest-dev libgmock-dev libbenchmark-dev"
+  libpng-dev libxxhash-dev libvorbis-dev libogg-dev libgtest-dev libgmock-dev libbenchmark-dev"
 
 tidepop_install_packages() {
   local missing=()
@@ -16,8 +16,8 @@ tidepop_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# tidepop_build DIR [cmake options...]
-tidepop_build() {
+# tidepop_configure DIR [cmake options...]
+tidepop_configure() {
   local dir="$1"; shift
   local src
   src="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -26,5 +26,16 @@ tidepop_build() {
   elif [ $# -gt 0 ]; then
     cmake -S "$src" -B "$dir" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "${TIDEPOP_JOBS:-$(nproc)}"
+}
+
+# tidepop_build DIR [cmake options...]: everything, tests and benchmarks too.
+tidepop_build() {
+  tidepop_configure "$@"
+  cmake --build "$1" -j "${TIDEPOP_JOBS:-$(nproc)}"
+}
+
+# tidepop_build_game DIR: the game and its data pack only.
+tidepop_build_game() {
+  tidepop_configure "$1"
+  cmake --build "$1" -j "${TIDEPOP_JOBS:-$(nproc)}" --target tidepop
 }

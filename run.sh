@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source ./build-env.sh
 tidepop_install_packages
-tidepop_build build >&2
+tidepop_build_game build >&2
 exec ./build/tidepop "$@"

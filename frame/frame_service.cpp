@@ -120,9 +120,13 @@ uint32_t FrameTicks() {
 
 void WaitTicks(uint32_t n) {
   const uint32_t end = FrameTicks() + n;
-  while (FrameTicks() < end) {
-  }
+  while (FrameTicks() < end) SleepUntilTick(end);
 }
+
+// A tick begins at its number times 16 ms on the platform clock.
+void IdleUntil(uint32_t deadline) { plat::WaitForInput(deadline << 4); }
+void SleepUntilTick(uint32_t tick) { plat::SleepUntil(tick << 4); }
+void IdleOneTick() { plat::WaitForInputFor(16); }
 
 int32_t PumpMessages() { return DispatchOne(); }
 
@@ -190,6 +194,7 @@ int32_t WaitForFrame(uint32_t deadline) {
   int32_t any = 0;
   do {
     if (ServiceFrame(1)) any = 1;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return any;
 }

@@ -15,6 +15,15 @@ int32_t ServiceFrame(int32_t scanKeys);
 // reaches deadline. Returns 1 when any call reported input.
 int32_t WaitForFrame(uint32_t deadline);
 
+// The waits give the processor away instead of spinning. A wait loop that
+// services input calls IdleUntil after each ServiceFrame: it returns when the
+// tick `deadline` begins or input arrives. A wait that services nothing
+// sleeps in SleepUntilTick. Headless both return at once and read no clock.
+void IdleUntil(uint32_t deadline);
+void SleepUntilTick(uint32_t tick);
+// For a wait that ends on something else (the music): one tick or input.
+void IdleOneTick();
+
 // What the screens ask of the shell above them, through the hooks it installs
 // (frame/frame_service_hooks.h): the File menu's enable states after the
 // menu flags changed, and the option file written after a ranking entry.

@@ -24,21 +24,30 @@ uint16_t To565(uint32_t r, uint32_t g, uint32_t b) {
 }
 
 // One colour channel of a packed pixel, widened to 8 bits with rounding.
+// Channels of up to 8 bits (all real ones) are widened through a table made
+// once per picture rather than a division per pixel.
 struct Channel {
   uint32_t mask = 0;
   int shift = 0;
   uint64_t max = 0;
+  std::array<uint8_t, 256> table{};
   explicit Channel(uint32_t m) : mask(m) {
     if (m == 0) return;
     shift = std::countr_zero(m);
     const int bits = 32 - std::countl_zero(m) - shift;
     max = (uint64_t{1} << bits) - 1;
+    if (max < table.size()) {
+      for (uint64_t c = 0; c <= max; ++c) table[c] = static_cast<uint8_t>(Widen(c));
+    }
+  }
+  uint32_t Widen(uint64_t c) const {
+    const uint64_t wide = (c * 255 + max / 2) / max;
+    return wide > 255 ? 255 : static_cast<uint32_t>(wide);
   }
   uint32_t Expand(uint32_t value) const {
     if (max == 0) return 0;
     const uint64_t c = (value & mask) >> shift;
-    const uint64_t wide = (c * 255 + max / 2) / max;
-    return wide > 255 ? 255 : static_cast<uint32_t>(wide);
+    return max < table.size() ? table[c] : Widen(c);
   }
 };
 
@@ -144,15 +153,20 @@ bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t heig
     const uint64_t memoryRow = h.topDown ? static_cast<uint64_t>(y) : static_cast<uint64_t>(height - 1 - y);
     const uint8_t* in = block + h.bitsOffset + memoryRow * stride;
     uint16_t* row = surface.Row(y);
-    for (int32_t x = 0; x < width; ++x) {
-      switch (h.bitCount) {
-        case 8: row[x] = palette[in[x]]; break;
-        case 24: row[x] = To565(in[3 * x + 2], in[3 * x + 1], in[3 * x]); break;
-        default: {
+    // One loop per depth: the archive holds thousands of pictures and every
+    // screen loads its own.
+    switch (h.bitCount) {
+      case 8:
+        for (int32_t x = 0; x < width; ++x) row[x] = palette[in[x]];
+        break;
+      case 24:
+        for (int32_t x = 0; x < width; ++x) row[x] = To565(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+        break;
+      default:
+        for (int32_t x = 0; x < width; ++x) {
           const uint32_t v = h.bitCount == 16 ? U16(in + 2 * x) : U32(in + 4 * x);
           row[x] = To565(red.Expand(v), green.Expand(v), blue.Expand(v));
         }
-      }
     }
   }
   out = std::move(surface);

@@ -22,6 +22,7 @@ bool StartKeyPressed() {
 bool AttractWait(uint32_t deadline) {
   do {
     if (ServiceFrame(1) && Ends()) return true;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;
 }
@@ -39,6 +40,7 @@ bool TitleWait(uint32_t deadline) {
       ShellState.MenuEvent = MenuEvent::Fire;
       return true;
     }
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;
 }

@@ -96,6 +96,7 @@ int ChooseBranch(const RouteView& v, int16_t& cursor) {
         if (event == MenuEvent::Left) cursor = 0;
         if (event == MenuEvent::Right) cursor = 1;
       }
+      IdleUntil(end);
     } while (FrameTicks() < end);
     // Autoplay takes the branch the cursor is on after a short look.
     if (AutoplayP1 && i >= 4) confirmed = true;
@@ -121,6 +122,7 @@ void WalkTo(const RouteView& v, int16_t cursor, int i) {
       const bool firing = ServiceFrame(1) && ShellState.MenuEvent == MenuEvent::Fire;
       if (firing && released) skip = true;
       if (!firing) released = true;
+      IdleUntil(end);
     } while (FrameTicks() < end);
     if (skip) return;
   }

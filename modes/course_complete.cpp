@@ -32,6 +32,9 @@ void HoldCourseResult() {
   PresentFrame();
   // No key shortens it.
   const uint32_t end = FrameTicks() + ShowTicks;
-  while (FrameTicks() < end) ServiceFrame(0);
+  while (FrameTicks() < end) {
+    ServiceFrame(0);
+    IdleUntil(end);
+  }
   RoundNumber = 0;
 }

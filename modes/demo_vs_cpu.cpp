@@ -65,6 +65,7 @@ void DemoVsCpu() {
   }
   TwoFieldRoundPlan plan;
   plan.attract = true;
+  plan.aimedSides = 0;  // no input reaches the demonstration's fields
   plan.loss = DemoLoss;
   plan.overlay = DemoOverlay;
   plan.commands = DemoCommands;

@@ -7,6 +7,7 @@
 #include "graphics/pictures.h"
 #include "modes/encounter_script.h"
 #include "modes/modes.h"
+#include "modes/vs_cpu.h"
 #include "state/player_state.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -44,15 +45,10 @@ void FreeScenePictures(const encounter::Script& script) {
   }
 }
 
-// The short course plays stage indices 13 to 15.
-int16_t StageIndex() {
-  return static_cast<int16_t>(ShellState.CourseChoice == 1 ? RoundNumber + 12 : RoundNumber);
-}
-
 }  // namespace
 
 void EncounterScene() {
-  const int16_t stage = StageIndex();
+  const int16_t stage = VsStageIndex();
   StopMusic();
   PlayerState[1].Character = encounter::OpponentOf(stage);
   const encounter::Script* script = encounter::ScriptFor(stage);

@@ -6,5 +6,8 @@
 #include "frame/frame_service.h"
 
 inline void WaitUnread(uint32_t deadline) {
-  while (static_cast<int32_t>(FrameTicks() - deadline) < 0) ServiceFrame(0);
+  while (static_cast<int32_t>(FrameTicks() - deadline) < 0) {
+    ServiceFrame(0);
+    IdleUntil(deadline);
+  }
 }

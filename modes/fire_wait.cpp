@@ -9,6 +9,7 @@ bool WaitSeeingFire(uint32_t deadline) {
   do {
     ServiceFrame(1);
     if (ShellState.MenuEvent == MenuEvent::Fire) fire = true;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return fire;
 }

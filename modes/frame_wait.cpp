@@ -30,7 +30,7 @@ bool FrameWait(uint32_t deadline, int16_t openSides, int16_t filteredSides) {
   // stick button); the calls after it in the same wait would wipe it before
   // the next frame sees it, so it is held through the wait. Fire still wins.
   bool started[2] = {false, false};
-  while (FrameTicks() < deadline) {
+  for (; FrameTicks() < deadline; IdleUntil(deadline)) {
     if (!ServiceFrame(1)) continue;
     if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
     for (int side = 0; side < 2; ++side) started[side] = started[side] || PlayerState[side].Command == Command::Start;

@@ -149,7 +149,10 @@ void ShowClosingLogo(uint32_t extraTicks) {
   ClearScreen();
   DrawPictureCentered(Pictures::SmallMakerLogo, 160, 120);
   PresentFrame();
-  while (IsMusicPlaying()) ServiceFrame(0);
+  while (IsMusicPlaying()) {
+    ServiceFrame(0);
+    IdleOneTick();
+  }
   WaitTicks(extraTicks);
 }
 

@@ -113,7 +113,7 @@ class TypedKeys {
 // step, a typed character at once.
 void TakeInput(NameEntryState& entry, int32_t& latch, uint32_t deadline, TypedKeys& keys) {
   bool moved = false;
-  while (FrameTicks() < deadline) {
+  for (; FrameTicks() < deadline; IdleUntil(deadline)) {
     const int32_t any = ServiceFrame(1);
     keys.Read([&entry](char typed) { NameEntryType(entry, typed); });
     if (!any) {

@@ -16,10 +16,13 @@ class BackendImpl {
   virtual ~BackendImpl() = default;
   virtual uint32_t ClockMs() = 0;
   virtual void AdvanceClockTo(uint32_t ms) = 0;
+  // Blocks until the clock reaches ms, or (wakeOnInput) until input is waiting.
+  virtual void WaitUntil(uint32_t ms, bool wakeOnInput) = 0;
   virtual bool OpenWindow(int32_t width, int32_t height, const std::string& caption) = 0;
   virtual void CloseWindow() = 0;
-  // Puts a display-sized surface on the screen.
-  virtual void Show(const Surface& displaySized) = 0;
+  // Puts a surface on the screen scaled to the display: the 320x240 work
+  // surface of a frame, or a display-sized one (menus, boxes).
+  virtual void Show(const Surface& surface) = 0;
   // Turns pending window events or due script lines into messages and state.
   virtual void GatherEvents() = 0;
   virtual void FillKeyboard(uint8_t state[256]) = 0;
@@ -49,6 +52,9 @@ BackendImpl& Active();
 std::unique_ptr<BackendImpl> MakeHeadless(std::vector<ScriptEvent> script);
 // Null when SDL cannot start (the reason is on standard error).
 std::unique_ptr<BackendImpl> MakeSdl();
+
+// The clock's measurement switch (clock.h): the SDL clock does not sleep.
+bool SpinningWaits();
 
 // Empties the message queue (Stop).
 void ClearMessages();

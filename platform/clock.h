@@ -1,7 +1,8 @@
-// Milliseconds since start. Every read is a poll point of a busy wait: the SDL
-// clock gives up the processor for about a millisecond when it is read again
-// in a tight loop; the headless clock is virtual and moves forward on every
-// read, so that every busy wait makes progress deterministically.
+// Milliseconds since start, and the waits the game idles in. The SDL clock is
+// real and its waits give the processor away; the headless clock is virtual
+// and moves forward by a millisecond on every read, so every busy wait makes
+// progress deterministically, and its waits return at once without reading it
+// (a run is the same whether or not a wait idles).
 #pragma once
 #include <cstdint>
 
@@ -10,5 +11,18 @@ namespace plat {
 uint32_t ClockMs();
 // Headless only: puts the virtual clock forward to at least ms (no effect on SDL).
 void AdvanceVirtualClockTo(uint32_t ms);
+
+// Blocks until the clock reaches ms or input is waiting (a window event, a
+// key, a message posted from another thread).
+void WaitForInput(uint32_t untilMs);
+// The same for a span from now, for waits that end on something other than
+// the clock (headless it reads no clock either).
+void WaitForInputFor(uint32_t ms);
+// Blocks until the clock reaches ms, whatever comes in meanwhile.
+void SleepUntil(uint32_t untilMs);
+
+// For measurement only: with spinning on, the waits return at once and the
+// clock never sleeps, as a game that busy-waits would run.
+void SetSpinningWaits(bool spinning);
 
 }  // namespace plat

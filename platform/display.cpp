@@ -1,6 +1,8 @@
-// The display buffers both backends share: the last presented frame at the
-// display's size, and what is on the screen now (that frame, or a menu or box
-// drawn over it).
+// The display buffers both backends share: the last presented work surface,
+// and what is on the screen now (that frame, or a menu or box drawn over it).
+// The frame at the display's size is only made when someone asks for it (a
+// shot, a menu over the frozen frame): the window scales the work surface on
+// its renderer, and headless nobody looks.
 #include "platform/display.h"
 
 #include <algorithm>
@@ -15,8 +17,11 @@ namespace {
 struct DisplayState {
   int32_t width = 0;
   int32_t height = 0;
-  Surface presented;
-  Surface shown;
+  Surface work;              // the last presented frame, 320x240
+  Surface presented;         // that frame at the display's size, when made
+  bool presentedMade = false;
+  Surface shown;             // a menu or box over the frame, when one is up
+  bool shownIsFrame = true;  // nothing is over the frame
   uint32_t frames = 0;
 };
 
@@ -25,6 +30,16 @@ void (*presentObserver)() = nullptr;
 void (*fullScreenObserver)(bool) = nullptr;
 
 bool IsDisplaySize(int32_t w, int32_t h) { return (w == 640 && h == 480) || (w == 320 && h == 240); }
+
+const Surface& PresentedAtDisplaySize() {
+  if (!display.presentedMade) {
+    ScaleToFit(display.presented, display.work);
+    display.presentedMade = true;
+  }
+  return display.presented;
+}
+
+const Surface& Shown() { return display.shownIsFrame ? PresentedAtDisplaySize() : display.shown; }
 
 }  // namespace
 
@@ -35,7 +50,7 @@ void ResetDisplay() { display = DisplayState{}; }
 int32_t ScreenToDisplay(int32_t v) { return display.width > 0 ? v * display.width / 320 : v; }
 int32_t DisplayToScreen(int32_t v) { return display.width > 0 ? v * 320 / display.width : v; }
 
-const Surface& ShownDisplay() { return display.shown; }
+const Surface& ShownDisplay() { return Shown(); }
 
 void ReportFullScreenSwitch(bool full) {
   if (fullScreenObserver) fullScreenObserver(full);
@@ -52,7 +67,9 @@ bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string&
   display.width = displayWidth;
   display.height = displayHeight;
   display.presented = Surface(displayWidth, displayHeight);
+  display.presentedMade = false;
   display.shown = Surface(displayWidth, displayHeight);
+  display.shownIsFrame = true;
   return true;
 }
 
@@ -68,9 +85,12 @@ int32_t DisplayHeight() { return display.height; }
 
 void Present(const Surface& work) {
   if (display.width > 0) {
-    ScaleToFit(display.presented, work);
-    display.shown.pixels = display.presented.pixels;
-    detail::Active().Show(display.shown);
+    display.work.width = work.width;
+    display.work.height = work.height;
+    display.work.pixels = work.pixels;
+    display.presentedMade = false;
+    display.shownIsFrame = true;
+    detail::Active().Show(display.work);
   }
   ++display.frames;
   if (presentObserver) presentObserver();
@@ -79,23 +99,23 @@ void Present(const Surface& work) {
 uint32_t PresentedFrames() { return display.frames; }
 void SetPresentObserver(void (*observer)()) { presentObserver = observer; }
 
-void GetPresentedDisplay(Surface& out) { out = display.presented; }
+void GetPresentedDisplay(Surface& out) { out = PresentedAtDisplaySize(); }
 
 void PresentDisplaySurface(const Surface& displaySized) {
   if (display.width <= 0) return;
   std::fill(display.shown.pixels.begin(), display.shown.pixels.end(), uint16_t{0});
   const Rect whole{0, 0, displaySized.width, displaySized.height};
   Blit(display.shown, whole, displaySized, whole, false);
+  display.shownIsFrame = false;
   detail::Active().Show(display.shown);
 }
 
 void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) {
-  width = display.shown.width;
-  height = display.shown.height;
-  rgb.resize(display.shown.pixels.size() * 3);
-  for (size_t i = 0; i < display.shown.pixels.size(); ++i) {
-    Expand565(display.shown.pixels[i], rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
-  }
+  const Surface& shown = Shown();
+  width = shown.width;
+  height = shown.height;
+  rgb.resize(shown.pixels.size() * 3);
+  for (size_t i = 0; i < shown.pixels.size(); ++i) Expand565(shown.pixels[i], rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
 }
 
 void ShowCursor(bool visible) { detail::Active().ShowCursor(visible); }

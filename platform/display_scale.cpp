@@ -17,6 +17,15 @@ void ScaleToFit(Surface& dst, const Surface& src) {
               dst.pixels.begin());
     return;
   }
+  if (dst.width == 2 * src.width && dst.height == 2 * src.height) {
+    for (int32_t y = 0; y < src.height; ++y) {
+      const uint16_t* in = src.Row(y);
+      uint16_t* out = dst.Row(2 * y);
+      for (int32_t x = 0; x < src.width; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+      std::copy(out, out + dst.width, dst.Row(2 * y + 1));
+    }
+    return;
+  }
   std::vector<int32_t> column(static_cast<size_t>(dst.width));
   for (int32_t x = 0; x < dst.width; ++x) {
     column[static_cast<size_t>(x)] = static_cast<int32_t>(static_cast<int64_t>(x) * src.width / dst.width);

@@ -46,9 +46,10 @@ void Blit(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
       std::copy(in, in + w, out);
       continue;
     }
-    for (int32_t col = 0; col < w; ++col) {
-      if (in[col] != src.keyValue) out[col] = in[col];
-    }
+    // A select rather than a skipped store, so that the compiler can do
+    // many pixels at once.
+    const uint16_t key = src.keyValue;
+    for (int32_t col = 0; col < w; ++col) out[col] = in[col] != key ? in[col] : out[col];
   }
 }
 

@@ -4,18 +4,45 @@
 #include <string>
 #include <type_traits>
 
+#define XXH_STATIC_LINKING_ONLY  // the hash state on the stack
+#include <xxhash.h>
+
 #include "rules/rules_internal.h"
 #include "rules/rules_records.h"
 
 namespace {
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void Add(int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= static_cast<uint8_t>(v >> (8 * i));
-      h *= 1099511628211ull;
-    }
+// XXH3 over the fields laid end to end: the words go through a small
+// buffer, tables of plain numbers in as they lie in memory, many times faster
+// than mixing in one byte at a time.
+class Hasher {
+ public:
+  Hasher() { XXH3_64bits_reset(&state_); }
+  template <typename T>
+  void Add(T v) {
+    static_assert(sizeof(T) <= sizeof(int32_t), "a wider field needs a wider slot");
+    buffer_[used_++] = static_cast<int32_t>(v);
+    if (used_ == BufferWords) Flush();
   }
+  template <typename T>
+  void AddMemory(const T& table) {
+    static_assert(std::has_unique_object_representations_v<T>, "no padding may reach the hash");
+    Flush();
+    XXH3_64bits_update(&state_, &table, sizeof table);
+  }
+  uint64_t Digest() {
+    Flush();
+    return XXH3_64bits_digest(&state_);
+  }
+
+ private:
+  static constexpr size_t BufferWords = 1024;
+  void Flush() {
+    XXH3_64bits_update(&state_, buffer_, used_ * sizeof(int32_t));
+    used_ = 0;
+  }
+  XXH3_state_t state_;
+  int32_t buffer_[BufferWords];
+  size_t used_ = 0;
 };
 
 template <typename T>
@@ -38,7 +65,9 @@ struct HashEachField {
 
 template <typename T>
 void HashField(Hasher& hash, const T& value) {
-  if constexpr (std::is_array_v<T>) {
+  if constexpr (std::is_array_v<T> && std::is_integral_v<std::remove_all_extents_t<T>>) {
+    hash.AddMemory(value);
+  } else if constexpr (std::is_array_v<T>) {
     for (const auto& element : value) HashField(hash, element);
   } else if constexpr (std::is_integral_v<T>) {
     hash.Add(value);
@@ -114,7 +143,7 @@ uint64_t HashGameState() {
   ForEachRulesRecord([&hash](const auto& record, auto taken, const auto&) {
     if constexpr (decltype(taken)::value) HashField(hash, record);
   });
-  return hash.h;
+  return hash.Digest();
 }
 
 std::string DescribeSidesForState() {

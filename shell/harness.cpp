@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <xxhash.h>
+
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
@@ -136,14 +138,8 @@ std::FILE* OpenRecord(const std::string& path) {
 }  // namespace
 
 uint64_t HashWorkSurface() {
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
-    for (const uint8_t byte : {static_cast<uint8_t>(pixel & 0xFF), static_cast<uint8_t>(pixel >> 8)}) {
-      hash ^= byte;
-      hash *= 0x100000001b3ull;
-    }
-  }
-  return hash;
+  const std::vector<uint16_t>& pixels = DisplayState.WorkSurface.pixels;
+  return XXH3_64bits(pixels.data(), pixels.size() * sizeof(uint16_t));
 }
 
 std::string TraceLine(uint32_t frame, uint32_t tick) {

@@ -11,7 +11,7 @@ bool StartHarness(const HarnessOptions& options);
 // run's exit code then says so), else 0.
 int HarnessExitCode();
 
-// FNV-1a 64 over the work surface's pixels, low byte first.
+// XXH3 (64 bits) over the work surface's pixels as they lie in memory.
 uint64_t HashWorkSurface();
 // The trace line and the state block of the frame just presented.
 std::string TraceLine(uint32_t frame, uint32_t tick);

@@ -45,6 +45,7 @@ void FreeIntroPictures() {
 bool WaitListening(uint32_t deadline) {
   do {
     if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart)) return true;
+    IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;
 }
@@ -67,8 +68,7 @@ void IntroAnimation() {
         return;
       }
     } else {
-      while (FrameTicks() < deadline) {
-      }
+      while (FrameTicks() < deadline) SleepUntilTick(deadline);
     }
     deadline = FrameTicks() + FramePeriod;
   }

@@ -29,8 +29,8 @@ void ShowLogo() {
   PlaySoundEffect(Effect::MakerLogo);
   // Deliberately deaf: the logo cannot be skipped.
   const uint32_t shown = FrameTicks();
-  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) {
-  }
+  uint32_t wake = shown + LogoTicks + 1;
+  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
 }
 
 }  // namespace

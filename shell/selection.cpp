@@ -99,7 +99,7 @@ void Confirm() {
 
 // One press acts once; the countdown reaching 0 confirms like fire.
 void TakeInput(int16_t lower, int16_t raise) {
-  while (FrameTicks() < Sel.deadline) {
+  for (; FrameTicks() < Sel.deadline; IdleUntil(Sel.deadline)) {
     const int32_t any = ServiceFrame(1);
     // Time up confirms whatever is held: a key still down from the last
     // move keeps the latch set, and would otherwise hold the screen for ever.
@@ -176,8 +176,7 @@ void SlideToCourses(int16_t choice) {
     DrawTime(b, "30");
     DrawPicture(static_cast<int16_t>(54 + Sel.anim), WalkerX(choice, p), static_cast<int16_t>(p * 80 / 240 + 32));
     PresentFrame();
-    while (FrameTicks() < Sel.deadline) {
-    }
+    while (FrameTicks() < Sel.deadline) SleepUntilTick(Sel.deadline);
     Sel.deadline = FrameTicks() + FramePeriod;
   }
 }

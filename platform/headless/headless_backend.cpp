@@ -53,6 +53,9 @@ class HeadlessBackend final : public BackendImpl {
     }
   }
 
+  // Nothing to wait for: time moves only as the clock is read.
+  void WaitUntil(uint32_t, bool) override {}
+
   bool OpenWindow(int32_t, int32_t, const std::string&) override { return true; }
   void CloseWindow() override {}
   void Show(const Surface&) override {}
@@ -73,8 +76,13 @@ class HeadlessBackend final : public BackendImpl {
 
   bool InputLeft() override { return nextFrame_ < byFrame_.size() || nextTick_ < byTick_.size(); }
 
+  // A key that went down since the last look counts as held once, even if it
+  // is already up again: a script's down and up at the same time are a tap
+  // within that frame. A key that went up at a later time than it went down
+  // was simply not looked at meanwhile (a wait that reads no keys), and is gone.
   void FillKeyboard(uint8_t state[256]) override {
-    for (size_t i = 0; i < held_.size(); ++i) state[i] = held_[i];
+    for (size_t i = 0; i < held_.size(); ++i) state[i] = held_[i] | pressed_[i];
+    pressed_.fill(0);
   }
 
   void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) override {
@@ -85,8 +93,18 @@ class HeadlessBackend final : public BackendImpl {
 
  private:
   void SetHeld(const ScriptEvent& event, uint8_t value) {
-    held_[static_cast<size_t>(event.key & 0xFF)] = value;
-    if (event.sideKey) held_[static_cast<size_t>(event.sideKey & 0xFF)] = value;
+    for (const int32_t key : {event.key, event.sideKey}) {
+      if (key == 0) continue;
+      const auto k = static_cast<size_t>(key & 0xFF);
+      held_[k] = value;
+      const bool sameTime = pressedAt_[k].atTick == event.atTick && pressedAt_[k].time == event.time;
+      if (value) {
+        pressed_[k] = value;
+        pressedAt_[k] = {event.atTick, event.time};
+      } else if (!sameTime) {
+        pressed_[k] = 0;
+      }
+    }
   }
 
   void Apply(const ScriptEvent& event) {
@@ -133,6 +151,12 @@ class HeadlessBackend final : public BackendImpl {
   std::vector<ScriptEvent> byFrame_, byTick_;
   size_t nextFrame_ = 0, nextTick_ = 0;
   std::array<uint8_t, 256> held_{};
+  std::array<uint8_t, 256> pressed_{};
+  struct ScriptTime {
+    bool atTick = false;
+    uint32_t time = 0;
+  };
+  std::array<ScriptTime, 256> pressedAt_{};
   bool altCombined_ = false;   // a key went down while Alt was held
   int32_t pointerX_ = 0, pointerY_ = 0;
 };

@@ -1,6 +1,6 @@
 // Tracks through SDL_mixer's music stream. Its finished hook runs on the audio
-// thread, so it only raises a flag; ServiceMusic turns that into the message
-// on the main thread.
+// thread, so it only raises a flag and wakes a waiting frame; ServiceMusic
+// turns that into the message on the main thread.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,7 +14,12 @@ namespace {
 
 std::atomic<bool> streamEnded{false};
 
-void SDLCALL OnStreamEnded() { streamEnded.store(true); }
+void SDLCALL OnStreamEnded() {
+  streamEnded.store(true);
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
 
 class SdlMusicPlayer final : public MusicPlayer {
  public:

@@ -56,16 +56,31 @@ class SdlBackend final : public BackendImpl {
   }
 
   // A read within the same millisecond as the one before gives up the
-  // processor for two milliseconds, so the game's busy waits cost almost nothing; a tick
-  // is 16 ms, so the waits still end within a fraction of one.
+  // processor for two milliseconds, so that a loop that polls the clock
+  // without waiting (a network wait) still costs little; a tick is 16 ms, so
+  // such waits still end within a fraction of one. Frame waits block in
+  // WaitUntil instead.
   uint32_t ClockMs() override {
     uint64_t now = SDL_GetTicks64() - startMs_;
-    if (lastReadMs_.exchange(now) == now) {
+    if (lastReadMs_.exchange(now) == now && !SpinningWaits()) {
       SDL_Delay(2);
       now = SDL_GetTicks64() - startMs_;
       lastReadMs_.store(now);
     }
     return static_cast<uint32_t>(now);
+  }
+  void WaitUntil(uint32_t ms, bool wakeOnInput) override {
+    const uint64_t now = SDL_GetTicks64() - startMs_;
+    if (now >= ms) return;
+    const int timeout = static_cast<int>(ms - now);
+    if (!wakeOnInput) {
+      SDL_Delay(static_cast<Uint32>(timeout));
+      return;
+    }
+    // What is already queued is taken first, so that the wait sleeps until
+    // something new arrives.
+    if (MessageWaiting()) return;
+    SDL_WaitEventTimeout(nullptr, timeout);
   }
   void AdvanceClockTo(uint32_t) override {}
 
@@ -75,10 +90,15 @@ class SdlBackend final : public BackendImpl {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = CreateGameRenderer(window_);
+    // Frames go up at 320x240 and the renderer doubles them on its way to
+    // the window; menus and boxes are drawn at the display's size.
     if (renderer_) {
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+      frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 320, 240);
+      displayTexture_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
-    if (!texture_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
+    texture_ = displayTexture_;
+    if (!frameTexture_ || !displayTexture_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
       std::fprintf(stderr, "cannot open the %dx%d window: %s\n", width, height, SDL_GetError());
       CloseWindow();
@@ -93,17 +113,25 @@ class SdlBackend final : public BackendImpl {
   }
 
   void CloseWindow() override {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    if (displayTexture_) SDL_DestroyTexture(displayTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
+    texture_ = frameTexture_ = displayTexture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
   }
 
-  void Show(const Surface& displaySized) override {
-    if (!texture_ || displaySized.width != width_ || displaySized.height != height_) return;
-    SDL_UpdateTexture(texture_, nullptr, displaySized.pixels.data(), width_ * static_cast<int>(sizeof(uint16_t)));
+  void Show(const Surface& surface) override {
+    if (surface.width == width_ && surface.height == height_) {
+      texture_ = displayTexture_;
+    } else if (surface.width == 320 && surface.height == 240) {
+      texture_ = frameTexture_;
+    } else {
+      return;
+    }
+    if (!texture_ || surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return;
+    SDL_UpdateTexture(texture_, nullptr, surface.pixels.data(), surface.width * static_cast<int>(sizeof(uint16_t)));
     Redraw();
   }
 
@@ -122,6 +150,10 @@ class SdlBackend final : public BackendImpl {
       if (vk.key) state[vk.key] = 0x80;
       if (vk.sideKey) state[vk.sideKey] = 0x80;
     }
+    // A key that went down since the last look counts as held once: a tap
+    // that began and ended while the game slept is not lost.
+    for (size_t key = 0; key < pressed_.size(); ++key) state[key] |= pressed_[key];
+    pressed_.fill(0);
   }
 
   void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) override {
@@ -222,6 +254,11 @@ class SdlBackend final : public BackendImpl {
       return;
     }
     if (suppressed_[static_cast<size_t>(s)]) return;
+    if (!key.repeat) {
+      const VirtualKeys vk = VirtualKeysFromScancode(s);
+      if (vk.key) pressed_[static_cast<size_t>(vk.key & 0xFF)] = 0x80;
+      if (vk.sideKey) pressed_[static_cast<size_t>(vk.sideKey & 0xFF)] = 0x80;
+    }
     if (const int32_t c = ControlCharacter(s)) PostMessage({MessageType::Char, c, 0});
   }
 
@@ -243,11 +280,14 @@ class SdlBackend final : public BackendImpl {
   std::atomic<uint64_t> lastReadMs_{UINT64_MAX};  // the network thread reads the clock too
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  SDL_Texture* displayTexture_ = nullptr;
+  SDL_Texture* texture_ = nullptr;  // the one on the screen now
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
   bool altCombined_ = false;   // a key went down while Alt was held
   std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
+  std::array<uint8_t, 256> pressed_{};  // virtual keys gone down since the last keyboard look
 };
 
 }  // namespace

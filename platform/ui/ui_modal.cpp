@@ -10,6 +10,9 @@ namespace {
 
 constexpr uint32_t RepeatDelayMs = 400;
 constexpr uint32_t RepeatPeriodMs = 60;
+// With nothing to do a menu or box sleeps until input arrives, looking again
+// at least this often so that a held key still repeats in time.
+constexpr uint32_t IdleLookMs = 16;
 
 std::bitset<256>& SwallowedReleases() {
   static std::bitset<256> keys;
@@ -101,6 +104,7 @@ void ModalPump::Gather() {
   }
   if (modalIdle) modalIdle();
   const uint32_t now = ClockMs();
+  lastLookMs_ = now;
   uint8_t state[256];
   GetKeyboardState(state);
   for (int32_t key = 1; key < 256; ++key) {
@@ -127,7 +131,10 @@ void ModalPump::Gather() {
 }
 
 UiEvent ModalPump::Next() {
-  while (pending_.empty()) Gather();
+  while (pending_.empty()) {
+    Gather();
+    if (pending_.empty()) WaitForInput(lastLookMs_ + IdleLookMs);
+  }
   const UiEvent event = pending_.front();
   pending_.erase(pending_.begin());
   return event;

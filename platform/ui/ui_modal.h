@@ -48,6 +48,7 @@ class ModalPump {
   uint8_t heldAtStart_[256] = {};
   uint8_t passedOn_[256] = {};
   uint32_t pressedAt_[256] = {};
+  uint32_t lastLookMs_ = 0;
   uint32_t repeatAt_[256] = {};
   int32_t pointerX_ = -1, pointerY_ = -1;
   std::vector<UiEvent> pending_;

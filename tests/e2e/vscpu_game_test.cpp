@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "tests/e2e/e2e_run.h"
 
@@ -266,6 +267,21 @@ TEST_F(VsCpuRun, AttractCycleNamesBothDemonstrations) {
   EXPECT_NE(block.find("\ntable "), std::string::npos);
 }
 
+TEST_F(VsCpuRun, ReturnToDemonstrationLeavesTheRoundWithoutRanking) {
+  MakeVsHome("home", 3, 1);
+  ASSERT_EQ(Play("play", StartCourse(2), 500), 0);
+  const std::vector<TraceLine> play = ReadTrace(Path("play.trace"));
+  ASSERT_EQ(play.back().screen, "vscpu");
+  // The same game paused in mid-round, and the menu's "Return to Demonstration".
+  const uint32_t t = play.back().tick;
+  std::string leave = StartCourse(2);
+  for (const auto& [tick, what] : {std::pair{t + 2, " down escape\n"}, {t + 6, " up escape\n"}, {t + 30, " menu 40004\n"}})
+    leave.append("@").append(std::to_string(tick)).append(what);
+  ASSERT_EQ(Play("leave", leave, 700), 0);
+  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "walk", "encounter", "vscpu", "logo"};
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("leave.trace")), expected.size()), expected);
+  EXPECT_EQ(FirstVsCpuRow(OptionFile("home")).score, 0);
+}
 
 TEST_F(VsCpuRun, AutoplayFinishesTheLongCourseWithTheEndingAndRecordsAll) {
   MakeVsHome("home", 4, 1);  // nine credits: the computer needs a few continues on the way

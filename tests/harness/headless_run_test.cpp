@@ -1,6 +1,7 @@
 // Runs the built game headless, as a player of the harness would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,20 @@ uint32_t NextSamePicture(const std::vector<TraceLine>& trace, size_t of, size_t 
     if (trace[i].frameHash == trace[of].frameHash) return trace[i].frame;
   }
   return 0;
+}
+
+// The waits sleep until input arrives, so a key may go down and up again
+// before the game looks: the press still counts. Fire pressed and released
+// within one title frame starts a game (the selection screen follows).
+TEST_F(HeadlessRun, AKeyDownAndUpWithinOneFrameIsAPress) {
+  WriteScript("tap.txt", "10 down space\n10 up space\n");
+  ASSERT_EQ(Run("tap", "--frames 60 --script " + Path("tap.txt").string() + " --trace " + Path("tap.trace").string()), 0);
+  ASSERT_EQ(Run("none", "--frames 60 --trace " + Path("none.trace").string()), 0);
+  const auto hasSelect = [](const std::vector<TraceLine>& trace) {
+    return std::any_of(trace.begin(), trace.end(), [](const TraceLine& l) { return l.screen == "select"; });
+  };
+  EXPECT_TRUE(hasSelect(ReadTrace(Path("tap.trace"))));
+  EXPECT_FALSE(hasSelect(ReadTrace(Path("none.trace"))));
 }
 
 TEST_F(HeadlessRun, SameArgumentsSameRecordsAndTheScriptShows) {

@@ -2,7 +2,6 @@
 // every option of --help, and the About box names this platform and version.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -24,12 +23,15 @@ TEST(DesktopFiles, ManualPageNamesEveryOptionOfHelp) {
   ASSERT_FALSE(page.empty());
   // roff writes a minus sign in an option as "\-".
   for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
-  // Every "--name" of the usage text.
+  // Every "--" followed by a lower-case word (with its hyphens). Scanned by
+  // hand: std::regex trips GCC's uninitialised-use warning in sanitized builds.
+  const auto word = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
   std::set<std::string> options;
   for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    if (at + 2 >= usage.size() || usage[at + 2] < 'a' || usage[at + 2] > 'z') continue;
     size_t end = at + 2;
-    while (end < usage.size() && (std::islower(static_cast<unsigned char>(usage[end])) || usage[end] == '-')) ++end;
-    if (end > at + 2) options.insert(usage.substr(at, end - at));
+    while (end < usage.size() && word(usage[end])) ++end;
+    options.insert(usage.substr(at, end - at));
   }
   ASSERT_GT(options.size(), 10u);
   for (const std::string& name : options) EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";

@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "rules/rules.h"
 #include "rules/rules_internal.h"
+#include "shell/harness.h"
 #include "state/game_config.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -62,14 +63,7 @@ void CloseBuiltPictures() {
   ResetGraphicsState();
 }
 
-uint64_t FrameHash() {
-  uint64_t h = 1469598103934665603ull;
-  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) {
-    h ^= pixel;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+uint64_t FrameHash() { return HashWorkSurface(); }
 
 bool WriteFramePng(const std::string& path) {
   const plat::Surface& work = DisplayState.WorkSurface;

@@ -12,7 +12,7 @@ namespace spritetest {
 bool OpenBuiltPictures();
 void CloseBuiltPictures();
 
-// FNV-1a over the 320x240 work surface.
+// The trace's frame hash (XXH3) of the 320x240 work surface.
 uint64_t FrameHash();
 // The work surface as an RGB PNG.
 bool WriteFramePng(const std::string& path);

@@ -1,0 +1,191 @@
+// How much faster than real time the game runs headless, and how little of
+// the processor it takes while it waits in a window, as ratios against
+// anchors measured in the same run: real time itself (12.5 frames a second)
+// for the headless runs, the same waiting loop on a spinning clock for the
+// window. Prints one line per figure.
+//   tidepop_realtime [seconds of window time, default 3]
+// The window figures need a display (DISPLAY, e.g. under Xvfb); without one
+// they are skipped with a note.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/frame_service.h"
+#include "graphics/pictures.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "rules/rules.h"
+#include "shell/harness.h"
+#include "tests/sprites/field_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double RealFramesPerSecond = 12.5;
+const std::string Binary = std::string(TIDEPOP_BINARY_DIR) + "/tidepop";
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct ChildRun {
+  bool ok = false;
+  double wall = 0, cpu = 0, maxRssMb = 0;
+};
+
+// Runs the game as its own process and measures it from outside.
+ChildRun RunGame(const std::vector<std::string>& args) {
+  ChildRun run;
+  std::vector<char*> argv;
+  std::vector<std::string> all{Binary};
+  all.insert(all.end(), args.begin(), args.end());
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return run;
+  if (pid == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  run.wall = Seconds(Clock::now() - start);
+  run.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  run.maxRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+fs::path Scratch(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / "tidepop_realtime" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// The whole autoplayed puzzle route: fire on the title, left to PUZZLE,
+// fire, fire on the course; the computer plays to the end.
+void HeadlessPuzzleGame() {
+  constexpr int Frames = 13000;
+  const fs::path dir = Scratch("puzzle");
+  std::ofstream(dir / "start.txt") << "10 down space\n12 up space\n20 down left\n22 up left\n"
+                                      "26 down space\n28 up space\n90 down space\n92 up space\n";
+  for (const bool traced : {false, true}) {
+    std::vector<std::string> args{"--headless", "--autoplay", "--home", (dir / "home").string(), "--script",
+                                  (dir / "start.txt").string(), "--frames", std::to_string(Frames)};
+    if (traced) args.insert(args.end(), {"--trace", (dir / "run.trace").string()});
+    const ChildRun run = RunGame(args);
+    if (!run.ok) {
+      std::printf("headless puzzle game%s: the run failed\n", traced ? " --trace" : "");
+      continue;
+    }
+    std::printf("headless puzzle game%-8s %6d frames in %6.3f s (cpu %6.3f s): %7.0fx real time (anchor %.1f frames/s); "
+                "max RSS %.1f MB\n",
+                traced ? " --trace" : "", Frames, run.wall, run.cpu, Frames / RealFramesPerSecond / run.wall,
+                RealFramesPerSecond, run.maxRssMb);
+  }
+}
+
+// VS rounds with both sides played by the computer, drawn in full (sides,
+// idle figure, sprite pass) and presented, as the VS loop draws them.
+void HeadlessVsRound() {
+  if (!plat::Start({plat::Backend::Headless, ""}) || !spritetest::OpenBuiltPictures()) {
+    std::printf("headless VS round: the built pictures cannot be opened\n");
+    return;
+  }
+  plat::OpenDisplay(640, 480, "Orbtide");
+  for (const bool traced : {false, true}) {
+    int frames = 0, rounds = 0;
+    size_t traceBytes = 0;
+    const Clock::time_point start = Clock::now();
+    while (frames < 20000) {
+      spritetest::StartVsField(static_cast<int16_t>(1 + rounds % 7));
+      ++rounds;
+      for (int f = 0; f < 4000; ++f) {
+        const int16_t loser = spritetest::PlayVsFrame();
+        plat::Present(DisplayState.WorkSurface);
+        ++frames;
+        if (traced) traceBytes += TraceLine(static_cast<uint32_t>(frames), 0).size();
+        if (loser >= 0) break;
+      }
+    }
+    const double wall = Seconds(Clock::now() - start);
+    std::printf("headless VS round%-8s %6d frames (%d rounds) in %6.3f s: %7.0fx real time (anchor %.1f frames/s); "
+                "%zu trace bytes\n",
+                traced ? " --trace" : "", frames, rounds, wall, frames / RealFramesPerSecond / wall,
+                RealFramesPerSecond, traceBytes);
+  }
+  spritetest::CloseBuiltPictures();
+  plat::Stop();
+}
+
+// The frame loop of every screen, presenting a still frame and waiting out
+// each frame, for a fixed span of real time.
+double WaitingLoopShare(double seconds, bool spinning) {
+  plat::SetSpinningWaits(spinning);
+  plat::Surface work(320, 240);
+  const Clock::time_point start = Clock::now();
+  const std::clock_t cpuStart = std::clock();
+  uint32_t deadline = FrameTicks() + FramePeriod;
+  while (Seconds(Clock::now() - start) < seconds) {
+    plat::Present(work);
+    WaitForFrame(deadline);
+    deadline = FrameTicks() + FramePeriod;
+  }
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  plat::SetSpinningWaits(false);
+  return cpu / Seconds(Clock::now() - start);
+}
+
+void Window(double seconds) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::printf("window: no display (run under Xvfb for these figures)\n");
+    return;
+  }
+  const fs::path dir = Scratch("window");
+  const ChildRun first = RunGame({"--home", (dir / "home").string(), "--frames", "1"});
+  const uint32_t ticks = static_cast<uint32_t>(seconds * 62.5) + 400;
+  const ChildRun attract = RunGame({"--home", (dir / "home").string(), "--ticks", std::to_string(ticks)});
+  if (first.ok && attract.ok) {
+    std::printf("window start-up to first frame: %.0f ms (cpu %.0f ms), max RSS %.1f MB\n", first.wall * 1000,
+                first.cpu * 1000, first.maxRssMb);
+    const double share = (attract.cpu - first.cpu) / (attract.wall - first.wall);
+    std::printf("window attract (logo, title, intro, demo), %.1f s past start-up: %.2f %% of a core, max RSS %.1f MB\n",
+                attract.wall - first.wall, share * 100, attract.maxRssMb);
+  } else {
+    std::printf("window: the game did not run (%d %d)\n", first.ok, attract.ok);
+  }
+  if (!plat::Start({plat::Backend::Sdl, ""}) || !plat::OpenDisplay(640, 480, "Orbtide")) {
+    std::printf("window: SDL cannot open a window\n");
+    return;
+  }
+  const double idle = WaitingLoopShare(seconds, false);
+  const double spin = WaitingLoopShare(seconds, true);
+  std::printf("window waiting loop over %.1f s: %.2f %% of a core; spinning clock (anchor): %.1f %%; ratio 1/%.0f\n",
+              seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);
+  plat::Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+  HeadlessPuzzleGame();
+  HeadlessVsRound();
+  Window(seconds > 0 ? seconds : 3.0);
+  return 0;
+}
