@@ -2,6 +2,7 @@
 // left, both play both fields on the same two commands per frame, the
 // parent's player's field updated first, and every round starts from the
 // parent's random table.
+#include <algorithm>
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "audio/audio.h"
@@ -48,6 +49,15 @@ void TimeBonusAtWinner(int16_t winner) {
 
 void NetworkLoss(int16_t loser) { TwoFieldLoss(loser, LossDelay, LossDelay, TimeBonusAtWinner); }
 
+// A key travels as one byte, where the computer's quick turns (negative)
+// mean nothing; they go as the angle they turn to.
+int16_t TravellingCommand(int16_t command) {
+  const int16_t angle = PlayerState[0].Angle;
+  if (command == Command::TwoStepsLeft) return static_cast<int16_t>(Command::SetAngle + std::min(angle + 2, 61));
+  if (command == Command::TwoStepsRight) return static_cast<int16_t>(Command::SetAngle + std::max(angle - 2, 1));
+  return command;
+}
+
 bool CountdownOn() {
   for (const PlayerStateRecord& side : PlayerState)
     if (side.ContinueEnd != 0 && side.RoundEndFrame == 0) return true;
@@ -67,6 +77,7 @@ bool ExchangeWait(uint32_t deadline) {
       PlayerState[0].Command = Command::Fire;
     } else {
       CpuCommandFor(0, AutoplaySkill, AutoplayRound);
+      PlayerState[0].Command = TravellingCommand(PlayerState[0].Command);
     }
   }
   const int16_t local = PlayerState[0].Command;
