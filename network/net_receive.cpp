@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "state/round_words.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int16_t ContinueEffect = 11;
 constexpr size_t PauseStepSize = 6;
 
 // Notes the message with its first bytes, for whoever reads the log.
@@ -65,7 +65,7 @@ bool FilePlayerMessage(const plat::net::Received& message) {
       return false;
     case NetKind::Conti:
       StopMusic();
-      PlaySoundEffect(ContinueEffect);
+      PlaySoundEffect(Effect::Confirm);
       RoundResult = 4;
       RoundOver = 1;
       NetworkWords.FrameKeysReady = 1;

@@ -6,6 +6,8 @@
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
@@ -18,6 +20,7 @@
 #include "network/network.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/field_state_codes.h"
 #include "state/menu_event_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -27,8 +30,6 @@ namespace {
 constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
 constexpr int16_t WaitingBackground = 2355;
 constexpr int16_t PeerCharacter = 1;
-constexpr int16_t WaitingMusic = 19, RoundMusic = 2;
-constexpr int16_t StartEffect = 12;
 constexpr int32_t LossDelay = 100;
 constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = 2;
 // The harness's autoplay plays this copy's player, as in two-player play.
@@ -144,7 +145,7 @@ void OpenMode() {
   ShellStateRecord& s = ShellState;
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
-  PlaySoundEffect(StartEffect);
+  PlaySoundEffect(Effect::GameStarts);
   ShowNowLoading();
   for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
   LoadCharacter(PeerCharacter);
@@ -155,10 +156,10 @@ void OpenMode() {
   DrawText8Centered(160, 160, "PLEASE WAIT");
   CreateScene(plat::Rect{0, 0, 320, 240});
   CaptureScene();
-  PlayerState[0].FieldState = 0;
-  PlayerState[1].FieldState = 0;
+  PlayerState[0].FieldState = FieldState::Normal;
+  PlayerState[1].FieldState = FieldState::Normal;
   PlayerState[0].FrameCount = 0;
-  PlayMusic(WaitingMusic, 1);
+  PlayMusic(Music::NetworkWaiting, 1);
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 1;
   s.AttractActive = 0;
@@ -224,7 +225,7 @@ bool PlayRound() {
   LoadVsMap();
   StartLockstep();
   RoundOver = 0;
-  PlayMusic(RoundMusic, 1);
+  PlayMusic(Music::TwoPlayerRound, 1);
   if (!LockstepPreRoll()) return false;
   DebugTrace("exit head wait");
   ApplyTakenKeys();
