@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace Effect {
+constexpr int16_t None = 0;            // nothing waiting to be played
 constexpr int16_t ShotFired = 1;       // also the auto-fire
 constexpr int16_t Tick = 3;            // a wall bounce, a countdown digit, an auto-fire warning, a skip
 constexpr int16_t BurstAndDrop = 5;    // a group bursts and bubbles fall

@@ -5,6 +5,7 @@
 
 #include "frame/frame_service.h"
 #include "network/mirror_check.h"
+#include "network/net_messages.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "state/command_codes.h"
@@ -63,7 +64,11 @@ void SendLocalKey() {
   const int32_t frame = Lockstep.sendCounter;
   // Only the low byte travels; packing it unmasked would move a negative
   // command (the computer's quick turns) into the frame before.
-  const int32_t value = frame * 256 + (PlayerState[0].Command & 0xFF);
+  // A command outside the set (the computer may aim one step past the
+  // launcher's range) does nothing here; sent as it is, the peer would drop
+  // the key and both copies would wait for it for ever.
+  const int32_t command = KnownCommand(PlayerState[0].Command & 0xFF) ? PlayerState[0].Command & 0xFF : 0;
+  const int32_t value = frame * 256 + command;
   if (StoreLocalKey(KeyTables, value, frame) == 0) return;
   uint8_t* payload = NetworkWords.sendBuffer + 8;
   PutInt(payload, value);

@@ -31,17 +31,15 @@ int32_t ReadInt(const uint8_t* bytes) {
   return static_cast<int32_t>(v);
 }
 
-// The low byte of a command as it travels: the keys, the start, the set-angle
-// range, and the computer's two-step turns (-4 and -5) as they arrive.
-bool KnownCommand(int32_t command) {
-  return (command >= 0 && command <= 5) || (command >= 10 && command <= 79) || command == 251 || command == 252;
-}
-
 bool NearPlay(int32_t frame, int32_t nextFrame) {
   return frame >= 1 && frame >= nextFrame - DataFramesBehind && frame <= nextFrame + DataFramesAhead;
 }
 
 }  // namespace
+
+bool KnownCommand(int32_t lowByte) {
+  return (lowByte >= 0 && lowByte <= 5) || (lowByte >= 10 && lowByte <= 79) || lowByte == 251 || lowByte == 252;
+}
 
 bool CheckNetMessage(const uint8_t* bytes, size_t size, int32_t nextFrame, NetMessage& out, const char*& reason) {
   const KindRule* rule = nullptr;

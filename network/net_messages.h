@@ -25,6 +25,10 @@ struct NetMessage {
   uint32_t mirrorHash = 0;
 };
 
+// The low byte of a command as it travels: the keys, the start, the set-angle
+// range, and the computer's two-step turns (-4 and -5).
+bool KnownCommand(int32_t lowByte);
+
 // nextFrame is the frame whose keys this copy takes next. On refusal the
 // reason is set and the message must be dropped.
 bool CheckNetMessage(const uint8_t* bytes, size_t size, int32_t nextFrame, NetMessage& out, const char*& reason);

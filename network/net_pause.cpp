@@ -12,4 +12,7 @@ void SendNetworkPaused() {
   SendNetMessage("paused", LongPausedPayload);
 }
 void SendNetworkPauseStep() { SendNetMessage("paused", 0); }
-void SendNetworkPauseEnded() { SendNetMessage("exitpse", 0); }
+void SendNetworkPauseEnded() {
+  SendNetMessage("exitpse", 0);
+  NetworkWords.stalePauseSteps = 1;
+}

@@ -3,8 +3,10 @@
 // handshakes into receiveBuffer, and the players coming and going.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "state/round_words.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
@@ -17,11 +19,15 @@
 
 namespace {
 
-constexpr int16_t ContinueEffect = 11;
+constexpr size_t PauseStepSize = 6;
 
-void Refuse(const char* reason, size_t size) {
-  char text[96];
-  std::snprintf(text, sizeof text, "dropped a message of %zu bytes: %s", size, reason);
+// Notes the message with its first bytes, for whoever reads the log.
+void Refuse(const char* reason, const std::vector<uint8_t>& bytes) {
+  char text[160];
+  int used = std::snprintf(text, sizeof text, "dropped a message of %zu bytes (%s):", bytes.size(), reason);
+  for (size_t i = 0; i < bytes.size() && i < 16 && used > 0 && used < static_cast<int>(sizeof text) - 4; ++i) {
+    used += std::snprintf(text + used, sizeof text - static_cast<size_t>(used), " %02x", bytes[i]);
+  }
   NetworkLog(text);
 }
 
@@ -45,9 +51,11 @@ bool FilePlayerMessage(const plat::net::Received& message) {
   NetMessage m;
   const char* reason = "";
   if (!CheckNetMessage(message.bytes.data(), message.bytes.size(), NextKeyFrame(), m, reason)) {
-    Refuse(reason, message.bytes.size());
+    Refuse(reason, message.bytes);
     return false;
   }
+  const bool pauseStep = m.kind == NetKind::Paused && message.bytes.size() == PauseStepSize;
+  if (pauseStep && NetworkWords.stalePauseSteps != 0) return false;
   NetworkWords.messageFlag = 1;
   Keep(message);
   switch (m.kind) {
@@ -57,18 +65,22 @@ bool FilePlayerMessage(const plat::net::Received& message) {
       return false;
     case NetKind::Conti:
       StopMusic();
-      PlaySoundEffect(ContinueEffect);
+      PlaySoundEffect(Effect::Confirm);
       RoundResult = 4;
       RoundOver = 1;
       NetworkWords.FrameKeysReady = 1;
       return false;
     case NetKind::Paused:
+      // The pause is acted on before anything after it, even its end, so
+      // that the peer's pause shows here however short it was.
       NetworkWords.messageFlag = 2;
+      NetworkWords.stalePauseSteps = 0;
       ShellState.Paused = 1;
       return true;
     case NetKind::ExitPause:
       ShellState.Paused = 0;
       NetworkWords.messageFlag = 0;
+      NetworkWords.stalePauseSteps = 0;
       return false;
     default:
       return true;

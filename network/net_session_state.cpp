@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 
 #include "network/network.h"
@@ -44,6 +46,11 @@ bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && Mailbo
 void NetworkIdle() {
   if (plat::IsHeadless() && NetworkSession.directPlay) Mailbox.WaitForMail(HeadlessPassMs);
   ServiceNetwork();
+}
+
+void ServiceNetworkInPause() {
+  ServiceNetwork();
+  if (plat::IsHeadless() && NetworkSession.directPlay) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 uint32_t RefusedNetworkMessages() { return Refused; }

@@ -24,6 +24,11 @@ struct NetworkWordsRecord {
   uint8_t receiveBuffer[plat::net::MaxMessageSize] = {};
   uint8_t sendBuffer[plat::net::MaxMessageSize] = {};
   int32_t FrameKeysReady = 0;
+  // Set when this copy's pause ended: the peer's pause steps still on their
+  // way were sent before it saw the end, and must not start a pause again.
+  // The peer's end of its own pause, or a new pause by its key (the long
+  // form), clears it.
+  int32_t stalePauseSteps = 0;
 };
 extern NetworkWordsRecord NetworkWords;
 

@@ -11,8 +11,11 @@ void ResetNetworkKeyBuffers();
 void SendNetworkPaused();
 void SendNetworkPauseStep();
 void SendNetworkPauseEnded();
-// Acts on the peer's messages that arrived (main thread; the pause loop
-// calls it once per step).
+// Acts on the peer's messages that arrived (main thread).
 void ServiceNetwork();
+// Once per pause step: the peer's messages (its "exitpse" ends the pause);
+// a headless copy also lets a millisecond of real time pass, so that two
+// headless copies' pauses run at one pace.
+void ServiceNetworkInPause();
 // Leaves the session, if there is one.
 void CloseNetworkSession();

@@ -2,9 +2,12 @@
 // left, both play both fields on the same two commands per frame, the
 // parent's player's field updated first, and every round starts from the
 // parent's random table.
+#include <algorithm>
 #include <cstddef>  // before the display headers, which use size_t
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
@@ -15,8 +18,10 @@
 #include "network/net_handshakes.h"
 #include "network/net_state.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/field_state_codes.h"
 #include "state/menu_event_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -24,10 +29,7 @@
 namespace {
 
 constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
-constexpr int16_t WaitingBackground = 2355;
 constexpr int16_t PeerCharacter = 1;
-constexpr int16_t WaitingMusic = 19, RoundMusic = 2;
-constexpr int16_t StartEffect = 12;
 constexpr int32_t LossDelay = 100;
 constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = 2;
 // The harness's autoplay plays this copy's player, as in two-player play.
@@ -48,6 +50,15 @@ void TimeBonusAtWinner(int16_t winner) {
 
 void NetworkLoss(int16_t loser) { TwoFieldLoss(loser, LossDelay, LossDelay, TimeBonusAtWinner); }
 
+// A key travels as one byte, where the computer's quick turns (negative)
+// mean nothing; they go as the angle they turn to.
+int16_t TravellingCommand(int16_t command) {
+  const int16_t angle = PlayerState[0].Angle;
+  if (command == Command::TwoStepsLeft) return static_cast<int16_t>(Command::SetAngle + std::min(angle + 2, 61));
+  if (command == Command::TwoStepsRight) return static_cast<int16_t>(Command::SetAngle + std::max(angle - 2, 1));
+  return command;
+}
+
 bool CountdownOn() {
   for (const PlayerStateRecord& side : PlayerState)
     if (side.ContinueEnd != 0 && side.RoundEndFrame == 0) return true;
@@ -67,6 +78,7 @@ bool ExchangeWait(uint32_t deadline) {
       PlayerState[0].Command = Command::Fire;
     } else {
       CpuCommandFor(0, AutoplaySkill, AutoplayRound);
+      PlayerState[0].Command = TravellingCommand(PlayerState[0].Command);
     }
   }
   const int16_t local = PlayerState[0].Command;
@@ -133,21 +145,21 @@ void OpenMode() {
   ShellStateRecord& s = ShellState;
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
-  PlaySoundEffect(StartEffect);
+  PlaySoundEffect(Effect::GameStarts);
   ShowNowLoading();
   for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
   LoadCharacter(PeerCharacter);
-  LoadPicture(WaitingBackground);
-  TilePicture(WaitingBackground);
-  FreePicture(WaitingBackground);
+  LoadPicture(Pictures::SelectionTileOrbtide);
+  TilePicture(Pictures::SelectionTileOrbtide);
+  FreePicture(Pictures::SelectionTileOrbtide);
   DrawText8Centered(160, 80, "NETWORK PLAY");
   DrawText8Centered(160, 160, "PLEASE WAIT");
   CreateScene(plat::Rect{0, 0, 320, 240});
   CaptureScene();
-  PlayerState[0].FieldState = 0;
-  PlayerState[1].FieldState = 0;
+  PlayerState[0].FieldState = FieldState::Normal;
+  PlayerState[1].FieldState = FieldState::Normal;
   PlayerState[0].FrameCount = 0;
-  PlayMusic(WaitingMusic, 1);
+  PlayMusic(Music::NetworkWaiting, 1);
   s.GameStartEnabled = 0;
   s.ReturnToDemoEnabled = 1;
   s.AttractActive = 0;
@@ -213,7 +225,7 @@ bool PlayRound() {
   LoadVsMap();
   StartLockstep();
   RoundOver = 0;
-  PlayMusic(RoundMusic, 1);
+  PlayMusic(Music::TwoPlayerRound, 1);
   if (!LockstepPreRoll()) return false;
   DebugTrace("exit head wait");
   ApplyTakenKeys();

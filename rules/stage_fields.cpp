@@ -1,6 +1,7 @@
 // Building each side's field from MapImage and setting the side up for play.
 #include <cstddef>  // before the display headers, which use size_t
 
+#include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
 #include "picture_names.h"
 #include "rules/rules_internal.h"
@@ -93,7 +94,7 @@ void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t ri
   side.FrameCount = 0;
   side.LastShotFrame = 0;
   side.DelayedSoundFrame = 0;
-  side.DelayedSound = 0;
+  side.DelayedSound = Effect::None;
   side.PoseFrame = 0;
   side.ShotVelX = side.ShotVelY = 0;
   side.Active = 0;

@@ -67,7 +67,7 @@ void PauseGame() {
 
 void PauseStep() {
   // The peer's "exitpse" ends a pause it started.
-  ServiceNetwork();
+  ServiceNetworkInPause();
   plat::Message message;
   if (plat::PollMessage(message)) WindowProc(message);
   if (Registry.joy1Enabled || Registry.joy2Enabled) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/e2e/network_run.h"
 #include "tests/e2e/raw_peer.h"
@@ -52,9 +54,22 @@ size_t ExpectMirrored(const fs::path& hostState, const fs::path& joinerState) {
 // Soak: TIDEPOP_NET_FRAMES raises the count (10000 for the long run).
 TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
   const int frames = e2e::NetworkFrames(1500);
-  const std::string records = " --autoplay=1 --frames " + std::to_string(frames);
-  const Pair run = RunPair(records + " --state " + Path("host.state").string(),
-                           records + " --state " + Path("joiner.state").string(), 60 + frames / 100);
+  // The computer plays the host's player and a script of presses the
+  // joiner's, so the two fields differ and a swap of sides would show.
+  std::string presses;
+  uint32_t pick = 12345;
+  const char* keys[] = {"left", "right", "space", "up"};
+  for (int frame = 40; frame < frames; frame += 5) {
+    pick = pick * 1103515245u + 12345u;
+    const char* key = keys[(pick >> 16) % 4];
+    presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
+  }
+  WriteScript("presses.txt", presses);
+  const std::string records = " --frames " + std::to_string(frames);
+  const Pair run = RunPair(records + " --autoplay=1 --state " + Path("host.state").string(),
+                           records + " --script " + Path("presses.txt").string() + " --state " +
+                               Path("joiner.state").string(),
+                           60 + frames / 100);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
@@ -83,6 +98,38 @@ TEST_F(NetworkRun, PeerKilledMidRoundEndsTheOtherCopyInOrder) {
   EXPECT_LT(after, 2000) << "the host took " << after << " ms to end";
   EXPECT_EQ(OptionFile("host").size(), reference.size());
   EXPECT_GT(e2e::ReadTrace(Path("host.trace")).size(), 100u);
+}
+
+// Frames around the pause (290 to 320) at which the round's music (number
+// 2) started again: a pause stops the music and its end starts it again.
+std::vector<uint32_t> MusicRestarts(const fs::path& soundLog) {
+  std::vector<uint32_t> frames;
+  for (const e2e::SoundLine& line : e2e::ReadSounds(soundLog)) {
+    if (line.kind == "music" && line.number == 2 && line.frame >= 290 && line.frame <= 320) {
+      frames.push_back(line.frame);
+    }
+  }
+  return frames;
+}
+
+// The joiner's player pauses at frame 300 and goes on at tick 5000 (after
+// the pause began however the two copies met: frames take 5 to 15 ticks):
+// the host pauses with it and goes on with it, once each, and the fields
+// stay mirrored.
+TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
+  WriteScript("pause.txt", "300 down escape\n301 up escape\n@5000 menu 40002\n");
+  const Pair run = RunPair("--autoplay=1 --frames 5000 --sound-log " + Path("host.sounds").string() + " --state " +
+                               Path("host.state").string(),
+                           "--autoplay=1 --frames 1500 --script " + Path("pause.txt").string() + " --sound-log " +
+                               Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
+                           60);
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  const std::vector<uint32_t> host = MusicRestarts(Path("host.sounds")), joiner = MusicRestarts(Path("joiner.sounds"));
+  ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
+  ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
+  EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u);
 }
 
 // 100 ms each way with 20 ms of jitter, both copies on the machine's clock.

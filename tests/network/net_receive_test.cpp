@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -73,6 +74,38 @@ TEST_F(NetReceive, KeysPauseAndItsEnd) {
   PeerSends(Text("exitpse"));
   ASSERT_TRUE(ServeUntil([] { return ShellState.Paused == 0; }));
   EXPECT_EQ(NetworkWords.messageFlag, 0);
+}
+
+// After this copy's pause ended, the peer's pause steps sent before it saw
+// the end are stale; its own end, or a new pause by its key, counts again.
+TEST_F(NetReceive, StalePauseStepsDoNotPauseAgain) {
+  std::vector<uint8_t> longPause = Text("paused");
+  longPause.resize(14, 0);
+  SendNetworkPauseEnded();
+  PeerSends(Text("paused"));
+  PeerSends(Data(1 * 256));
+  ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
+  EXPECT_EQ(ShellState.Paused, 0);
+  PeerSends(longPause);
+  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
+  ShellState.Paused = 0;
+  SendNetworkPauseEnded();
+  PeerSends(Text("exitpse"));
+  PeerSends(Text("paused"));
+  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
+}
+
+// A pause is seen before its end, however close behind the end comes.
+TEST_F(NetReceive, APauseShowsEvenWhenItsEndFollowsAtOnce) {
+  PeerSends(Text("paused"));
+  PeerSends(Text("exitpse"));
+  PeerSends(Data(1 * 256));
+  ASSERT_TRUE(WaitForNetworkMail(1000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ServiceNetwork();
+  EXPECT_EQ(ShellState.Paused, 1);
+  ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
+  EXPECT_EQ(ShellState.Paused, 0);
 }
 
 TEST_F(NetReceive, ContinueEndsTheRoundAndTheKeyWait) {
