@@ -1,6 +1,8 @@
 #include "network/session_dialogs.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "frame/frame_service.h"
@@ -41,18 +43,8 @@ int32_t Run(int32_t resource, plat::ui::DialogProc proc) {
 }
 
 // A dialog with one edit field: OK ends it (1) once accept takes the text.
-template <class Accept>
-int32_t RunEditDialog(int32_t resource, size_t limit, Accept accept) {
-  return Run(resource, [&](Dialog& d, DialogMessage message, int32_t id) {
-    if (message == DialogMessage::Init) {
-      d.SetEditLimit(NetworkEditControl, limit);
-      return 1;
-    }
-    if (message != DialogMessage::Command) return 0;
-    if (id == plat::ui::CommandCancel) d.End(0);
-    if (id == plat::ui::CommandOk && accept(d.Text(NetworkEditControl).substr(0, limit))) d.End(1);
-    return 1;
-  });
+int32_t RunEditDialog(int32_t resource, size_t limit, std::function<bool(const std::string&)> accept) {
+  return Run(resource, EditProcedure(limit, std::move(accept)));
 }
 
 // The TCP/IP connection asks where to look: a host (and port), or nothing
@@ -64,29 +56,22 @@ int32_t AskHostAddress(plat::net::Address& where) {
 
 }  // namespace
 
-int32_t RunProviderDialog(plat::net::Address& where) {
-  bool chosen = false;
-  const int32_t result = Run(ProviderDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
+plat::ui::DialogProc EditProcedure(size_t limit, std::function<bool(const std::string&)> accept) {
+  return [limit, accept = std::move(accept)](Dialog& d, DialogMessage message, int32_t id) {
     if (message == DialogMessage::Init) {
-      d.SetListItems(NetworkListControl, {"TCP/IP"});
-      d.Select(NetworkListControl, 0);
+      d.SetEditLimit(NetworkEditControl, limit);
       return 1;
     }
     if (message != DialogMessage::Command) return 0;
     if (id == plat::ui::CommandCancel) d.End(0);
-    if (id == plat::ui::CommandOk && d.Selection(NetworkListControl) >= 0) {
-      chosen = true;
-      d.End(1);
-    }
+    if (id == plat::ui::CommandOk && accept(d.Text(NetworkEditControl).substr(0, limit))) d.End(1);
     return 1;
-  });
-  if (result != 1 || !chosen) return 0;
-  return AskHostAddress(where);
+  };
 }
 
-int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::SessionInfo& chosen) {
-  std::vector<plat::net::SessionInfo> sessions;
-  return Run(SessionListDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
+plat::ui::DialogProc SessionListProcedure(SessionSearch search, std::vector<plat::net::SessionInfo>& sessions,
+                                          plat::net::SessionInfo& chosen) {
+  return [search = std::move(search), &sessions, &chosen](Dialog& d, DialogMessage message, int32_t id) {
     switch (message) {
       case DialogMessage::Init:
         // The list stays empty until the first refresh.
@@ -94,7 +79,7 @@ int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::Session
         return 1;
       case DialogMessage::Timer: {
         d.KillTimer();
-        sessions = plat::net::FindSessions(where, GameIdentity, SearchMs);
+        sessions = search();
         std::vector<std::string> names;
         for (const auto& s : sessions) names.push_back(s.name);
         d.SetListItems(NetworkListControl, names);
@@ -120,16 +105,44 @@ int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::Session
       default:
         return 0;
     }
-  });
+  };
 }
 
-int32_t RunNewSessionDialog(std::string& name) {
-  return RunEditDialog(NewSessionDialog, SessionNameLimit, [&](const std::string& typed) {
+int32_t RunProviderDialog(plat::net::Address& where) {
+  bool chosen = false;
+  const int32_t result = Run(ProviderDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
+    if (message == DialogMessage::Init) {
+      d.SetListItems(NetworkListControl, {"TCP/IP"});
+      d.Select(NetworkListControl, 0);
+      return 1;
+    }
+    if (message != DialogMessage::Command) return 0;
+    if (id == plat::ui::CommandCancel) d.End(0);
+    if (id == plat::ui::CommandOk && d.Selection(NetworkListControl) >= 0) {
+      chosen = true;
+      d.End(1);
+    }
+    return 1;
+  });
+  if (result != 1 || !chosen) return 0;
+  return AskHostAddress(where);
+}
+
+int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::SessionInfo& chosen) {
+  std::vector<plat::net::SessionInfo> sessions;
+  const SessionSearch search = [&] { return plat::net::FindSessions(where, GameIdentity, SearchMs); };
+  return Run(SessionListDialog, SessionListProcedure(search, sessions, chosen));
+}
+
+plat::ui::DialogProc NewSessionProcedure(std::string& name) {
+  return EditProcedure(SessionNameLimit, [&name](const std::string& typed) {
     if (typed.empty()) return false;
     name = typed;
     return true;
   });
 }
+
+int32_t RunNewSessionDialog(std::string& name) { return Run(NewSessionDialog, NewSessionProcedure(name)); }
 
 const char* SessionErrorName(int32_t code) {
   switch (static_cast<uint32_t>(code)) {

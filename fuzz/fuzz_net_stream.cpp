@@ -1,0 +1,50 @@
+// Any bytes as what a peer puts on the stream: the framing never hands over a
+// body longer than its type allows (a message never more than the receive
+// buffer), and every message either passes its check with its values in
+// range or is refused; the keys that pass file into the tables by frame.
+#include <cstdint>
+#include <cstdlib>
+
+#include "network/key_tables.h"
+#include "network/net_messages.h"
+#include "platform/net/net_wire.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  // The first bytes choose the frame in play and how the stream is cut.
+  const int32_t nextFrame = data[0];
+  const size_t piece = data[1] % 13 + 1;
+  plat::net::wire::FrameReader reader;
+  KeyTablesRecord tables;
+  plat::net::wire::Frame frame;
+  for (size_t at = 2; at < size; at += piece) {
+    reader.Feed(data + at, at + piece <= size ? piece : size - at);
+    while (reader.Next(frame)) {
+      Check(frame.body.size() <= plat::net::wire::MaxBody(frame.type));
+      if (frame.type != plat::net::wire::Message) continue;
+      Check(frame.body.size() <= plat::net::MaxMessageSize);
+      NetMessage m;
+      const char* reason = nullptr;
+      if (!CheckNetMessage(frame.body.data(), frame.body.size(), nextFrame, m, reason)) {
+        Check(reason != nullptr && *reason != '\0');
+        continue;
+      }
+      if (m.kind == NetKind::Rnd) Check(frame.body.size() == KindFieldSize + RandomTableBytes);
+      if (m.kind != NetKind::Data) continue;
+      Check(m.frame >= 1 && m.frame >= nextFrame - DataFramesBehind && m.frame <= nextFrame + DataFramesAhead);
+      Check(KnownCommand(m.value & 0xFF));
+      // Keys file by frame; with none of this copy's own, no frame may run.
+      PushPeerKey(tables, m.value);
+      Check(!TakeFrameKeys(tables, m.frame).found);
+    }
+  }
+  return 0;
+}
