@@ -139,7 +139,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
   const std::string relay = std::string(TIDEPOP_BINARY_DIR) + "/tidepop_netrelay " + std::to_string(relayPort) + " " +
                             std::to_string(port_) + " 100 20 60 &";
   ASSERT_EQ(std::system(relay.c_str()), 0);
-  const std::string records = " --autoplay=1 --frames " + std::to_string(e2e::NetworkFrames(180));
+  const std::string records = " --autoplay=1 --frames " + std::to_string(180);
   const Pair run = RunPair(records + " --state " + Path("host.state").string(),
                            records + " --state " + Path("joiner.state").string(), 55, relayPort,
                            "TIDEPOP_REAL_CLOCK=1");
