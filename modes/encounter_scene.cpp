@@ -8,6 +8,7 @@
 #include "modes/encounter_script.h"
 #include "modes/modes.h"
 #include "modes/vs_cpu.h"
+#include "picture_names.h"
 #include "state/player_state.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -38,10 +39,10 @@ void DrawItems(const encounter::StepResult& step) {
 // Frees what the scene loaded; its own pictures all lie in 1741..2403 but for
 // the snowman's pieces, which belong to the snowman's own range.
 void FreeScenePictures(const encounter::Script& script) {
-  FreePictureRange(encounter::PlayerFigure, encounter::LastEncounterPicture);
+  FreePictureRange(Pictures::PlayerFigure, encounter::LastEncounterPicture);
   for (int16_t i = 0; i < script.pictureCount; ++i) {
     const encounter::PictureSpan& span = script.pictures[i];
-    if (span.first < encounter::PlayerFigure) FreePictureRange(span.first, span.last);
+    if (span.first < Pictures::PlayerFigure) FreePictureRange(span.first, span.last);
   }
 }
 
@@ -55,7 +56,7 @@ void EncounterScene() {
   if (script == nullptr) return;
   SetScreenName("encounter");
 
-  LoadPicture(encounter::PlayerFigure);
+  LoadPicture(Pictures::PlayerFigure);
   for (int16_t i = 0; i < script->pictureCount; ++i) LoadPictureRange(script->pictures[i].first, script->pictures[i].last);
   LoadPicture(script->background);
   CreateScene(DisplayState.ScreenRect);

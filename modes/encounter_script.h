@@ -98,7 +98,6 @@ struct Script {
   bool battleShip;  // the ship's siren instead of the encounter music
 };
 
-constexpr int16_t PlayerFigure = 1741;
 constexpr int16_t LastEncounterPicture = 2403;
 constexpr int16_t NoScene = 12;
 

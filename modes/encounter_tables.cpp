@@ -4,13 +4,14 @@
 
 #include "audio/effect_numbers.h"
 #include "modes/encounter_script.h"
+#include "picture_names.h"
 
 namespace encounter {
 namespace {
 
 // The player's slide-in and stand, common to every scene but stage 8's.
-constexpr Row SlideIn = Draw(0, 12, C(PlayerFigure), Lin(-48, 12), C(160));
-constexpr Row Stand(int16_t last) { return Draw(13, last, C(PlayerFigure), C(96), C(160)); }
+constexpr Row SlideIn = Draw(0, 12, C(Pictures::PlayerFigure), Lin(-48, 12), C(160));
+constexpr Row Stand(int16_t last) { return Draw(13, last, C(Pictures::PlayerFigure), C(96), C(160)); }
 
 template <size_t N>
 constexpr int16_t Count(const Row (&)[N]) {
@@ -202,8 +203,8 @@ constexpr int16_t Shoving[4] = {2063, 2063, 2062, 2064};
 constexpr PictureSpan Pictures8[] = {{1850, 1850}, {1831, 1831}, {1771, 1774}, {1792, 1802},
                                      {1899, 1902}, {2055, 2065}};
 constexpr Row Rows8[] = {
-    Draw(0, 12, C(PlayerFigure), Lin(-64, 12), C(160)),
-    Draw(13, 29, C(PlayerFigure), C(80), C(160)),
+    Draw(0, 12, C(Pictures::PlayerFigure), Lin(-64, 12), C(160)),
+    Draw(13, 29, C(Pictures::PlayerFigure), C(80), C(160)),
     Draw(30, 75, Seq(Watching, 5), C(80), C(160)),
     Draw(76, 83, Lin(1771, 1, 76, 2), C(80), C(160)),
     Set(84, 89, Slide, C(80)),

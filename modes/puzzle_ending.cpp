@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int16_t AltFontFirst = 177, AltFontLast = 235;
-constexpr int16_t ScoreTile = 758, ScoreFigure = 1741;
 constexpr int32_t RollX = 16, RollStart = 360;
 constexpr uint32_t PictureTicks = 1000, MedalSlideTicks = 500, MedalStepTicks = 4, RelaxStepTicks = 60;
 constexpr uint32_t RollStepTicks = 6, RollEnd = 7500, GroupTicks = 1080, FirstGroupTicks = 1050;
@@ -36,16 +35,16 @@ void SetMenusOff() {
 void LoadEndingPictures() {
   for (int16_t background : PuzzleProgress.RouteBackgrounds) LoadPicture(background);
   LoadPictureRange(AltFontFirst, AltFontLast);
-  LoadPicture(ScoreTile);
-  LoadPicture(ScoreFigure);
+  LoadPicture(Pictures::ScoreTile);
+  LoadPicture(Pictures::PlayerFigure);
   LoadPicture(Pictures::SmallMakerLogo);
 }
 
 void FreeEndingPictures() {
   for (int16_t background : PuzzleProgress.RouteBackgrounds) FreePicture(background);
   FreePictureRange(AltFontFirst, AltFontLast);
-  FreePicture(ScoreTile);
-  FreePicture(ScoreFigure);
+  FreePicture(Pictures::ScoreTile);
+  FreePicture(Pictures::PlayerFigure);
   FreePicture(Pictures::SmallMakerLogo);
 }
 
@@ -116,12 +115,12 @@ void RunStaffRoll(uint32_t t0) {
 }
 
 void ShowScore(uint32_t t0) {
-  TilePicture(ScoreTile);
+  TilePicture(Pictures::ScoreTile);
   DrawTextAlt8(80, 48, "YOUR SCORE IS");
   char line[24];
   FormatEndingScore(PlayerState[0].Score, line);
   DrawTextAlt8(120, 80, line);
-  DrawPictureCentered(ScoreFigure, 160, 160);
+  DrawPictureCentered(Pictures::PlayerFigure, 160, 160);
   PresentFrame();
   WaitUnread(t0 + ScoreEnd);
 }

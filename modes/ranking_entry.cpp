@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/ranking_screen.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
 #include "state/menu_event_codes.h"
@@ -21,8 +22,6 @@ const char* const OrdinalSuffixes[5] = {"ST", "ND", "RD", "TH", "TH"};
 const int16_t VsStageFaces[16] = {2389, 2390, 2397, 2394, 2393, 2396, 2392, 2399,
                                   2400, 2395, 2391, 2402, 2403, 2398, 2401, 2390};
 
-constexpr int16_t Cursor = 10, Tile = 8;
-constexpr int16_t FirstFace = 2389, LastFace = 2403;
 constexpr uint32_t EntryTicks = 3600;
 constexpr uint32_t StepTicks = 15;
 
@@ -42,7 +41,7 @@ void DrawRow(const RankingEntry& entry, int n, const RankingLayout& layout) {
   DrawText8(layout.rankX + 16, y + 16, OrdinalSuffixes[n]);
   int32_t round = entry.round;
   if (layout.vsCpu) {
-    const int16_t face = round >= 0 && round < 16 ? VsStageFaces[round] : FirstFace;
+    const int16_t face = round >= 0 && round < 16 ? VsStageFaces[round] : Pictures::RankingFaces;
     DrawPicture(face, 112, static_cast<int16_t>(y));
     if (round > 12) round -= 12;
   }
@@ -62,11 +61,11 @@ void DrawRow(const RankingEntry& entry, int n, const RankingLayout& layout) {
 }
 
 void DrawTable(const RankingTable& table, const RankingLayout& layout) {
-  LoadPicture(Cursor);
-  LoadPicture(Tile);
-  TilePicture(Tile);
-  FreePicture(Tile);
-  if (layout.vsCpu) LoadPictureRange(FirstFace, LastFace);
+  LoadPicture(Pictures::NameEntryCursor);
+  LoadPicture(Pictures::RankingTile);
+  TilePicture(Pictures::RankingTile);
+  FreePicture(Pictures::RankingTile);
+  if (layout.vsCpu) LoadPictureRange(Pictures::RankingFaces, Pictures::RankingFacesLast);
   DrawText8(48, 8, "RANKING");
   DrawText8(208, 8, layout.vsCpu ? "VS CPU" : "PUZZLE");
   DrawRankingRows(table, layout);
@@ -158,7 +157,7 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
       finish = true;
     } else {
       const int32_t x = layout.nameX + 16 * entry.position;
-      DrawPicture(Cursor, static_cast<int16_t>(x), static_cast<int16_t>(y + 28));
+      DrawPicture(Pictures::NameEntryCursor, static_cast<int16_t>(x), static_cast<int16_t>(y + 28));
       const char selected[2] = {NameAlphabet[entry.selection], 0};
       DrawText16(x, y, selected);
     }
@@ -186,8 +185,8 @@ void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& la
   EnterName(table.rows[row], row, layout);
   SaveOptions();
   ReleaseScene();
-  FreePicture(Cursor);
-  if (layout.vsCpu) FreePictureRange(FirstFace, LastFace);
+  FreePicture(Pictures::NameEntryCursor);
+  if (layout.vsCpu) FreePictureRange(Pictures::RankingFaces, Pictures::RankingFacesLast);
 }
 
 const RankingLayout PuzzleRankingLayout{false, 32, 72, 128, 240};

@@ -18,6 +18,7 @@
 #include "network/net_handshakes.h"
 #include "network/net_state.h"
 #include "network/network.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/field_state_codes.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
-constexpr int16_t WaitingBackground = 2355;
 constexpr int16_t PeerCharacter = 1;
 constexpr int32_t LossDelay = 100;
 constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = 2;
@@ -149,9 +149,9 @@ void OpenMode() {
   ShowNowLoading();
   for (const auto& range : ModePictures) LoadPictureRange(range[0], range[1]);
   LoadCharacter(PeerCharacter);
-  LoadPicture(WaitingBackground);
-  TilePicture(WaitingBackground);
-  FreePicture(WaitingBackground);
+  LoadPicture(Pictures::SelectionTileOrbtide);
+  TilePicture(Pictures::SelectionTileOrbtide);
+  FreePicture(Pictures::SelectionTileOrbtide);
   DrawText8Centered(160, 80, "NETWORK PLAY");
   DrawText8Centered(160, 160, "PLEASE WAIT");
   CreateScene(plat::Rect{0, 0, 320, 240});

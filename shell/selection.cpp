@@ -9,6 +9,7 @@
 #include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
+#include "picture_names.h"
 #include "rules/rules.h"
 #include "shell/selection_layout.h"
 #include "shell/window_proc.h"
@@ -185,14 +186,14 @@ void SlideToCourses(int16_t choice) {
 
 int16_t GameSelectScreen() {
   SetScreenName("select");
-  const int16_t tile = ShellState.RuleSet == 1 ? 30 : 2355;
+  const int16_t tile = ShellState.RuleSet == 1 ? Pictures::SelectionTileTidemere : Pictures::SelectionTileOrbtide;
   LoadPicture(tile);
   LoadPictureRange(31, ShellState.RuleSet == 1 ? 78 : 80);
   CreateScene({0, 0, 352, 272});
   for (int16_t y = 0; y <= 256; y += 32) {
     for (int16_t x = 0; x <= 320; x += 32) DrawPictureToScene(tile, x, y);
   }
-  if (tile == 2355) FreePicture(tile);
+  if (tile == Pictures::SelectionTileOrbtide) FreePicture(tile);
   PlayMusic(Music::Selection, 1);
   Sel = SelectionRecord();
   Sel.deadline = FrameTicks() + FramePeriod;

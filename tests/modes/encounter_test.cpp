@@ -267,7 +267,7 @@ TEST_F(Encounter, EachSceneLoadsDrawsAndFreesItsOwnPictures) {
   for (int16_t stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) {
     const encounter::Script* script = encounter::ScriptFor(stage);
     ASSERT_NE(script, nullptr) << stage;
-    std::set<int16_t> named = {encounter::PlayerFigure};
+    std::set<int16_t> named = {Pictures::PlayerFigure};
     for (int16_t i = 0; i < script->pictureCount; ++i) {
       for (int16_t n = script->pictures[i].first; n <= script->pictures[i].last; ++n) named.insert(n);
     }
