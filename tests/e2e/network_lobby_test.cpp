@@ -15,6 +15,17 @@ TEST_F(NetworkRun, LobbySettingsConnectBothCopies) {
   }
 }
 
+TEST_F(NetworkRun, LobbyOverIpv6PlaysRounds) {
+  const Pair run = RunPair("--autoplay=1 --frames 300 --trace " + Path("host.trace").string(),
+                           "--autoplay=1 --frames 300 --trace " + Path("joiner.trace").string(), 60, 0, "", "::1");
+  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  for (const char* copy : {"host.trace", "joiner.trace"}) {
+    EXPECT_GT(e2e::ScreenRuns(e2e::ReadTrace(Path(copy))).size(), 0u);
+    EXPECT_NE(e2e::FirstFrameOf(e2e::ReadTrace(Path(copy)), "netvs"), 0u) << copy;
+  }
+}
+
 TEST_F(NetworkRun, UnreadableLobbySettingsFallBackToTheAbortMessage) {
   EXPECT_EQ(RunCopy("odd", "visit 127.0.0.1:1", "--frames 150", 30), 0);
   const std::string err = ReadText(Path("odd.err"));

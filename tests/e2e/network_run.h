@@ -131,10 +131,11 @@ class NetworkRun : public GameRun {
   // joinPort: where the joiner connects (a relay in front of the host), 0
   // for the host itself.
   Pair RunPair(const std::string& hostOptions, const std::string& joinerOptions, int seconds, uint16_t joinPort = 0,
-               const std::string& environment = "") {
+               const std::string& environment = "", const std::string& loopback = "127.0.0.1") {
     if (port_ == 0) port_ = FreeLoopbackPort();
-    const std::string at = "127.0.0.1:" + std::to_string(port_);
-    const std::string joinAt = "127.0.0.1:" + std::to_string(joinPort != 0 ? joinPort : port_);
+    const std::string address = loopback.find(':') != std::string::npos ? "[" + loopback + "]" : loopback;
+    const std::string at = address + ":" + std::to_string(port_);
+    const std::string joinAt = address + ":" + std::to_string(joinPort != 0 ? joinPort : port_);
     Pair result;
     std::thread host([&] {
       result.host = RunCopy("host", "create " + at, hostOptions, seconds, environment);
