@@ -200,6 +200,15 @@ class SdlBackend final : public BackendImpl {
     const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
     return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
   }
+  // Every 16-bit colour widened once: a look-up per pixel instead of the arithmetic.
+  static const std::vector<uint32_t>& WideColours() {
+    static const std::vector<uint32_t> table = [] {
+      std::vector<uint32_t> t(65536);
+      for (uint32_t p = 0; p < t.size(); ++p) t[p] = Widen(p);
+      return t;
+    }();
+    return table;
+  }
 
   // RGB565 to XRGB8888 (each channel's top bits repeated below it), every
   // pixel made a scale x scale block.
@@ -208,19 +217,20 @@ class SdlBackend final : public BackendImpl {
     int pitch = 0;
     if (scale < 1 || SDL_LockTexture(texture_, nullptr, &memory, &pitch) != 0) return;
     auto* base = static_cast<uint8_t*>(memory);
+    const uint32_t* wide = WideColours().data();
     const size_t rowBytes = static_cast<size_t>(surface.width * scale) * sizeof(uint32_t);
     for (int32_t y = 0; y < surface.height; ++y) {
       const uint16_t* in = surface.Row(y);
       auto* out = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y * scale) * pitch);
       if (scale == 2) {
         for (int32_t x = 0; x < surface.width; ++x) {
-          const uint64_t one = Widen(in[x]);
+          const uint64_t one = wide[in[x]];
           const uint64_t two = one | one << 32;
           std::memcpy(out + 2 * x, &two, sizeof two);
         }
       } else {
         for (int32_t x = 0; x < surface.width; ++x) {
-          for (int32_t i = 0; i < scale; ++i) out[x * scale + i] = Widen(in[x]);
+          for (int32_t i = 0; i < scale; ++i) out[x * scale + i] = wide[in[x]];
         }
       }
       for (int32_t i = 1; i < scale; ++i) std::memcpy(base + static_cast<ptrdiff_t>(y * scale + i) * pitch, out, rowBytes);
