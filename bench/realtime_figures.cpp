@@ -3,9 +3,10 @@
 // anchors measured in the same run: real time itself (12.5 frames a second)
 // for the headless runs, the same waiting loop on a spinning clock for the
 // window. Prints one line per figure.
-//   tidepop_realtime [seconds of window time, default 3]
+//   tidepop_realtime [seconds of window time per span, default 6]
 // The window figures need a display (DISPLAY, e.g. under Xvfb); without one
-// they are skipped with a note.
+// they are skipped with a note. For music without a sound card:
+//   SDL_AUDIODRIVER=dummy xvfb-run -a build/tidepop_realtime
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,18 +45,21 @@ struct ChildRun {
 };
 
 // Runs the game as its own process and measures it from outside.
-ChildRun RunGame(const std::vector<std::string>& args) {
+ChildRun RunGame(const std::vector<std::string>& args, bool spinning = false) {
   ChildRun run;
   std::vector<char*> argv;
   std::vector<std::string> all{Binary};
   all.insert(all.end(), args.begin(), args.end());
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::fflush(stdout);  // else the child would print what is still buffered
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    if (spinning) setenv("TIDEPOP_SPIN_WAITS", "1", 1);
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -151,31 +155,63 @@ double WaitingLoopShare(double seconds, bool spinning) {
   return cpu / Seconds(Clock::now() - start);
 }
 
+// One child per span: the difference between a run to T0 and a run to T1
+// is the share of the processor between them, start-up left out.
+struct Span {
+  const char* name;
+  std::vector<std::string> args;
+  uint32_t fromTick;
+};
+
+double ShareBetween(const Span& span, uint32_t toTick, const fs::path& home, bool spinning) {
+  const auto run = [&](uint32_t tick) {
+    std::vector<std::string> args = span.args;
+    args.insert(args.end(), {"--home", home.string(), "--ticks", std::to_string(tick)});
+    return RunGame(args, spinning);
+  };
+  const ChildRun to = run(span.fromTick), past = run(toTick);
+  if (!to.ok || !past.ok) return -1;
+  return (past.cpu - to.cpu) / (past.wall - to.wall);
+}
+
 void Window(double seconds) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::printf("window: no display (run under Xvfb for these figures)\n");
     return;
   }
   const fs::path dir = Scratch("window");
-  const ChildRun first = RunGame({"--home", (dir / "home").string(), "--frames", "1"});
-  const uint32_t ticks = static_cast<uint32_t>(seconds * 62.5) + 400;
-  const ChildRun attract = RunGame({"--home", (dir / "home").string(), "--ticks", std::to_string(ticks)});
-  if (first.ok && attract.ok) {
+  const ChildRun first = RunGame({"--home", (dir / "home").string(), "--frames", "1"}, false);
+  if (first.ok) {
     std::printf("window start-up to first frame: %.0f ms (cpu %.0f ms), max RSS %.1f MB\n", first.wall * 1000,
                 first.cpu * 1000, first.maxRssMb);
-    const double share = (attract.cpu - first.cpu) / (attract.wall - first.wall);
-    std::printf("window attract (logo, title, intro, demo), %.1f s past start-up: %.2f %% of a core, max RSS %.1f MB\n",
-                attract.wall - first.wall, share * 100, attract.maxRssMb);
-  } else {
-    std::printf("window: the game did not run (%d %d)\n", first.ok, attract.ok);
   }
+  std::ofstream(dir / "start.txt") << "10 down space\n12 up space\n20 down left\n22 up left\n"
+                                      "26 down space\n28 up space\n90 down space\n92 up space\n";
+  const uint32_t span = static_cast<uint32_t>(seconds * 62.5);
+  // The attract screens from the title on (the logo ends by tick 200); the
+  // puzzle game from its first rounds on (it starts near tick 800).
+  const Span spans[] = {
+      {"attract (title, intro, demo)", {}, 200},
+      {"puzzle game, music playing", {"--autoplay", "--script", (dir / "start.txt").string()}, 1000},
+  };
+  for (const Span& s : spans) {
+    const double idle = ShareBetween(s, s.fromTick + span, dir / "home", false);
+    const double spin = ShareBetween(s, s.fromTick + span, dir / "home", true);
+    std::printf("window %s over %.1f s: %.2f %% of a core; the same with a spinning clock (anchor): %.1f %%; "
+                "ratio 1/%.0f\n",
+                s.name, seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);
+  }
+  const ChildRun held = RunGame({"--home", (dir / "home").string(), "--autoplay", "--script",
+                                 (dir / "start.txt").string(), "--ticks", "1200"}, false);
+  if (held.ok) std::printf("window puzzle game: max RSS %.1f MB\n", held.maxRssMb);
+
   if (!plat::Start({plat::Backend::Sdl, ""}) || !plat::OpenDisplay(640, 480, "Orbtide")) {
     std::printf("window: SDL cannot open a window\n");
     return;
   }
   const double idle = WaitingLoopShare(seconds, false);
   const double spin = WaitingLoopShare(seconds, true);
-  std::printf("window waiting loop over %.1f s: %.2f %% of a core; spinning clock (anchor): %.1f %%; ratio 1/%.0f\n",
+  std::printf("window bare frame loop over %.1f s: %.2f %% of a core; spinning clock (anchor): %.1f %%; ratio 1/%.0f\n",
               seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);
   plat::Stop();
 }
@@ -183,9 +219,9 @@ void Window(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 6.0;
   HeadlessPuzzleGame();
   HeadlessVsRound();
-  Window(seconds > 0 ? seconds : 3.0);
+  Window(seconds > 0 ? seconds : 6.0);
   return 0;
 }

@@ -78,33 +78,46 @@ void DrawTable(const RankingTable& table, const RankingLayout& layout) {
   MenuFlagsChanged();
 }
 
-// The keyboard types a name too: digits, letters, Backspace and Enter, each
-// once per press. A key bound to player 1 keeps its arcade meaning.
+// The keyboard types a name too: letters and digits as the keyboard's
+// layout types them, Backspace and Enter once per press. A key bound to
+// player 1 keeps its arcade meaning: what it types is not taken.
 class TypedKeys {
  public:
-  // Keys already held when the entry starts type nothing until let go.
-  TypedKeys() {
-    for (int32_t vk = 0; vk < 256; ++vk) down_[vk] = Typing(vk) && IsKeyDown(vk) != 0;
+  // Keys already held when the entry starts act only once let go, and what
+  // was typed before is not part of the name.
+  TypedKeys() : seen_(ShellState.TypedCount) {
+    for (const int32_t vk : {Backspace, Enter}) down_[vk] = IsKeyDown(vk) != 0;
   }
   template <typename Typed>
   void Read(Typed typed) {
-    for (int32_t vk = 0; vk < 256; ++vk) {
-      if (!Typing(vk)) continue;
+    const uint32_t count = ShellState.TypedCount;
+    if (count - seen_ > ShellStateRecord::TypedRingSize) seen_ = count - ShellStateRecord::TypedRingSize;
+    for (; seen_ != count; ++seen_) {
+      if (!PlayerKeyHeld()) typed(ShellState.TypedRing[seen_ % ShellStateRecord::TypedRingSize]);
+    }
+    for (const int32_t vk : {Backspace, Enter}) {
       const bool now = IsKeyDown(vk) != 0;
-      if (now && !down_[vk]) typed(vk == Backspace ? '\b' : (vk == Enter ? '\r' : static_cast<char>(vk)));
+      if (now && !down_[vk] && !BoundToPlayer1(vk)) typed(vk == Backspace ? '\b' : '\r');
       down_[vk] = now;
     }
   }
 
  private:
   static constexpr int32_t Backspace = 8, Enter = 13;
-  static bool Typing(int32_t vk) {
-    const bool key = vk == Backspace || vk == Enter || (vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z');
-    if (!key) return false;
+  static bool BoundToPlayer1(int32_t vk) {
     const KeyBinding& p1 = GameConfig.keyBinding[0];
-    return p1.keySet == 4 || (vk != p1.fireKey && vk != p1.leftKey && vk != p1.rightKey && vk != p1.upKey &&
-                              vk != p1.downKey);
+    return p1.keySet != 4 &&
+           (vk == p1.fireKey || vk == p1.leftKey || vk == p1.rightKey || vk == p1.upKey || vk == p1.downKey);
   }
+  static bool PlayerKeyHeld() {
+    const KeyBinding& p1 = GameConfig.keyBinding[0];
+    if (p1.keySet == 4) return false;
+    for (const int32_t vk : {p1.fireKey, p1.leftKey, p1.rightKey, p1.upKey, p1.downKey}) {
+      if (IsKeyDown(vk)) return true;
+    }
+    return false;
+  }
+  uint32_t seen_;
   bool down_[256] = {};
 };
 

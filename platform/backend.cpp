@@ -1,8 +1,11 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/backend_impl.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 
 namespace plat {
@@ -46,13 +49,17 @@ BackendImpl& Active() {
 
 bool Start(const StartOptions& options) {
   Stop();
+  // For measurement: TIDEPOP_SPIN_WAITS=1 runs the game as a busy-waiting
+  // copy (bench/ compares the processor share of both).
+  const char* spin = std::getenv("TIDEPOP_SPIN_WAITS");
+  SetSpinningWaits(spin != nullptr && std::string(spin) == "1");
   std::unique_ptr<detail::BackendImpl> backend;
+  std::vector<ScriptEvent> script;
+  if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, script)) return false;
   if (options.backend == Backend::Headless) {
-    std::vector<ScriptEvent> script;
-    if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, script)) return false;
     backend = detail::MakeHeadless(std::move(script));
   } else {
-    backend = detail::MakeSdl();
+    backend = detail::MakeSdl(std::move(script));
     if (!backend) return false;
   }
   active = backend.release();

@@ -51,7 +51,7 @@ BackendImpl& Active();
 
 std::unique_ptr<BackendImpl> MakeHeadless(std::vector<ScriptEvent> script);
 // Null when SDL cannot start (the reason is on standard error).
-std::unique_ptr<BackendImpl> MakeSdl();
+std::unique_ptr<BackendImpl> MakeSdl(std::vector<ScriptEvent> script);
 
 // The clock's measurement switch (clock.h): the SDL clock does not sleep.
 bool SpinningWaits();

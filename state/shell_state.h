@@ -34,6 +34,11 @@ struct ShellStateRecord {
   // Every click on the game counts here, so a screen that takes a click as
   // fire sees it even when the key scan of the same service overwrote it.
   uint32_t Clicks = 0;
+  // The characters typed, as the keyboard's layout gives them: the last
+  // TypedRingSize of them, the n-th typed at TypedRing[n % TypedRingSize].
+  static constexpr uint32_t TypedRingSize = 32;
+  char TypedRing[TypedRingSize] = {};
+  uint32_t TypedCount = 0;
   TypedCodeBuffer TypedCode;
   // Short name of the screen on show, for the harness trace ("logo", "title", ...).
   const char* ScreenName = "logo";

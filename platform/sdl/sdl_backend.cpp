@@ -1,15 +1,19 @@
 // The real machine: an SDL window with integer scaling and black borders, the
-// keyboard and mouse through SDL events, a millisecond clock that sleeps in
-// tight polling loops.
+// keyboard and mouse through SDL events (and a script, when one is given), a
+// millisecond clock whose waits block on the event queue.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/backend_impl.h"
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/script_player.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_renderer_choice.h"
 #include "platform/sdl/sdl_window_icon.h"
@@ -48,7 +52,7 @@ int32_t ControlCharacter(SDL_Scancode s) {
 
 class SdlBackend final : public BackendImpl {
  public:
-  SdlBackend() : startMs_(SDL_GetTicks64()) {}
+  explicit SdlBackend(std::vector<ScriptEvent> script) : startMs_(SDL_GetTicks64()), script_(std::move(script)) {}
   ~SdlBackend() override {
     CloseWindow();
     SDL_QuitSubSystem(kSubsystems);
@@ -69,8 +73,10 @@ class SdlBackend final : public BackendImpl {
     }
     return static_cast<uint32_t>(now);
   }
-  void WaitUntil(uint32_t ms, bool wakeOnInput) override {
+  void WaitUntil(uint32_t until, bool wakeOnInput) override {
     const uint64_t now = SDL_GetTicks64() - startMs_;
+    // A script line timed by the clock is input too.
+    const uint64_t ms = wakeOnInput ? std::min<uint64_t>(until, script_.NextTickLineMs()) : until;
     if (now >= ms) return;
     const int timeout = static_cast<int>(ms - now);
     if (!wakeOnInput) {
@@ -90,12 +96,17 @@ class SdlBackend final : public BackendImpl {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (window_) renderer_ = CreateGameRenderer(window_);
-    // Frames go up at 320x240 and the renderer doubles them on its way to
-    // the window; menus and boxes are drawn at the display's size.
+    // On a 32-bit window (the usual case) the textures take its format and
+    // frames are widened and doubled here in one pass, so that the renderer
+    // only copies them to the window; elsewhere frames go up at 320x240 in
+    // RGB565 and the renderer converts and doubles them. Menus and boxes are
+    // drawn at the display's size.
     if (renderer_) {
-      frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 320, 240);
-      displayTexture_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+      wide_ = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888;
+      const Uint32 format = wide_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
+      frameTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wide_ ? width : 320,
+                                        wide_ ? height : 240);
+      displayTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     texture_ = displayTexture_;
     if (!frameTexture_ || !displayTexture_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
@@ -118,26 +129,35 @@ class SdlBackend final : public BackendImpl {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     texture_ = frameTexture_ = displayTexture_ = nullptr;
+    shownPixels_.clear();
     renderer_ = nullptr;
     window_ = nullptr;
   }
 
   void Show(const Surface& surface) override {
+    SDL_Texture* target = nullptr;
     if (surface.width == width_ && surface.height == height_) {
-      texture_ = displayTexture_;
+      target = displayTexture_;
     } else if (surface.width == 320 && surface.height == 240) {
-      texture_ = frameTexture_;
-    } else {
-      return;
+      target = frameTexture_;
     }
-    if (!texture_ || surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return;
-    SDL_UpdateTexture(texture_, nullptr, surface.pixels.data(), surface.width * static_cast<int>(sizeof(uint16_t)));
+    if (!target || surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return;
+    // The same picture again (a still screen) leaves the window as it is.
+    if (target == texture_ && surface.pixels == shownPixels_) return;
+    texture_ = target;
+    shownPixels_ = surface.pixels;
+    if (wide_) {
+      UploadWidened(surface, target == frameTexture_ ? width_ / surface.width : 1);
+    } else {
+      SDL_UpdateTexture(texture_, nullptr, surface.pixels.data(), surface.width * static_cast<int>(sizeof(uint16_t)));
+    }
     Redraw();
   }
 
   void GatherEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    script_.ApplyDue(PresentedFrames(), SDL_GetTicks64() - startMs_);
   }
 
   void FillKeyboard(uint8_t state[256]) override {
@@ -154,6 +174,7 @@ class SdlBackend final : public BackendImpl {
     // that began and ended while the game slept is not lost.
     for (size_t key = 0; key < pressed_.size(); ++key) state[key] |= pressed_[key];
     pressed_.fill(0);
+    script_.AddKeys(state);
   }
 
   void PointerOnDisplay(int32_t& x, int32_t& y, bool& leftHeld) override {
@@ -175,6 +196,48 @@ class SdlBackend final : public BackendImpl {
   }
 
  private:
+  static uint32_t Widen(uint32_t p) {
+    const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+  }
+  // Every 16-bit colour widened once: a look-up per pixel instead of the arithmetic.
+  static const std::vector<uint32_t>& WideColours() {
+    static const std::vector<uint32_t> table = [] {
+      std::vector<uint32_t> t(65536);
+      for (uint32_t p = 0; p < t.size(); ++p) t[p] = Widen(p);
+      return t;
+    }();
+    return table;
+  }
+
+  // RGB565 to XRGB8888 (each channel's top bits repeated below it), every
+  // pixel made a scale x scale block.
+  void UploadWidened(const Surface& surface, int32_t scale) {
+    void* memory = nullptr;
+    int pitch = 0;
+    if (scale < 1 || SDL_LockTexture(texture_, nullptr, &memory, &pitch) != 0) return;
+    auto* base = static_cast<uint8_t*>(memory);
+    const uint32_t* wide = WideColours().data();
+    const size_t rowBytes = static_cast<size_t>(surface.width * scale) * sizeof(uint32_t);
+    for (int32_t y = 0; y < surface.height; ++y) {
+      const uint16_t* in = surface.Row(y);
+      auto* out = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y * scale) * pitch);
+      if (scale == 2) {
+        for (int32_t x = 0; x < surface.width; ++x) {
+          const uint64_t one = wide[in[x]];
+          const uint64_t two = one | one << 32;
+          std::memcpy(out + 2 * x, &two, sizeof two);
+        }
+      } else {
+        for (int32_t x = 0; x < surface.width; ++x) {
+          for (int32_t i = 0; i < scale; ++i) out[x * scale + i] = wide[in[x]];
+        }
+      }
+      for (int32_t i = 1; i < scale; ++i) std::memcpy(base + static_cast<ptrdiff_t>(y * scale + i) * pitch, out, rowBytes);
+    }
+    SDL_UnlockTexture(texture_);
+  }
+
   static int32_t Clamp(int32_t v, int32_t size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
 
   void Redraw() {
@@ -283,17 +346,20 @@ class SdlBackend final : public BackendImpl {
   SDL_Texture* frameTexture_ = nullptr;
   SDL_Texture* displayTexture_ = nullptr;
   SDL_Texture* texture_ = nullptr;  // the one on the screen now
+  bool wide_ = false;               // textures in the window's 32-bit format
+  std::vector<uint16_t> shownPixels_;  // what the texture on the screen holds
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
   bool altCombined_ = false;   // a key went down while Alt was held
   std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
   std::array<uint8_t, 256> pressed_{};  // virtual keys gone down since the last keyboard look
+  ScriptPlayer script_;                  // scripted input on top of the real devices
 };
 
 }  // namespace
 
 
-std::unique_ptr<BackendImpl> MakeSdl() {
+std::unique_ptr<BackendImpl> MakeSdl(std::vector<ScriptEvent> script) {
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     std::fprintf(stderr,
                  "Orbtide cannot open its window: SDL video did not start (%s).\n"
@@ -312,7 +378,7 @@ std::unique_ptr<BackendImpl> MakeSdl() {
     SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
-  return std::make_unique<SdlBackend>();
+  return std::make_unique<SdlBackend>(std::move(script));
 }
 
 }  // namespace plat::detail

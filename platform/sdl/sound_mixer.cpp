@@ -8,6 +8,10 @@
 namespace plat {
 namespace {
 
+// The rate the game's music is rendered at: the tracks play without being
+// resampled, which otherwise costs the audio thread more than decoding them.
+constexpr int MixerRate = 32000;
+
 enum class DeviceState { Untried, Open, Failed, Closed };
 DeviceState state = DeviceState::Untried;
 std::string failure;
@@ -19,7 +23,7 @@ bool OpenMixerDevice(const char*& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       failure = SDL_GetError();
       state = DeviceState::Failed;
-    } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    } else if (Mix_OpenAudio(MixerRate, AUDIO_S16SYS, 2, 1024) != 0) {
       failure = Mix_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       state = DeviceState::Failed;

@@ -18,6 +18,7 @@ struct Measure {
   double length = 0, rms = 0, peak = 0;
   double decodedPeak = 0;   // of the file as a player decodes it
   long clipped = -1;
+  double loudest = 0;       // dBFS over its loudest 50 ms, as the effects are measured
   bool loops = false;
   std::string signature;
 };
@@ -36,6 +37,7 @@ Measure Read(int track) {
   m.loops = fields["loop"] == "yes";
   m.decodedPeak = fields.count("decodedpeak") ? std::atof(fields["decodedpeak"].c_str()) : 0.0;
   m.clipped = fields.count("clipped") ? std::atol(fields["clipped"].c_str()) : -1;
+  m.loudest = fields.count("loudest") ? std::atof(fields["loudest"].c_str()) : 0.0;
   m.signature = fields["signature"];
   return m;
 }
@@ -66,6 +68,9 @@ TEST(ShippedMusic, PiecesAreDistinctAndEquallyLoud) {
     // 1 dB of headroom and never reaches full scale.
     EXPECT_LT(m.decodedPeak, -1.0) << track;
     EXPECT_EQ(m.clipped, 0) << track;
+    // Its loudest moments stand as loud as the effects (-11 dBFS over their
+    // loudest 50 ms), not far above them.
+    EXPECT_NEAR(m.loudest, -11.0, 3.0) << track;
   }
   EXPECT_EQ(signatures.size(), std::size(Tracks));
 }

@@ -4,6 +4,8 @@
 // crash a copy nor make it play on in a different game unnoticed.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -137,11 +139,20 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
   port_ = e2e::FreeLoopbackPort();
   const uint16_t relayPort = e2e::FreeLoopbackPort();
   const std::string relay = std::string(TIDEPOP_BINARY_DIR) + "/tidepop_netrelay " + std::to_string(relayPort) + " " +
-                            std::to_string(port_) + " 100 20 60 &";
+                            std::to_string(port_) + " 100 20 160 </dev/null >/dev/null 2>&1 & echo $! >" +
+                            Path("relay.pid").string();
   ASSERT_EQ(std::system(relay.c_str()), 0);
-  const std::string records = " --autoplay=1 --frames " + std::to_string(e2e::NetworkFrames(180));
+  // The relay goes when the test is done (and by itself after 160 s at most).
+  struct StopRelay {
+    fs::path pidFile;
+    ~StopRelay() {
+      const int pid = std::atoi(ReadText(pidFile).c_str());
+      if (pid > 0) kill(pid, SIGTERM);
+    }
+  } stopRelay{Path("relay.pid")};
+  const std::string records = " --autoplay=1 --frames " + std::to_string(180);
   const Pair run = RunPair(records + " --state " + Path("host.state").string(),
-                           records + " --state " + Path("joiner.state").string(), 55, relayPort,
+                           records + " --state " + Path("joiner.state").string(), 150, relayPort,
                            "TIDEPOP_REAL_CLOCK=1");
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));

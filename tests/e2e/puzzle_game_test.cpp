@@ -155,13 +155,13 @@ TEST_F(GameRun, NameTypedOnTheKeyboardWithBackspaceAndEnter) {
   ASSERT_EQ(Run("home", "--frames 3000 --script " + Path("hold.txt").string() + Records("hold")), 0);
   const uint32_t ranking = FirstFrameOf(ReadTrace(Path("hold.trace")), "ranking");
   ASSERT_GT(ranking, 0u);
-  // Fire let go before the table; then Z, 7, Backspace, Q typed, and Enter.
+  // Fire let go before the table; then Z and 7 typed, Backspace, Q typed, and Enter.
   fs::remove_all(Path("home"));
   fs::copy(base, Path("home"), fs::copy_options::recursive);
   const auto at = [ranking](int step, const char* what) { return std::to_string(ranking + step) + " " + what + "\n"; };
-  WriteScript("typed.txt", std::string(StartAndHoldFire) + at(-3, "up space") + at(2, "down z") + at(3, "up z") +
-                               at(4, "down 7") + at(5, "up 7") + at(6, "down backspace") + at(7, "up backspace") +
-                               at(8, "down q") + at(9, "up q") + at(10, "down enter") + at(11, "up enter"));
+  WriteScript("typed.txt", std::string(StartAndHoldFire) + at(-3, "up space") + at(2, "type z") + at(4, "type 7") +
+                               at(6, "down backspace") + at(7, "up backspace") + at(8, "type q") +
+                               at(10, "down enter") + at(11, "up enter"));
   ASSERT_EQ(Run("home", "--frames " + std::to_string(ranking + 30) + " --script " + Path("typed.txt").string() +
                             Records("typed")),
             0);

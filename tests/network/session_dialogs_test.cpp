@@ -63,7 +63,9 @@ TEST(SessionListDialog, CreateAndCancelEndIt) {
     d.Char(key);
     // Join with nothing listed does nothing.
     EXPECT_EQ(d.Ended(), result >= 0) << key;
-    if (result >= 0) EXPECT_EQ(d.Result(), result);
+    if (result >= 0) {
+      EXPECT_EQ(d.Result(), result);
+    }
   }
 }
 

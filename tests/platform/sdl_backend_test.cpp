@@ -70,6 +70,19 @@ TEST_F(PlatSdl, KeysTextAndQuitBecomeMessages) {
   EXPECT_EQ(Drain(), expected);
 }
 
+// The waits sleep until an event arrives, so a key can go down and up again
+// before the game looks at the keyboard: the look still sees it once.
+TEST_F(PlatSdl, AKeyTappedBetweenTwoLooksIsHeldForOneLook) {
+  uint8_t keys[256];
+  plat::GetKeyboardState(keys);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_SPACE);
+  plat::GetKeyboardState(keys);
+  EXPECT_EQ(keys[32], 0x80);
+  plat::GetKeyboardState(keys);
+  EXPECT_EQ(keys[32], 0);
+}
+
 TEST_F(PlatSdl, FullScreenKeysNeverReachTheGame) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT);
   PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);

@@ -1,5 +1,6 @@
 #include "dsp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace synth {
@@ -142,6 +143,33 @@ float SoftLimit(float sample, float ceiling) {
 
 void SoftLimit(std::vector<float>& samples, float ceiling) {
   for (float& s : samples) s = SoftLimit(s, ceiling);
+}
+
+void TameLoudMoments(std::vector<float>& left, std::vector<float>& right, size_t window, float ratio) {
+  const size_t n = std::min(left.size(), right.size());
+  if (n == 0 || window == 0) return;
+  double total = 0.0;
+  for (size_t i = 0; i < n; ++i) total += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
+  const double limit = ratio * std::sqrt(total / (2.0 * static_cast<double>(n)));
+  if (limit <= 0.0) return;
+  const size_t hop = std::max<size_t>(1, window / 4), blocks = (n + hop - 1) / hop;
+  std::vector<float> gain(blocks, 1.0f);
+  for (size_t start = 0; start < n; start += hop) {
+    const size_t end = std::min(n, start + window);
+    double sum = 0.0;
+    for (size_t i = start; i < end; ++i) sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
+    const double rms = std::sqrt(sum / (2.0 * static_cast<double>(end - start)));
+    if (rms <= limit) continue;
+    const float g = static_cast<float>(limit / rms);
+    for (size_t b = start / hop; b < blocks && b * hop < end; ++b) gain[b] = std::fmin(gain[b], g);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const size_t b = i / hop;
+    const float t = static_cast<float>(i % hop) / static_cast<float>(hop);
+    const float g = b + 1 < blocks ? gain[b] + (gain[b + 1] - gain[b]) * t : gain[b];
+    left[i] *= g;
+    right[i] *= g;
+  }
 }
 
 }  // namespace synth

@@ -91,6 +91,11 @@ float Rms(const std::vector<float>& samples);
 // is heard, whatever silence surrounds it.
 float LoudestRms(const std::vector<float>& samples, size_t window);
 
+// Lowers the stretches whose RMS over `window` samples (both channels) is
+// more than `ratio` times the RMS of the whole, to that ratio, with the gain
+// eased between neighbouring stretches.
+void TameLoudMoments(std::vector<float>& left, std::vector<float>& right, size_t window, float ratio);
+
 // A soft limiter: samples pass unchanged up to two thirds of the ceiling and
 // bend smoothly toward the ceiling above, never reaching it.
 float SoftLimit(float sample, float ceiling);

@@ -92,15 +92,18 @@ int main(int argc, char** argv) {
   const double seconds = static_cast<double>(mix.left.size()) / MusicRate;
   const double rms = mix.left.empty() ? 0 : std::sqrt(sum / (2.0 * static_cast<double>(mix.left.size())));
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  // The loudest 50 ms, the effects' own measure, so the two can be compared.
+  const size_t window = MusicRate / 20;
+  const double loudest = std::fmax(synth::LoudestRms(mix.left, window), synth::LoudestRms(mix.right, window));
   char line[512];
   std::snprintf(line, sizeof line,
                 "track %02d length %.3f rms %.1f peak %.1f loop %s loopstart 0.000 loopend %.3f bars %d tempo %.0f "
-                "signature %016llx decodedpeak %.2f clipped %zu "
+                "signature %016llx decodedpeak %.2f clipped %zu loudest %.1f "
                 "title %s\n",
                 track, seconds, Decibels(rms), Decibels(peak), score.loop ? "yes" : "no",
                 score.loop ? score.length : 0.0, score.bars, score.tempo,
                 static_cast<unsigned long long>(Signature(score)), Decibels(decoded.peak), decoded.clipped,
-                score.title.c_str());
+                Decibels(loudest), score.title.c_str());
   std::ofstream(argv[4]) << line;
   std::printf("%.*s (%.1f s to make)\n", static_cast<int>(std::string(line).size() - 1), line, took);
   return 0;

@@ -144,6 +144,10 @@ void MixScore(const Score& score, uint32_t rate, Mixdown& out) {
   left.resize(keep);
   right.resize(keep);
 
+  // No moment may stand far above the piece: its loudest 50 ms are held to
+  // 7.5 dB over its level, so that every piece sits with the effects alike.
+  TameLoudMoments(left, right, static_cast<size_t>(rate / 20), 2.37f);
+
   double sum = 0.0;
   for (size_t i = 0; i < keep; ++i) sum += left[i] * left[i] + right[i] * right[i];
   const float rms = keep ? static_cast<float>(std::sqrt(sum / (2.0 * keep))) : 0.0f;
