@@ -9,6 +9,7 @@
 #include "shell/exit_game.h"
 #include "shell/keys_dialog.h"
 #include "shell/menu_option_groups.h"
+#include "shell/pause.h"
 #include "shell/volume_settings.h"
 #include "shell/window_proc.h"
 #include "state/menu_event_codes.h"
@@ -72,11 +73,11 @@ void OnMenuCommand(int32_t command) {
     case CmdExit:
       ExitGame();
     case CmdKeys:
-      ShowKeysDialog();
+      ShowMenuBox(ShowKeysDialog);
       break;
     case CmdAbout:
       plat::SuppressImeWindow();
-      ShowAboutDialog();
+      ShowMenuBox(ShowAboutDialog);
       plat::SuppressImeWindow();
       break;
     case CmdSound:

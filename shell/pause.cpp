@@ -65,6 +65,16 @@ void PauseGame() {
   }
 }
 
+void ShowMenuBox(void (*show)()) {
+  const int32_t wasPaused = ShellState.Paused;
+  ShellState.Paused = 1;
+  plat::ui::SetModalIdle(KeepClockRunning);
+  show();
+  if (wasPaused != 0) return;
+  ShellState.Paused = 0;
+  plat::ui::SetModalIdle(nullptr);
+}
+
 void PauseStep() {
   // The peer's "exitpse" ends a pause it started.
   ServiceNetworkInPause();

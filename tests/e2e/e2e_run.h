@@ -97,8 +97,13 @@ class GameRun : public ::testing::Test {
   }
 
   // Runs tidepop headless with the home `home`; returns the exit code.
-  int Run(const std::string& home, const std::string& options) const {
-    const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
+  int Run(const std::string& home, const std::string& options) const { return RunWithin(0, home, options); }
+
+  // The same, stopped after `seconds` (0: never) with the exit code 124, for
+  // runs that must end by themselves.
+  int RunWithin(int seconds, const std::string& home, const std::string& options) const {
+    const std::string limit = seconds > 0 ? "timeout " + std::to_string(seconds) + " " : "";
+    const std::string command = limit + std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
                                 (dir_ / home).string() + " --data " + (dir_ / "pack").string() + " " + options +
                                 " >" + (dir_ / "run.out").string() + " 2>" + (dir_ / "run.err").string();
     const int status = std::system(command.c_str());

@@ -70,5 +70,22 @@ TEST_F(PauseMenu, OneEscapeResumesAfterTheMenuWasUsed) {
   EXPECT_LT(gap, 60u);
 }
 
+TEST_F(PauseMenu, ABoxAskedForOutsideThePauseStillEndsTheRunAtItsLimit) {
+  // A script's menu line can bring up About or Keys in the middle of the
+  // logo, with no pause around it; the run's limits must end it all the same.
+  for (const char* box : {"40031", "40036"}) {
+    WriteScript("box.txt", std::string("@100 menu ") + box + "\n");
+    for (const char* limit : {"--frames 60", "--ticks 1500"}) {
+      SCOPED_TRACE(std::string(box) + " " + limit);
+      ASSERT_EQ(RunWithin(60, "home", std::string(limit) + " --script " + Path("box.txt").string() + " --trace " +
+                                          Path("box.trace").string()),
+                0);
+      const std::vector<TraceLine> trace = ReadTrace(Path("box.trace"));
+      ASSERT_FALSE(trace.empty());
+      EXPECT_LT(trace.back().tick, 200u) << "the box was not up";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace e2e
