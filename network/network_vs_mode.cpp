@@ -108,7 +108,9 @@ void TakeKeys() {
 
 TwoFieldRoundPlan RoundPlan() {
   TwoFieldRoundPlan plan;
-  plan.handicap = true;
+  // Each copy reads its own options, and a handicap would scale the same
+  // attack differently on the two machines: network rounds play without.
+  plan.handicap = false;
   plan.idleX = 144;
   plan.idleY = 184;
   plan.loss = NetworkLoss;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,14 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
     presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
   }
   WriteScript("presses.txt", presses);
+  // The host's own handicaps are uneven; the joiner keeps the defaults.
+  MakeHome("host", 3, false);
+  {
+    std::fstream file(Path("host") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    const int16_t handicaps[2] = {5, 1};
+    file.seekp(8);
+    file.write(reinterpret_cast<const char*>(handicaps), sizeof handicaps);
+  }
   const std::string records = " --frames " + std::to_string(frames);
   const Pair run = RunPair(records + " --autoplay=1 --state " + Path("host.state").string(),
                            records + " --script " + Path("presses.txt").string() + " --state " +
