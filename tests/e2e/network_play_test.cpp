@@ -123,24 +123,29 @@ std::vector<uint32_t> MusicRestarts(const fs::path& soundLog) {
   return frames;
 }
 
-// The joiner's player pauses at frame 300 and goes on at tick 5000 (after
-// the pause began however the two copies met: frames take 5 to 15 ticks):
-// the host pauses with it and goes on with it, once each, and the fields
-// stay mirrored.
+// One player pauses at frame 300 and goes on at tick 5000 (after the pause
+// began however the two copies met: frames take 5 to 15 ticks): the other
+// copy pauses with it and goes on with it, once each, and the fields stay
+// mirrored. Either side may pause: the joiner (the parent) or the host.
 TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
   WriteScript("pause.txt", "300 down escape\n301 up escape\n@5000 menu 40002\n");
-  const Pair run = RunPair("--autoplay=1 --frames 5000 --sound-log " + Path("host.sounds").string() + " --state " +
-                               Path("host.state").string(),
-                           "--autoplay=1 --frames 1500 --script " + Path("pause.txt").string() + " --sound-log " +
-                               Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
-                           60);
-  EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
-  EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
-  const std::vector<uint32_t> host = MusicRestarts(Path("host.sounds")), joiner = MusicRestarts(Path("joiner.sounds"));
-  ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
-  ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
-  EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
-  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u);
+  for (const bool hostPauses : {false, true}) {
+    const std::string pauser = " --frames 1500 --script " + Path("pause.txt").string();
+    const std::string other = " --frames 5000";
+    const Pair run = RunPair("--autoplay=1" + (hostPauses ? pauser : other) + " --sound-log " +
+                                 Path("host.sounds").string() + " --state " + Path("host.state").string(),
+                             "--autoplay=1" + (hostPauses ? other : pauser) + " --sound-log " +
+                                 Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
+                             60);
+    EXPECT_EQ(run.host, 0) << hostPauses << ReadText(Path("host.err"));
+    EXPECT_EQ(run.joiner, 0) << hostPauses << ReadText(Path("joiner.err"));
+    const std::vector<uint32_t> host = MusicRestarts(Path("host.sounds"));
+    const std::vector<uint32_t> joiner = MusicRestarts(Path("joiner.sounds"));
+    ASSERT_EQ(joiner.size(), 1u) << hostPauses << ReadText(Path("joiner.sounds"));
+    ASSERT_EQ(host.size(), 1u) << hostPauses << ReadText(Path("host.sounds"));
+    EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5) << hostPauses;
+    EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u) << hostPauses;
+  }
 }
 
 // 100 ms each way with 20 ms of jitter, both copies on the machine's clock.
