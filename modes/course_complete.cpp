@@ -24,11 +24,7 @@ void CourseCompleteScreen() {
 }
 
 void HoldCourseResult() {
-  ShellStateRecord& s = ShellState;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 0;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
+  LockGameMenus();
   PresentFrame();
   // No key shortens it.
   const uint32_t end = FrameTicks() + ShowTicks;

@@ -13,3 +13,11 @@ void EnterGameMode() {
   s.AttractActive = 0;
   MenuFlagsChanged();
 }
+
+void LockGameMenus() {
+  ShellStateRecord& s = ShellState;
+  s.GameStartEnabled = 0;
+  s.ReturnToDemoEnabled = 0;
+  s.AttractActive = 0;
+  MenuFlagsChanged();
+}

@@ -37,6 +37,9 @@ void CharacterIdleAnimation(int16_t x, int16_t y);
 // Once a mode has loaded its pictures: the level from the options, and the
 // pause menu of a game (no "Game Start", "Return to Demonstration" offered).
 void EnterGameMode();
+// For a screen nobody may leave (results, endings): "Game Start",
+// "Return to Demonstration" and the attract cycle all off.
+void LockGameMenus();
 // Clears the screen to "NOW LOADING:::" while a screen loads its pictures.
 void ShowNowLoading();
 // Loads or frees every range of a table of `count` {first, last} picture numbers.

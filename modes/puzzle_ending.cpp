@@ -24,14 +24,6 @@ constexpr uint32_t PictureTicks = 1000, MedalSlideTicks = 500, MedalStepTicks = 
 constexpr uint32_t RollStepTicks = 6, RollEnd = 7500, GroupTicks = 1080, FirstGroupTicks = 1050;
 constexpr uint32_t ScoreEnd = 7900, LogoExtraTicks = 600;
 
-void SetMenusOff() {
-  ShellStateRecord& s = ShellState;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 0;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
-}
-
 void LoadEndingPictures() {
   for (int16_t background : PuzzleProgress.RouteBackgrounds) LoadPicture(background);
   LoadPictureRange(AltFontFirst, AltFontLast);
@@ -160,7 +152,7 @@ void PuzzleEnding(int16_t node) {
   FreePuzzlePictures();
   ShowNowLoading();
   LoadEndingPictures();
-  SetMenusOff();
+  LockGameMenus();
   const uint32_t t0 = ShowEndingPicture(node);
   RunStaffRoll(t0);
   ShowScore(t0);

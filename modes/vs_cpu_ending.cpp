@@ -116,11 +116,7 @@ void VsCpuEnding() {
   for (const auto& range : ModeRanges) FreePictureRange(range[0], range[1]);
   ShowNowLoading();
   ForEachEndingPicture(LoadOne, LoadRange);
-  ShellStateRecord& s = ShellState;
-  s.GameStartEnabled = 0;
-  s.ReturnToDemoEnabled = 0;
-  s.AttractActive = 0;
-  MenuFlagsChanged();
+  LockGameMenus();
 
   DrawPicture(TallPicture, 0, 0);
   DrawPicture(Foreground, 0, 80);
