@@ -198,3 +198,10 @@ int32_t WaitForFrame(uint32_t deadline) {
   } while (FrameTicks() < deadline);
   return any;
 }
+
+void WaitWithoutKeys(uint32_t deadline) {
+  while (static_cast<int32_t>(FrameTicks() - deadline) < 0) {
+    ServiceFrame(0);
+    IdleUntil(deadline);
+  }
+}

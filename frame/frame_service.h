@@ -14,6 +14,9 @@ int32_t ServiceFrame(int32_t scanKeys);
 // Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks
 // reaches deadline. Returns 1 when any call reported input.
 int32_t WaitForFrame(uint32_t deadline);
+// The same wait for screens no key may shorten (results, endings): the frame
+// is serviced (messages, the pause) but no key is read.
+void WaitWithoutKeys(uint32_t deadline);
 
 // The waits give the processor away instead of spinning. A wait loop that
 // services input calls IdleUntil after each ServiceFrame: it returns when the

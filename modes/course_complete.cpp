@@ -27,10 +27,6 @@ void HoldCourseResult() {
   LockGameMenus();
   PresentFrame();
   // No key shortens it.
-  const uint32_t end = FrameTicks() + ShowTicks;
-  while (FrameTicks() < end) {
-    ServiceFrame(0);
-    IdleUntil(end);
-  }
+  WaitWithoutKeys(FrameTicks() + ShowTicks);
   RoundNumber = 0;
 }

@@ -6,7 +6,6 @@
 #include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
-#include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
@@ -61,23 +60,23 @@ uint32_t ShowEndingPicture(int16_t node) {
   const uint32_t t0 = FrameTicks();
   if (medal) {
     // The medal's ceremony slides aside to make room for the medal itself.
-    WaitUnread(t0 + MedalSlideTicks);
+    WaitWithoutKeys(t0 + MedalSlideTicks);
     for (int16_t x = 160; x >= 120; --x) {
       const uint32_t next = FrameTicks() + MedalStepTicks;
       DrawEndingFrame(MedalStagePicture, x, row);
       PresentFrame();
-      WaitUnread(next);
+      WaitWithoutKeys(next);
     }
     DrawPictureCentered(MedalPicture, 270, 100);
     PresentFrame();
   } else if (relax) {
     for (uint32_t step = 0; t0 + step * RelaxStepTicks < t0 + PictureTicks; ++step) {
-      WaitUnread(t0 + step * RelaxStepTicks);
+      WaitWithoutKeys(t0 + step * RelaxStepTicks);
       DrawPictureCentered(RelaxPictures[step % 2], 160, row.pictureY);
       PresentFrame();
     }
   }
-  WaitUnread(t0 + PictureTicks);
+  WaitWithoutKeys(t0 + PictureTicks);
   FreePicture(row.picture);
   if (medal) FreePicture(MedalPicture);
   if (relax) FreePicture(RelaxPictures[1]);
@@ -102,7 +101,7 @@ void RunStaffRoll(uint32_t t0) {
     DrawPuzzleStaffRoll(scroll);
     PresentFrame();
     scroll += 2;
-    WaitUnread(next);
+    WaitWithoutKeys(next);
   }
 }
 
@@ -114,7 +113,7 @@ void ShowScore(uint32_t t0) {
   DrawTextAlt8(120, 80, line);
   DrawPictureCentered(Pictures::PlayerFigure, 160, 160);
   PresentFrame();
-  WaitUnread(t0 + ScoreEnd);
+  WaitWithoutKeys(t0 + ScoreEnd);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
-#include "modes/ending_waits.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
 #include "picture_names.h"
@@ -56,7 +55,7 @@ void RiseBubbles() {
       DrawPictureCentered(static_cast<int16_t>(FirstBubble + (i + k) % 8), bubbles[k].x, bubbles[k].y);
     }
     PresentFrame();
-    WaitUnread(next);
+    WaitWithoutKeys(next);
   }
 }
 
@@ -66,7 +65,7 @@ void PanDown() {
     DrawPicture(TallPicture, 0, static_cast<int16_t>(-2 * i));
     DrawPicture(Foreground, 0, static_cast<int16_t>(i <= 80 ? 80 : 2 * i - 80));
     PresentFrame();
-    WaitUnread(next);
+    WaitWithoutKeys(next);
   }
 }
 
@@ -76,7 +75,7 @@ void ShowPages(uint32_t t0) {
     DrawPicture(TallPicture, 0, -PagesTop);
     DrawVsStaffPage(p);
     PresentFrame();
-    WaitUnread(t0 + FirstPageTicks + PageTicks * static_cast<uint32_t>(p));
+    WaitWithoutKeys(t0 + FirstPageTicks + PageTicks * static_cast<uint32_t>(p));
   }
 }
 
@@ -88,7 +87,7 @@ void ShowClosingPicture(uint32_t t0) {
     RestoreBackground();
     if (ShellState.CourseChoice == 3) DrawPictureCentered(step % 2 == 0 ? HardExtraEven : HardExtraOdd, 200, 180);
     PresentFrame();
-    WaitUnread(next);
+    WaitWithoutKeys(next);
   }
 }
 
