@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/frame_service.h"
@@ -155,23 +156,56 @@ double WaitingLoopShare(double seconds, bool spinning) {
   return cpu / Seconds(Clock::now() - start);
 }
 
-// One child per span: the difference between a run to T0 and a run to T1
-// is the share of the processor between them, start-up left out.
+// The share of the processor a running game takes over one span of its
+// steady state: its whole-process CPU clock (every thread, nanoseconds) read
+// at the span's two ends, start-up and shutdown left out.
 struct Span {
   const char* name;
   std::vector<std::string> args;
   uint32_t fromTick;
 };
 
-double ShareBetween(const Span& span, uint32_t toTick, const fs::path& home, bool spinning) {
-  const auto run = [&](uint32_t tick) {
-    std::vector<std::string> args = span.args;
-    args.insert(args.end(), {"--home", home.string(), "--ticks", std::to_string(tick)});
-    return RunGame(args, spinning);
+double ShareOver(const Span& span, double seconds, const fs::path& home, bool spinning) {
+  constexpr double TickSeconds = 0.016;
+  const uint32_t endTick = span.fromTick + static_cast<uint32_t>(seconds / TickSeconds) + 120;
+  std::vector<std::string> args = span.args;
+  args.insert(args.end(), {"--home", home.string(), "--ticks", std::to_string(endTick)});
+  std::vector<std::string> all{Binary};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    if (spinning) setenv("TIDEPOP_SPIN_WAITS", "1", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  clockid_t cpuClock{};
+  const auto cpuNow = [&] {
+    timespec t{};
+    return clock_gettime(cpuClock, &t) == 0 ? static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9 : -1.0;
   };
-  const ChildRun to = run(span.fromTick), past = run(toTick);
-  if (!to.ok || !past.ok) return -1;
-  return (past.cpu - to.cpu) / (past.wall - to.wall);
+  double share = -1;
+  if (clock_getcpuclockid(pid, &cpuClock) == 0) {
+    // Past start-up (the window opens within a fraction of a second) and
+    // well inside the run.
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(span.fromTick * TickSeconds + 0.5));
+    const double cpu0 = cpuNow();
+    const Clock::time_point wall0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double cpu1 = cpuNow();
+    const double wall = Seconds(Clock::now() - wall0);
+    if (cpu0 >= 0 && cpu1 >= cpu0) share = (cpu1 - cpu0) / wall;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? share : -1;
 }
 
 void Window(double seconds) {
@@ -187,7 +221,6 @@ void Window(double seconds) {
   }
   std::ofstream(dir / "start.txt") << "10 down space\n12 up space\n20 down left\n22 up left\n"
                                       "26 down space\n28 up space\n90 down space\n92 up space\n";
-  const uint32_t span = static_cast<uint32_t>(seconds * 62.5);
   // The attract screens from the title on (the logo ends by tick 200); the
   // puzzle game from its first rounds on (it starts near tick 800).
   const Span spans[] = {
@@ -195,8 +228,12 @@ void Window(double seconds) {
       {"puzzle game, music playing", {"--autoplay", "--script", (dir / "start.txt").string()}, 1000},
   };
   for (const Span& s : spans) {
-    const double idle = ShareBetween(s, s.fromTick + span, dir / "home", false);
-    const double spin = ShareBetween(s, s.fromTick + span, dir / "home", true);
+    const double idle = ShareOver(s, seconds, dir / "home", false);
+    const double spin = ShareOver(s, seconds, dir / "home", true);
+    if (idle < 0 || spin < 0) {
+      std::printf("window %s: the run failed\n", s.name);
+      continue;
+    }
     std::printf("window %s over %.1f s: %.2f %% of a core; the same with a spinning clock (anchor): %.1f %%; "
                 "ratio 1/%.0f\n",
                 s.name, seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);

@@ -6,6 +6,7 @@
 #include "network/network.h"
 #include "network/net_state.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "state/shell_state.h"
 
 NetworkSessionRecord NetworkSession;
@@ -22,6 +23,18 @@ uint32_t Refused = 0;
 // A headless copy's clock does not wait; the peer's does. One pass of a
 // wait may give the peer this long in real time.
 constexpr int32_t HeadlessPassMs = 1000;
+// A pass of a wait in a window: short beside a frame, long enough that a
+// loop of passes costs next to nothing. Mail ends it at once.
+constexpr int32_t WindowPassMs = 2;
+
+// In a window: until mail or input arrives, at most a moment.
+void RestAMoment() {
+  if (NetworkSession.directPlay) {
+    Mailbox.WaitForMail(WindowPassMs);
+  } else {
+    plat::WaitForInputFor(WindowPassMs);
+  }
+}
 
 }  // namespace
 
@@ -44,7 +57,16 @@ bool TakeNetworkMail(plat::net::Received& out) { return Mailbox.Take(out); }
 bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && Mailbox.WaitForMail(ms); }
 
 void NetworkIdle() {
-  if (plat::IsHeadless() && NetworkSession.directPlay) Mailbox.WaitForMail(HeadlessPassMs);
+  if (!plat::IsHeadless()) {
+    RestAMoment();
+  } else if (NetworkSession.directPlay) {
+    Mailbox.WaitForMail(HeadlessPassMs);
+  }
+  ServiceNetwork();
+}
+
+void NetworkRest() {
+  if (!plat::IsHeadless()) RestAMoment();
   ServiceNetwork();
 }
 

@@ -48,9 +48,15 @@ bool TakeNetworkMail(plat::net::Received& out);
 // ServiceNetwork (network.h) acts on what the receive thread filed, in
 // order, up to and including the next message the main loop reads from
 // receiveBuffer.
-// One pass of a wait on the peer: a headless copy gives the peer real time
-// (bounded) to answer before the pass goes on; then ServiceNetwork.
+// One pass of a wait on the peer: it sleeps until mail arrives, at most a
+// moment in a window, and longer (bounded) in a headless copy, whose clock
+// does not wait, so that the peer has real time to answer; then
+// ServiceNetwork.
 void NetworkIdle();
+// One pass of a wait that ends on the clock (the rest of a frame): a moment's
+// sleep in a window, ended early by mail or input, none in a headless copy,
+// whose clock moves only as it is read; then ServiceNetwork.
+void NetworkRest();
 
 // True when receiveBuffer starts with the text.
 bool ReceivedBegins(const char* text);

@@ -86,7 +86,7 @@ bool ExchangeWait(uint32_t deadline) {
                 Lockstep.keys.peerValue & 0xFF);
   SendLocalKey();
   while (FrameTicks() < deadline) {
-    ServiceNetwork();
+    NetworkRest();
     ServiceFrame(0);
     if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
   }
@@ -135,7 +135,7 @@ void ShowWaitingFrame() {
 bool PaceWaitingFrame() {
   NetworkIdle();
   while (FrameTicks() < Deadline && !ShellState.NetworkGameActive) {
-    ServiceNetwork();
+    NetworkRest();
     ServiceFrame(0);
     if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
   }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/backend_impl.h"
@@ -15,8 +15,8 @@
 #include "platform/events.h"
 #include "platform/script_player.h"
 #include "platform/sdl/sdl_keymap.h"
-#include "platform/sdl/sdl_renderer_choice.h"
 #include "platform/sdl/sdl_window_icon.h"
+#include "platform/sdl/sdl_window_picture.h"
 
 namespace plat::detail {
 namespace {
@@ -59,20 +59,8 @@ class SdlBackend final : public BackendImpl {
     if (SDL_WasInit(0) == 0) SDL_Quit();
   }
 
-  // A read within the same millisecond as the one before gives up the
-  // processor for two milliseconds, so that a loop that polls the clock
-  // without waiting (a network wait) still costs little; a tick is 16 ms, so
-  // such waits still end within a fraction of one. Frame waits block in
-  // WaitUntil instead.
-  uint32_t ClockMs() override {
-    uint64_t now = SDL_GetTicks64() - startMs_;
-    if (lastReadMs_.exchange(now) == now && !SpinningWaits()) {
-      SDL_Delay(2);
-      now = SDL_GetTicks64() - startMs_;
-      lastReadMs_.store(now);
-    }
-    return static_cast<uint32_t>(now);
-  }
+  // Only a read: every wait blocks in WaitUntil (or on network mail).
+  uint32_t ClockMs() override { return static_cast<uint32_t>(SDL_GetTicks64() - startMs_); }
   void WaitUntil(uint32_t until, bool wakeOnInput) override {
     const uint64_t now = SDL_GetTicks64() - startMs_;
     // A script line timed by the clock is input too.
@@ -95,22 +83,8 @@ class SdlBackend final : public BackendImpl {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = CreateGameRenderer(window_);
-    // On a 32-bit window (the usual case) the textures take its format and
-    // frames are widened and doubled here in one pass, so that the renderer
-    // only copies them to the window; elsewhere frames go up at 320x240 in
-    // RGB565 and the renderer converts and doubles them. Menus and boxes are
-    // drawn at the display's size.
-    if (renderer_) {
-      wide_ = SDL_GetWindowPixelFormat(window_) == SDL_PIXELFORMAT_RGB888;
-      const Uint32 format = wide_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
-      frameTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wide_ ? width : 320,
-                                        wide_ ? height : 240);
-      displayTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    }
-    texture_ = displayTexture_;
-    if (!frameTexture_ || !displayTexture_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) != 0) {
+    if (window_) picture_ = WindowPicture::Open(window_, width, height);
+    if (!picture_) {
       std::fprintf(stderr, "cannot open the %dx%d window: %s\n", width, height, SDL_GetError());
       CloseWindow();
       return false;
@@ -119,39 +93,19 @@ class SdlBackend final : public BackendImpl {
     SetWindowIcon(window_);
     width_ = width;
     height_ = height;
-    Redraw();
+    // Black until the first frame.
+    picture_->Show(Surface(width, height));
     return true;
   }
 
   void CloseWindow() override {
-    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-    if (displayTexture_) SDL_DestroyTexture(displayTexture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    picture_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = frameTexture_ = displayTexture_ = nullptr;
-    shownPixels_.clear();
-    renderer_ = nullptr;
     window_ = nullptr;
   }
 
   void Show(const Surface& surface) override {
-    SDL_Texture* target = nullptr;
-    if (surface.width == width_ && surface.height == height_) {
-      target = displayTexture_;
-    } else if (surface.width == 320 && surface.height == 240) {
-      target = frameTexture_;
-    }
-    if (!target || surface.pixels.size() < static_cast<size_t>(surface.width) * surface.height) return;
-    // The same picture again (a still screen) leaves the window as it is.
-    if (target == texture_ && surface.pixels == shownPixels_) return;
-    texture_ = target;
-    shownPixels_ = surface.pixels;
-    if (wide_) {
-      UploadWidened(surface, target == frameTexture_ ? width_ / surface.width : 1);
-    } else {
-      SDL_UpdateTexture(texture_, nullptr, surface.pixels.data(), surface.width * static_cast<int>(sizeof(uint16_t)));
-    }
-    Redraw();
+    if (picture_) picture_->Show(surface);
   }
 
   void GatherEvents() override {
@@ -181,10 +135,10 @@ class SdlBackend final : public BackendImpl {
     int wx = 0, wy = 0;
     const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
     leftHeld = (buttons & SDL_BUTTON_LMASK) != 0;
-    float lx = 0, ly = 0;
-    if (renderer_) SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
-    x = Clamp(static_cast<int32_t>(lx), width_);
-    y = Clamp(static_cast<int32_t>(ly), height_);
+    int32_t dx = 0, dy = 0;
+    if (picture_) picture_->FromWindow(wx, wy, dx, dy);
+    x = Clamp(dx, width_);
+    y = Clamp(dy, height_);
   }
 
   void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
@@ -196,57 +150,7 @@ class SdlBackend final : public BackendImpl {
   }
 
  private:
-  static uint32_t Widen(uint32_t p) {
-    const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-    return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
-  }
-  // Every 16-bit colour widened once: a look-up per pixel instead of the arithmetic.
-  static const std::vector<uint32_t>& WideColours() {
-    static const std::vector<uint32_t> table = [] {
-      std::vector<uint32_t> t(65536);
-      for (uint32_t p = 0; p < t.size(); ++p) t[p] = Widen(p);
-      return t;
-    }();
-    return table;
-  }
-
-  // RGB565 to XRGB8888 (each channel's top bits repeated below it), every
-  // pixel made a scale x scale block.
-  void UploadWidened(const Surface& surface, int32_t scale) {
-    void* memory = nullptr;
-    int pitch = 0;
-    if (scale < 1 || SDL_LockTexture(texture_, nullptr, &memory, &pitch) != 0) return;
-    auto* base = static_cast<uint8_t*>(memory);
-    const uint32_t* wide = WideColours().data();
-    const size_t rowBytes = static_cast<size_t>(surface.width * scale) * sizeof(uint32_t);
-    for (int32_t y = 0; y < surface.height; ++y) {
-      const uint16_t* in = surface.Row(y);
-      auto* out = reinterpret_cast<uint32_t*>(base + static_cast<ptrdiff_t>(y * scale) * pitch);
-      if (scale == 2) {
-        for (int32_t x = 0; x < surface.width; ++x) {
-          const uint64_t one = wide[in[x]];
-          const uint64_t two = one | one << 32;
-          std::memcpy(out + 2 * x, &two, sizeof two);
-        }
-      } else {
-        for (int32_t x = 0; x < surface.width; ++x) {
-          for (int32_t i = 0; i < scale; ++i) out[x * scale + i] = wide[in[x]];
-        }
-      }
-      for (int32_t i = 1; i < scale; ++i) std::memcpy(base + static_cast<ptrdiff_t>(y * scale + i) * pitch, out, rowBytes);
-    }
-    SDL_UnlockTexture(texture_);
-  }
-
   static int32_t Clamp(int32_t v, int32_t size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
-
-  void Redraw() {
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-  }
 
   void SetFullScreen(bool full) override {
     if (window_) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -279,11 +183,11 @@ class SdlBackend final : public BackendImpl {
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        // Mouse events arrive in display coordinates (the renderer's logical
-        // size); a click on the borders counts at the nearest edge.
-        if (event.button.button == SDL_BUTTON_LEFT && width_ > 0) {
-          PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(event.button.x, width_)),
-                       DisplayToScreen(Clamp(event.button.y, height_))});
+        // A click on the borders counts at the nearest edge.
+        if (event.button.button == SDL_BUTTON_LEFT && picture_) {
+          int32_t x = 0, y = 0;
+          picture_->FromEvent(event.button.x, event.button.y, x, y);
+          PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
         }
         break;
       default: break;
@@ -299,7 +203,9 @@ class SdlBackend final : public BackendImpl {
       case SDL_WINDOWEVENT_FOCUS_GAINED: PostMessage({MessageType::Activate, 1, 0}); break;
       case SDL_WINDOWEVENT_FOCUS_LOST: PostMessage({MessageType::Activate, 0, 0}); break;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw(); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (picture_) picture_->Redraw();
+        break;
       default: break;
     }
   }
@@ -340,14 +246,8 @@ class SdlBackend final : public BackendImpl {
   }
 
   uint64_t startMs_;
-  std::atomic<uint64_t> lastReadMs_{UINT64_MAX};  // the network thread reads the clock too
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frameTexture_ = nullptr;
-  SDL_Texture* displayTexture_ = nullptr;
-  SDL_Texture* texture_ = nullptr;  // the one on the screen now
-  bool wide_ = false;               // textures in the window's 32-bit format
-  std::vector<uint16_t> shownPixels_;  // what the texture on the screen holds
+  std::unique_ptr<WindowPicture> picture_;
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
   bool altCombined_ = false;   // a key went down while Alt was held

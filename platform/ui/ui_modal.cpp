@@ -144,6 +144,9 @@ bool ModalPump::NextBefore(uint32_t deadlineMs, UiEvent& out) {
   while (pending_.empty()) {
     if (static_cast<int32_t>(ClockMs() - deadlineMs) >= 0) return false;
     Gather();
+    if (!pending_.empty()) break;
+    const uint32_t look = lastLookMs_ + IdleLookMs;
+    WaitForInput(static_cast<int32_t>(look - deadlineMs) < 0 ? look : deadlineMs);
   }
   out = Next();
   return true;
