@@ -45,18 +45,16 @@ struct ChildRun {
   double wall = 0, cpu = 0, maxRssMb = 0;
 };
 
-// Runs the game as its own process and measures it from outside.
-ChildRun RunGame(const std::vector<std::string>& args, bool spinning = false) {
-  ChildRun run;
-  std::vector<char*> argv;
+// Starts the game as its own process, its output thrown away; -1 when it
+// cannot be started.
+pid_t StartGame(const std::vector<std::string>& args, bool spinning) {
   std::vector<std::string> all{Binary};
   all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::fflush(stdout);  // else the child would print what is still buffered
-  const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
-  if (pid < 0) return run;
   if (pid == 0) {
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
@@ -64,6 +62,15 @@ ChildRun RunGame(const std::vector<std::string>& args, bool spinning = false) {
     execv(argv[0], argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Runs the game to its end and measures it from outside.
+ChildRun RunGame(const std::vector<std::string>& args, bool spinning = false) {
+  ChildRun run;
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = StartGame(args, spinning);
+  if (pid < 0) return run;
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return run;
@@ -170,22 +177,9 @@ double ShareOver(const Span& span, double seconds, const fs::path& home, bool sp
   const uint32_t endTick = span.fromTick + static_cast<uint32_t>(seconds / TickSeconds) + 120;
   std::vector<std::string> args = span.args;
   args.insert(args.end(), {"--home", home.string(), "--ticks", std::to_string(endTick)});
-  std::vector<std::string> all{Binary};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(stdout);
   const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
+  const pid_t pid = StartGame(args, spinning);
   if (pid < 0) return -1;
-  if (pid == 0) {
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    if (spinning) setenv("TIDEPOP_SPIN_WAITS", "1", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
   clockid_t cpuClock{};
   const auto cpuNow = [&] {
     timespec t{};
