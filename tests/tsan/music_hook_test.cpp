@@ -23,9 +23,12 @@ int32_t MusicVolume() { return 80; }
 
 namespace {
 
-// A quarter of a second of a quiet tone, as our encoder writes tracks.
+// A quarter of a second of a quiet tone, as our encoder writes tracks; a
+// file of each test's own, as tests may run side by side.
 std::string ShortTrack() {
-  const std::string path = (std::filesystem::temp_directory_path() / "tidepop_music_hook_test.ogg").string();
+  const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tidepop_music_hook_" + name + ".ogg")).string();
   synth::Mixdown mix;
   mix.rate = 32000;
   for (int i = 0; i < 8000; ++i) {
@@ -50,6 +53,7 @@ class MusicHook : public testing::Test {
   }
   void TearDown() override {
     player_.reset();
+    if (!track_.empty()) std::filesystem::remove(track_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
