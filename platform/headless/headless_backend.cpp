@@ -25,14 +25,10 @@ class HeadlessBackend final : public BackendImpl {
   // processor when read again within the same millisecond.
   uint32_t ClockMs() override {
     if (!realClock_) return nowMs_.fetch_add(1);
-    const auto elapsed = [this] {
-      return static_cast<uint32_t>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
-    };
-    uint32_t now = elapsed();
+    uint32_t now = RealMs();
     if (lastRealMs_.exchange(now) == now) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      now = elapsed();
+      now = RealMs();
       lastRealMs_.store(now);
     }
     return now;
@@ -52,8 +48,8 @@ class HeadlessBackend final : public BackendImpl {
   void Show(const Surface&) override {}
   void ShowCursor(bool) override {}
 
-  // Script lines timed by the clock follow the virtual one.
-  void GatherEvents() override { script_.ApplyDue(PresentedFrames(), nowMs_); }
+  // Script lines timed by the clock follow the clock the copy runs on.
+  void GatherEvents() override { script_.ApplyDue(PresentedFrames(), realClock_ ? RealMs() : nowMs_.load()); }
   bool InputLeft() override { return script_.InputLeft(); }
 
   void FillKeyboard(uint8_t state[256]) override {
@@ -68,6 +64,11 @@ class HeadlessBackend final : public BackendImpl {
   }
 
  private:
+  uint32_t RealMs() const {
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_).count());
+  }
+
   std::atomic<uint32_t> nowMs_{0};
   const bool realClock_ = [] {
     const char* real = std::getenv("TIDEPOP_REAL_CLOCK");

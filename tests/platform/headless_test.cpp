@@ -128,6 +128,18 @@ TEST_F(PlatHeadless, TickEventsFollowTheVirtualClockWithoutAnyFrame) {
   EXPECT_EQ(Drain(), Msg(kKeyUp, 37));
 }
 
+TEST_F(PlatHeadless, OnTheMachinesClockTickEventsFollowRealTime) {
+  setenv("TIDEPOP_REAL_CLOCK", "1", 1);
+  const bool started = StartWith("@3 down left\n");
+  unsetenv("TIDEPOP_REAL_CLOCK");
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(Held(37));
+  // Tick 3 begins 48 ms after the start; a second is far beyond it.
+  for (int i = 0; i < 1000 && plat::ClockMs() < 1000 && !Held(37);) ++i;
+  EXPECT_TRUE(Held(37));
+  EXPECT_GE(plat::ClockMs(), 48u);
+}
+
 TEST_F(PlatHeadless, FramesAndTicksInterleaveInFileOrder) {
   ASSERT_TRUE(StartWith("@0 type a\n0 type b\n@0 type c\n"));
   EXPECT_EQ(Drain(), Msg(kChar, 'a') + " " + Msg(kChar, 'b') + " " + Msg(kChar, 'c'));
