@@ -100,14 +100,25 @@ void HeadlessPuzzleGame() {
     std::vector<std::string> args{"--headless", "--autoplay", "--home", (dir / "home").string(), "--script",
                                   (dir / "start.txt").string(), "--frames", std::to_string(Frames)};
     if (traced) args.insert(args.end(), {"--trace", (dir / "run.trace").string()});
-    const ChildRun run = RunGame(args);
+    // The fastest of a few runs: the first run of a series also pays for
+    // reading the data pack into the page cache.
+    constexpr int Runs = 3;
+    ChildRun run;
+    for (int i = 0; i < Runs; ++i) {
+      const ChildRun one = RunGame(args);
+      if (!one.ok) {
+        run.ok = false;
+        break;
+      }
+      if (i == 0 || one.wall < run.wall) run = one;
+    }
     if (!run.ok) {
       std::printf("headless puzzle game%s: the run failed\n", traced ? " --trace" : "");
       continue;
     }
-    std::printf("headless puzzle game%-8s %6d frames in %6.3f s (cpu %6.3f s): %7.0fx real time (anchor %.1f frames/s); "
-                "max RSS %.1f MB\n",
-                traced ? " --trace" : "", Frames, run.wall, run.cpu, Frames / RealFramesPerSecond / run.wall,
+    std::printf("headless puzzle game%-8s %6d frames in %6.3f s (cpu %6.3f s, fastest of %d): %7.0fx real time (anchor "
+                "%.1f frames/s); max RSS %.1f MB\n",
+                traced ? " --trace" : "", Frames, run.wall, run.cpu, Runs, Frames / RealFramesPerSecond / run.wall,
                 RealFramesPerSecond, run.maxRssMb);
   }
 }
