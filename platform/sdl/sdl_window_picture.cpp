@@ -315,9 +315,12 @@ std::unique_ptr<WindowPicture> WindowPicture::Open(SDL_Window* window, int32_t w
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   auto surface = std::make_unique<SurfacePicture>(window, width, height);
   if (surface->Ready()) return surface;
-  SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!software) return nullptr;
-  auto picture = std::make_unique<RendererPicture>(window, software, width, height);
+  // A surface of another format, or none at all (a window system that only
+  // draws through a renderer): whatever renderer SDL has, emulated or not.
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  SDL_Renderer* any = SDL_CreateRenderer(window, -1, 0);
+  if (!any) return nullptr;
+  auto picture = std::make_unique<RendererPicture>(window, any, width, height);
   if (picture->Ready()) return picture;
   return nullptr;
 }
