@@ -53,9 +53,6 @@ std::unique_ptr<BackendImpl> MakeHeadless(std::vector<ScriptEvent> script);
 // Null when SDL cannot start (the reason is on standard error).
 std::unique_ptr<BackendImpl> MakeSdl(std::vector<ScriptEvent> script);
 
-// The clock's measurement switch (clock.h): the SDL clock does not sleep.
-bool SpinningWaits();
-
 // Empties the message queue (Stop).
 void ClearMessages();
 

@@ -27,8 +27,4 @@ void SleepUntil(uint32_t untilMs) {
 
 void SetSpinningWaits(bool spinning) { spinningWaits = spinning; }
 
-namespace detail {
-bool SpinningWaits() { return spinningWaits; }
-}  // namespace detail
-
 }  // namespace plat

@@ -9,17 +9,16 @@
 namespace plat::detail {
 namespace {
 
-// RGB565 to XRGB8888, each channel's top bits repeated below it.
-uint32_t Widen(uint32_t p) {
-  const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-  return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
-}
-
-// Every 16-bit colour widened once: a look-up per pixel instead of the arithmetic.
+// Every 16-bit colour widened to XRGB8888 once, as the shots widen it: a
+// look-up per pixel instead of the arithmetic.
 const uint32_t* WideColours() {
   static const std::vector<uint32_t> table = [] {
     std::vector<uint32_t> t(65536);
-    for (uint32_t p = 0; p < t.size(); ++p) t[p] = Widen(p);
+    for (uint32_t p = 0; p < t.size(); ++p) {
+      uint8_t r = 0, g = 0, b = 0;
+      Expand565(static_cast<uint16_t>(p), r, g, b);
+      t[p] = static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    }
     return t;
   }();
   return table.data();

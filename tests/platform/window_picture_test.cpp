@@ -14,9 +14,11 @@ namespace {
 
 using plat::detail::WindowPicture;
 
+// The colour a shot of the same pixel shows, as the window holds it.
 uint32_t Wide(uint16_t p) {
-  const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-  return ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+  uint8_t r = 0, g = 0, b = 0;
+  plat::Expand565(p, r, g, b);
+  return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
 }
 
 class WindowPictureTest : public testing::Test {
