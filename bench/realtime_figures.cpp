@@ -97,8 +97,10 @@ void HeadlessPuzzleGame() {
   std::ofstream(dir / "start.txt") << "10 down space\n12 up space\n20 down left\n22 up left\n"
                                       "26 down space\n28 up space\n90 down space\n92 up space\n";
   for (const bool traced : {false, true}) {
-    std::vector<std::string> args{"--headless", "--autoplay", "--home", (dir / "home").string(), "--script",
-                                  (dir / "start.txt").string(), "--frames", std::to_string(Frames)};
+    std::vector<std::string> args{"--headless", "--autoplay",
+                                  "--home",     (dir / "home").string(),
+                                  "--script",   (dir / "start.txt").string(),
+                                  "--frames",   std::to_string(Frames)};
     if (traced) args.insert(args.end(), {"--trace", (dir / "run.trace").string()});
     // The fastest of a few runs: the first run of a series also pays for
     // reading the data pack into the page cache.
@@ -116,10 +118,11 @@ void HeadlessPuzzleGame() {
       std::printf("headless puzzle game%s: the run failed\n", traced ? " --trace" : "");
       continue;
     }
-    std::printf("headless puzzle game%-8s %6d frames in %6.3f s (cpu %6.3f s, fastest of %d): %7.0fx real time (anchor "
-                "%.1f frames/s); max RSS %.1f MB\n",
-                traced ? " --trace" : "", Frames, run.wall, run.cpu, Runs, Frames / RealFramesPerSecond / run.wall,
-                RealFramesPerSecond, run.maxRssMb);
+    std::printf(
+        "headless puzzle game%-8s %6d frames in %6.3f s (cpu %6.3f s, fastest of %d): %7.0fx real time (anchor "
+        "%.1f frames/s); max RSS %.1f MB\n",
+        traced ? " --trace" : "", Frames, run.wall, run.cpu, Runs, Frames / RealFramesPerSecond / run.wall,
+        RealFramesPerSecond, run.maxRssMb);
   }
 }
 
@@ -147,10 +150,11 @@ void HeadlessVsRound() {
       }
     }
     const double wall = Seconds(Clock::now() - start);
-    std::printf("headless VS round%-8s %6d frames (%d rounds) in %6.3f s: %7.0fx real time (anchor %.1f frames/s); "
-                "%zu trace bytes\n",
-                traced ? " --trace" : "", frames, rounds, wall, frames / RealFramesPerSecond / wall,
-                RealFramesPerSecond, traceBytes);
+    std::printf(
+        "headless VS round%-8s %6d frames (%d rounds) in %6.3f s: %7.0fx real time (anchor %.1f frames/s); "
+        "%zu trace bytes\n",
+        traced ? " --trace" : "", frames, rounds, wall, frames / RealFramesPerSecond / wall, RealFramesPerSecond,
+        traceBytes);
   }
   spritetest::CloseBuiltPictures();
   plat::Stop();
@@ -194,7 +198,8 @@ double ShareOver(const Span& span, double seconds, const fs::path& home, bool sp
   clockid_t cpuClock{};
   const auto cpuNow = [&] {
     timespec t{};
-    return clock_gettime(cpuClock, &t) == 0 ? static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9 : -1.0;
+    return clock_gettime(cpuClock, &t) == 0 ? static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9
+                                            : -1.0;
   };
   double share = -1;
   if (clock_getcpuclockid(pid, &cpuClock) == 0) {
@@ -239,12 +244,14 @@ void Window(double seconds) {
       std::printf("window %s: the run failed\n", s.name);
       continue;
     }
-    std::printf("window %s over %.1f s: %.2f %% of a core; the same with a spinning clock (anchor): %.1f %%; "
-                "ratio 1/%.0f\n",
-                s.name, seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);
+    std::printf(
+        "window %s over %.1f s: %.2f %% of a core; the same with a spinning clock (anchor): %.1f %%; "
+        "ratio 1/%.0f\n",
+        s.name, seconds, idle * 100, spin * 100, idle > 0 ? spin / idle : 0.0);
   }
-  const ChildRun held = RunGame({"--home", (dir / "home").string(), "--autoplay", "--script",
-                                 (dir / "start.txt").string(), "--ticks", "1200"}, false);
+  const ChildRun held = RunGame(
+      {"--home", (dir / "home").string(), "--autoplay", "--script", (dir / "start.txt").string(), "--ticks", "1200"},
+      false);
   if (held.ok) std::printf("window puzzle game: max RSS %.1f MB\n", held.maxRssMb);
 
   if (!plat::Start({plat::Backend::Sdl, ""}) || !plat::OpenDisplay(640, 480, "Orbtide")) {

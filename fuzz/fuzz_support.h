@@ -21,7 +21,8 @@ inline const std::filesystem::path& ScratchDir() {
     std::error_code error;
     std::random_device random;
     const std::filesystem::path memory("/dev/shm");
-    const auto root = std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path(error);
+    const auto root =
+        std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path(error);
     const auto base = root / ("tidepop-fuzz-" + std::to_string(random()));
     std::filesystem::create_directories(base, error);
     return base;

@@ -4,12 +4,10 @@ namespace gfx {
 
 namespace {
 uint32_t ReadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
-int16_t ReadI16(const uint8_t* p) {
-  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8));
-}
+int16_t ReadI16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8)); }
 }  // namespace
 
 std::vector<IndexRow> ParseIndex(const uint8_t* data, size_t size, size_t maxRows) {
@@ -24,8 +22,8 @@ std::vector<IndexRow> ParseIndex(const uint8_t* data, size_t size, size_t maxRow
   return rows;
 }
 
-bool PictureBlock(const std::vector<IndexRow>& rows, int32_t n, uint64_t dataFileSize,
-                  uint32_t blockLimit, BlockSpan& span) {
+bool PictureBlock(const std::vector<IndexRow>& rows, int32_t n, uint64_t dataFileSize, uint32_t blockLimit,
+                  BlockSpan& span) {
   // The next row marks the end of the block, so the last row is never a picture.
   if (n < 0 || static_cast<size_t>(n) + 1 >= rows.size()) return false;
   const IndexRow& row = rows[static_cast<size_t>(n)];

@@ -10,7 +10,7 @@ namespace gfx {
 constexpr size_t IndexRowSize = 16;
 
 struct IndexRow {
-  uint32_t offset = 0;     // start of the picture's block in Pict.dat
+  uint32_t offset = 0;  // start of the picture's block in Pict.dat
   int16_t width = 0;
   int16_t height = 0;
   uint32_t keyFlag = 0;    // nonzero: drawn with a source colour key
@@ -27,7 +27,7 @@ struct BlockSpan {
   uint32_t offset = 0;
   uint32_t size = 0;
 };
-bool PictureBlock(const std::vector<IndexRow>& rows, int32_t n, uint64_t dataFileSize,
-                  uint32_t blockLimit, BlockSpan& span);
+bool PictureBlock(const std::vector<IndexRow>& rows, int32_t n, uint64_t dataFileSize, uint32_t blockLimit,
+                  BlockSpan& span);
 
 }  // namespace gfx

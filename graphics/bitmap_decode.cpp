@@ -14,8 +14,8 @@ constexpr uint32_t CompressionBitFields = 3;
 constexpr int64_t MaxSide = 32768;
 
 uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
@@ -55,7 +55,7 @@ struct Header {
   uint32_t bitsOffset = 0;
   uint32_t infoSize = 0;
   int64_t width = 0;
-  int64_t height = 0;   // always positive here
+  int64_t height = 0;  // always positive here
   bool topDown = false;
   uint32_t bitCount = 0;
   uint32_t compression = 0;
@@ -125,8 +125,7 @@ bool BitmapLooksWhole(const uint8_t* head, size_t headBytes, size_t size, int32_
   return CheckLayout(head, size, width, height, h, stride);
 }
 
-bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height,
-                  plat::Surface& out) {
+bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height, plat::Surface& out) {
   out = plat::Surface();
   Header h;
   uint64_t stride = 0;

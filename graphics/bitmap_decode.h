@@ -14,8 +14,7 @@ namespace gfx {
 // given as bit fields), 24-bit and 32-bit bitmaps are understood. Every size
 // is checked against the block: a damaged block gives false and out is left
 // empty.
-bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height,
-                  plat::Surface& out);
+bool DecodeBitmap(const uint8_t* block, size_t size, int32_t width, int32_t height, plat::Surface& out);
 
 // How much of a block BitmapLooksWhole reads.
 constexpr size_t BitmapHeadBytes = 14 + 40 + 12;

@@ -21,11 +21,15 @@ void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 
 uint32_t BitsPerPixel(BitmapFormat f) {
   switch (f) {
-    case BitmapFormat::Paletted8: return 8;
+    case BitmapFormat::Paletted8:
+      return 8;
     case BitmapFormat::Rgb555:
-    case BitmapFormat::Rgb565: return 16;
-    case BitmapFormat::Rgb24: return 24;
-    case BitmapFormat::Rgb32: return 32;
+    case BitmapFormat::Rgb565:
+      return 16;
+    case BitmapFormat::Rgb24:
+      return 24;
+    case BitmapFormat::Rgb32:
+      return 32;
   }
   return 24;
 }
@@ -107,7 +111,9 @@ std::vector<uint8_t> EncodeBitmap(const BitmapImage& image, BitmapFormat format,
           row[3 * x + 1] = static_cast<uint8_t>(g);
           row[3 * x + 2] = static_cast<uint8_t>(r);
           break;
-        case BitmapFormat::Rgb32: Set32(out, bitsStart + memoryRow * stride + 4 * x, p & 0xFFFFFF); break;
+        case BitmapFormat::Rgb32:
+          Set32(out, bitsStart + memoryRow * stride + 4 * x, p & 0xFFFFFF);
+          break;
       }
     }
   }

@@ -1,6 +1,6 @@
 // The display: the 320x240 work surface and its presentation.
-#include "graphics/pictures.h"
 #include "platform/display.h"
+#include "graphics/pictures.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -11,12 +11,8 @@ struct DisplayResultName {
 };
 
 const DisplayResultName DisplayResultNames[7] = {
-    {0x80004001, "DDERR_UNSUPPORTED"},
-    {0x80004005, "DDERR_GENERIC"},
-    {0x80070057, "DDERR_INVALIDPARAMS"},
-    {0x88760082, "DDERR_INVALIDOBJECT"},
-    {0x887600E1, "DDERR_NOEXCLUSIVEMODE"},
-    {0x887601C2, "DDERR_SURFACELOST"},
+    {0x80004001, "DDERR_UNSUPPORTED"},      {0x80004005, "DDERR_GENERIC"},         {0x80070057, "DDERR_INVALIDPARAMS"},
+    {0x88760082, "DDERR_INVALIDOBJECT"},    {0x887600E1, "DDERR_NOEXCLUSIVEMODE"}, {0x887601C2, "DDERR_SURFACELOST"},
     {0x8876023C, "DDERR_NOPALETTEATTACED"},
 };
 

@@ -8,8 +8,8 @@ namespace gfx {
 
 struct DrawnItem {
   bool isText = false;
-  bool centred = false;      // a picture placed by its centre (sprites, marks)
-  int16_t picture = 0;       // the picture; for a text, its first glyph's
+  bool centred = false;                              // a picture placed by its centre (sprites, marks)
+  int16_t picture = 0;                               // the picture; for a text, its first glyph's
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the box, right and bottom exclusive
   std::string text;
 };

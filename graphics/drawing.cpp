@@ -50,6 +50,4 @@ void TilePicture(int16_t n) {
 
 void ClearScreen() { plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Black)); }
 
-void ClearScreenGray() {
-  plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Gray));
-}
+void ClearScreenGray() { plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Gray)); }

@@ -15,11 +15,11 @@ namespace {
 
 struct Archive {
   bool open = false;
-  std::vector<IndexRow> index;                       // ArchiveIndex, at most PictureTableRows rows
-  std::unique_ptr<PictureEntry[]> table;             // PictureTable
+  std::vector<IndexRow> index;            // ArchiveIndex, at most PictureTableRows rows
+  std::unique_ptr<PictureEntry[]> table;  // PictureTable
   std::unique_ptr<std::unique_ptr<plat::Surface>[]> surfaces;
-  std::unique_ptr<uint8_t[]> readBuffer;             // ArchiveReadBuffer
-  std::FILE* data = nullptr;                         // Pict.dat, open for the run
+  std::unique_ptr<uint8_t[]> readBuffer;  // ArchiveReadBuffer
+  std::FILE* data = nullptr;              // Pict.dat, open for the run
   uint64_t dataSize = 0;
   std::string failedFile;
 };
@@ -45,8 +45,7 @@ bool FileSize(std::FILE* f, uint64_t& size) {
 }
 
 bool Block(int32_t n, BlockSpan& span) {
-  return TheArchive.open &&
-         PictureBlock(TheArchive.index, n, TheArchive.dataSize, ArchiveReadBufferSize, span);
+  return TheArchive.open && PictureBlock(TheArchive.index, n, TheArchive.dataSize, ArchiveReadBufferSize, span);
 }
 
 void Decode(int32_t n, const uint8_t* block, size_t size) {

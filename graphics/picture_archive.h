@@ -6,9 +6,9 @@
 namespace gfx {
 
 struct ArchiveCounters {
-  int32_t reads = 0;       // batch reads from Pict.dat
+  int32_t reads = 0;  // batch reads from Pict.dat
   uint64_t bytesRead = 0;
-  int32_t decodes = 0;     // bitmap decodes attempted
+  int32_t decodes = 0;  // bitmap decodes attempted
 };
 
 ArchiveCounters& ArchiveStats();

@@ -10,7 +10,7 @@ constexpr uint32_t ArchiveReadBufferSize = 0x2000000;
 
 // --- display ---------------------------------------------------------------
 struct DisplayStateRecord {
-  plat::Surface WorkSurface;          // 320x240, everything is drawn here
+  plat::Surface WorkSurface;  // 320x240, everything is drawn here
   plat::Rect ScreenRect{0, 0, 320, 240};
   plat::Rect DisplayRect{0, 0, 640, 480};
   int32_t PresentFlipEnabled = 0;
@@ -54,7 +54,7 @@ int32_t LoadPicture(int16_t n);
 void FreePicture(int16_t n);
 void FreePictureRange(int16_t first, int16_t last);
 bool IsPictureLoaded(int16_t n);
-const PictureEntry* Picture(int16_t n);   // nullptr outside the table
+const PictureEntry* Picture(int16_t n);  // nullptr outside the table
 uint32_t MatchSurfaceColor(const plat::Surface& surface, uint32_t colour);
 void SetSurfaceColorKey(plat::Surface& surface, uint32_t colour);
 

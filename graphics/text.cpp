@@ -88,7 +88,8 @@ void DrawSystemText(int32_t x, int32_t y, const char* text) {
     const plat::Rect from{sx, sy, sx + SystemCell, sy + SystemCell};
     const plat::Rect to{x + SystemCell * i, y, x + SystemCell * i + SystemCell, y + SystemCell};
     plat::Blit(DisplayState.WorkSurface, to, *sheet->surface, from, true);
-    if (gfx::DrawObserved() && Code(text[i]) != ' ') box.Add(Pictures::SystemFontSheet, to.left, to.top, to.right, to.bottom);
+    if (gfx::DrawObserved() && Code(text[i]) != ' ')
+      box.Add(Pictures::SystemFontSheet, to.left, to.top, to.right, to.bottom);
   }
 }
 

@@ -150,9 +150,12 @@ bool AcquireCurrentDevice() {
   const InputDevice* device = InputDeviceTable.currentDevice;
   if (!device) return false;
   switch (device->kind) {
-    case InputDeviceKind::Keyboard: return true;
-    case InputDeviceKind::Joystick: return plat::Joysticks().Acquire(device->joystick) == plat::JoystickResult::Ok;
-    case InputDeviceKind::None: break;
+    case InputDeviceKind::Keyboard:
+      return true;
+    case InputDeviceKind::Joystick:
+      return plat::Joysticks().Acquire(device->joystick) == plat::JoystickResult::Ok;
+    case InputDeviceKind::None:
+      break;
   }
   return false;
 }

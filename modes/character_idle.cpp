@@ -36,8 +36,8 @@ int16_t CharacterIdlePicture() {
   if (left.FrameCount <= 1) IdleAnimation = IdleAnimationRecord{};
   if (left.FieldState == FieldState::Won) return static_cast<int16_t>(1010 + WrapIndex(left.FrameCount / 2, 2));
   if (right.FieldState == FieldState::Won) return static_cast<int16_t>(1015 + WrapIndex(right.FrameCount / 2, 2));
-  const int16_t which = IdleAnimation.Sequence >= 0 && IdleAnimation.Sequence < IdleSequenceCount
-                            ? IdleAnimation.Sequence : 0;
+  const int16_t which =
+      IdleAnimation.Sequence >= 0 && IdleAnimation.Sequence < IdleSequenceCount ? IdleAnimation.Sequence : 0;
   const IdleSequence& sequence = IdleSequences[which];
   const int32_t d = left.FrameCount - IdleAnimation.SequenceStart;
   const int32_t entry = WrapIndex(d / 2, sequence.length);

@@ -31,14 +31,16 @@ struct RouteView {
 // Target, arrow and node marks, all moved by (dx, dy) on the screen.
 void DrawMarks(const RouteView& v, int16_t cursor, int arrowFrame, int dx, int dy) {
   const int16_t t = v.target(cursor);
-  DrawPictureCentered(Pictures::RouteTargetCursor, static_cast<int16_t>(v.x(t) + dx), static_cast<int16_t>(v.y(t) + dy));
+  DrawPictureCentered(Pictures::RouteTargetCursor, static_cast<int16_t>(v.x(t) + dx),
+                      static_cast<int16_t>(v.y(t) + dy));
   const int16_t ax = static_cast<int16_t>(v.x(v.node) + dx), ay = static_cast<int16_t>(v.y(v.node) + dy - 48);
   if (cursor == 0) {
     DrawPicture(static_cast<int16_t>(LeftArrow + arrowFrame % 11), static_cast<int16_t>(ax - 48), ay);
   } else {
     DrawPicture(static_cast<int16_t>(RightArrow + arrowFrame % 11), static_cast<int16_t>(ax - 32), ay);
   }
-  DrawPictureCentered(Pictures::RouteStartMark, static_cast<int16_t>(v.x(0) + dx), static_cast<int16_t>(v.y(0) + dy + 16));
+  DrawPictureCentered(Pictures::RouteStartMark, static_cast<int16_t>(v.x(0) + dx),
+                      static_cast<int16_t>(v.y(0) + dy + 16));
   for (int16_t n = 1; n < RouteNodeCount; ++n) {
     DrawPictureCentered(static_cast<int16_t>(Pictures::RouteStartMark + n), static_cast<int16_t>(v.x(n) + dx),
                         static_cast<int16_t>(v.y(n) + dy - 16));

@@ -16,9 +16,8 @@ constexpr int16_t DemoSkill = 100, DemoRound = 2;
 constexpr int16_t LongCourseDemoStages = 10;
 
 void DemoLoss(int16_t loser) {
-  TwoFieldLoss(loser, 100, 100, [](int16_t winner) {
-    PlayerState[winner].TimeBonus = TimeBonusFor(PlayerState[winner].StartTick);
-  });
+  TwoFieldLoss(loser, 100, 100,
+               [](int16_t winner) { PlayerState[winner].TimeBonus = TimeBonusFor(PlayerState[winner].StartTick); });
 }
 
 void DemoOverlay() {

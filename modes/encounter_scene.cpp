@@ -57,7 +57,8 @@ void EncounterScene() {
   SetScreenName("encounter");
 
   LoadPicture(Pictures::PlayerFigure);
-  for (int16_t i = 0; i < script->pictureCount; ++i) LoadPictureRange(script->pictures[i].first, script->pictures[i].last);
+  for (int16_t i = 0; i < script->pictureCount; ++i)
+    LoadPictureRange(script->pictures[i].first, script->pictures[i].last);
   LoadPicture(script->background);
   CreateScene(DisplayState.ScreenRect);
   DrawPictureToScene(script->background, 0, 0);

@@ -30,9 +30,7 @@ constexpr Term Lin(int16_t base, int16_t scale, int16_t offset = 0, int16_t div 
   return Term{base, scale, offset, div};
 }
 // base + ((t - offset) / div) mod m
-constexpr Term Cycle(int16_t base, int16_t div, int16_t m, int16_t offset = 0) {
-  return Term{base, 1, offset, div, m};
-}
+constexpr Term Cycle(int16_t base, int16_t div, int16_t m, int16_t offset = 0) { return Term{base, 1, offset, div, m}; }
 template <size_t N>
 constexpr Term Seq(const int16_t (&s)[N], int16_t div = 1, int16_t offset = 0, int16_t base = 0) {
   return Term{base, 0, offset, div, 0, s, static_cast<int16_t>(N)};
@@ -52,7 +50,7 @@ struct Row {
   int8_t target = NoVar;     // Set/Add
   Term when{};               // the row acts only in steps where `when` gives whenIs
   int16_t whenIs = 0;
-  bool jitter = false;       // a random 0 or 1 added to y, one draw per step
+  bool jitter = false;  // a random 0 or 1 added to y, one draw per step
   constexpr Row When(Term t, int16_t is) const {
     Row r = *this;
     r.when = t;
@@ -108,11 +106,11 @@ int16_t OpponentOf(int16_t stage);
 
 // What one step puts on the screen, in drawing order.
 struct DrawnItem {
-  int16_t picture = 0;       // 0 for a text
-  int16_t x = 0, y = 0;      // top-left, or the centre when centred
+  int16_t picture = 0;   // 0 for a text
+  int16_t x = 0, y = 0;  // top-left, or the centre when centred
   bool centred = false;
   const char* text = nullptr;
-  int16_t length = 0;        // characters of text shown
+  int16_t length = 0;  // characters of text shown
   bool operator==(const DrawnItem&) const = default;
 };
 struct StepResult {

@@ -28,9 +28,15 @@ StepResult Stepper::Step(int16_t t) {
     if (t < row.first || t > row.last) continue;
     if (Eval(row.when, t) != row.whenIs) continue;
     switch (row.op) {
-      case Op::Set: vars_[row.target] = Eval(row.x, t); break;
-      case Op::Add: vars_[row.target] = static_cast<int16_t>(vars_[row.target] + Eval(row.x, t)); break;
-      case Op::Effect: out.effects.push_back(Eval(row.picture, t)); break;
+      case Op::Set:
+        vars_[row.target] = Eval(row.x, t);
+        break;
+      case Op::Add:
+        vars_[row.target] = static_cast<int16_t>(vars_[row.target] + Eval(row.x, t));
+        break;
+      case Op::Effect:
+        out.effects.push_back(Eval(row.picture, t));
+        break;
       case Op::Typed: {
         // Line n = (t - first) / perLine shows its first (t - first) mod perLine
         // characters; the lines above it are shown whole.

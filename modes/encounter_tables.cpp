@@ -200,8 +200,8 @@ constexpr int16_t Watching[4] = {1850, 1850, 1850, 1831};
 constexpr int16_t Pushing[17] = {1794, 1795, 1796, 1797, 1798, 1799, 1800, 1799, 1800,
                                  1799, 1798, 1797, 1796, 1801, 1802, 1801, 1802};
 constexpr int16_t Shoving[4] = {2063, 2063, 2062, 2064};
-constexpr PictureSpan Pictures8[] = {{1850, 1850}, {1831, 1831}, {1771, 1774}, {1792, 1802},
-                                     {1899, 1902}, {2055, 2065}};
+constexpr PictureSpan Pictures8[] = {{1850, 1850}, {1831, 1831}, {1771, 1774},
+                                     {1792, 1802}, {1899, 1902}, {2055, 2065}};
 constexpr Row Rows8[] = {
     Draw(0, 12, C(Pictures::PlayerFigure), Lin(-64, 12), C(160)),
     Draw(13, 29, C(Pictures::PlayerFigure), C(80), C(160)),
@@ -228,16 +228,16 @@ constexpr Row Rows8[] = {
 // --- stage 9: snow falls, gathers into the snowman, the player backs off ----------
 constexpr int16_t Flakes[3] = {1319, 1320, 1321};
 // Five pieces in a cross, each a little jittered; g = (t - 15) / 16 picks the kind.
-#define TIDEPOP_SNOW_GROUP(g)                                                                       \
-  Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, 0, 3 * (g)), C(176), Lin(-124, 4)).Jittered(), \
+#define TIDEPOP_SNOW_GROUP(g)                                                                           \
+  Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, 0, 3 * (g)), C(176), Lin(-124, 4)).Jittered(),      \
       Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, -1, 3 * (g)), C(160), Lin(-108, 4)).Jittered(), \
       Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, -2, 3 * (g)), C(192), Lin(-108, 4)).Jittered(), \
-      Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, 0, 3 * (g)), C(176), Lin(-92, 4)).Jittered(),  \
+      Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, 0, 3 * (g)), C(176), Lin(-92, 4)).Jittered(),   \
       Draw(15 + 16 * (g), 30 + 16 * (g), Seq(Flakes, 1, -1, 3 * (g)), C(176), Lin(-76, 4)).Jittered()
 constexpr int16_t SnowmanBlink[16] = {1986, 1986, 1986, 1986, 1986, 1985, 1986, 1986,
                                       1986, 1986, 1986, 1986, 1986, 1986, 1986, 1986};
-constexpr PictureSpan Pictures9[] = {{1742, 1746}, {1771, 1774}, {1815, 1817}, {1899, 1902},
-                                     {1982, 1986}, {1319, 1327}};
+constexpr PictureSpan Pictures9[] = {{1742, 1746}, {1771, 1774}, {1815, 1817},
+                                     {1899, 1902}, {1982, 1986}, {1319, 1327}};
 constexpr Row Rows9[] = {
     SlideIn,
     Stand(39),
@@ -358,8 +358,10 @@ constexpr Row Rows14[] = {
     Draw(76, 150, C(2073), C(152), C(128)),
 };
 
-#define TIDEPOP_SCRIPT(stage, opponent, background, last, n, ship, message, lines) \
-  Script { stage, opponent, background, last, Pictures##n, Count(Pictures##n), Rows##n, Count(Rows##n), message, lines, ship }
+#define TIDEPOP_SCRIPT(stage, opponent, background, last, n, ship, message, lines)                                    \
+  Script {                                                                                                            \
+    stage, opponent, background, last, Pictures##n, Count(Pictures##n), Rows##n, Count(Rows##n), message, lines, ship \
+  }
 constexpr Script Scripts[] = {
     TIDEPOP_SCRIPT(1, 2, 236, 150, 1, false, nullptr, 0),
     TIDEPOP_SCRIPT(2, 9, 237, 160, 2, false, nullptr, 0),

@@ -11,8 +11,8 @@ void VsCpuEnding();
 
 // --- the tables the endings are drawn from ---------------------------------
 struct EndingRow {
-  int16_t node;         // final route node; -1 for the relax ending of any other node
-  int16_t picture;      // drawn centred at (160, pictureY)
+  int16_t node;     // final route node; -1 for the relax ending of any other node
+  int16_t picture;  // drawn centred at (160, pictureY)
   int16_t pictureY;
   const char* caption;  // drawn centred at (160, captionY)
   int16_t captionY;

@@ -7,7 +7,7 @@ struct AimMark {
   int16_t angle;
 };
 struct CaptionSpan {
-  int32_t from;     // first frame the caption shows
+  int32_t from;  // first frame the caption shows
   int16_t picture;
 };
 struct HowToScript {

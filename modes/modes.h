@@ -24,7 +24,9 @@ void TwoPlayerOverlay();
 struct CharacterEntry {
   int16_t voices[3];
   int16_t voiceCount;
-  struct Range { int16_t first, last; } ranges[5];
+  struct Range {
+    int16_t first, last;
+  } ranges[5];
   int16_t rangeCount;
 };
 extern const CharacterEntry CharacterTable[16];

@@ -99,8 +99,7 @@ void PuzzleMode() {
     SetReturnToDemo(0);
     PuzzleProgress.RouteNode = ChooseRoute(PuzzleProgress.RouteNode);
     SetReturnToDemo(1);
-    for (PuzzleProgress.StageInGroup = 0; PuzzleProgress.StageInGroup < StagesPerGroup;
-         ++PuzzleProgress.StageInGroup) {
+    for (PuzzleProgress.StageInGroup = 0; PuzzleProgress.StageInGroup < StagesPerGroup; ++PuzzleProgress.StageInGroup) {
       RoundNumber = static_cast<int16_t>(RoundNumber + 1);
       const StageEnd end = PlayStage(guide);
       if (end == StageEnd::Left) return LeaveMode();

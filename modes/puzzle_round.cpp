@@ -66,10 +66,6 @@ void CpuCommandForSide0(bool takeContinue) {
   p.Command = CpuThink(100, 2);
 }
 
-void LoadPuzzlePictures() {
-  LoadPictureRanges(ModePictures, std::size(ModePictures));
-}
+void LoadPuzzlePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }
 
-void FreePuzzlePictures() {
-  FreePictureRanges(ModePictures, std::size(ModePictures));
-}
+void FreePuzzlePictures() { FreePictureRanges(ModePictures, std::size(ModePictures)); }

@@ -30,7 +30,10 @@ void DrawPanel(HowToRound& round, int32_t f) {
   if (caption) DrawPictureCentered(caption, 232, 80);
   DrawPictureCentered(f - round.lastFire < 3 ? ButtonDown : ButtonUp, 264, 160);
   const int16_t command = PlayerState[0].Command;
-  DrawPictureCentered(command == Command::Right ? StickRight : command == Command::Left ? StickLeft : StickNeutral, 200, 160);
+  DrawPictureCentered(command == Command::Right  ? StickRight
+                      : command == Command::Left ? StickLeft
+                                                 : StickNeutral,
+                      200, 160);
 }
 
 // Turns the launcher toward the script's target and fires on its frames.

@@ -52,8 +52,8 @@ void RoundStartLetters(int32_t f) {
   if (f == ReadyFrame) {
     PlaySoundEffect(Effect::Ready);
     for (int16_t i = 0; i < 5; ++i) {
-      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i), static_cast<int16_t>(-32 - 32 * i),
-                                       Behaviour::GlideToRest, ReadyLetters[i], 1);
+      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i),
+                                       static_cast<int16_t>(-32 - 32 * i), Behaviour::GlideToRest, ReadyLetters[i], 1);
       LetterSlots[i] = slot;
       if (slot < 0 || slot >= SpriteCount) continue;
       SpriteTable[slot].VelY = 16;
@@ -132,8 +132,9 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
     RoundResult = 3;
   }
   if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(Effect::Tick);
-  const bool fire = rules.fireFromEitherSide ? PlayerState[0].Command == Command::Fire || PlayerState[1].Command == Command::Fire
-                                             : p.Command == Command::Fire;
+  const bool fire = rules.fireFromEitherSide
+                        ? PlayerState[0].Command == Command::Fire || PlayerState[1].Command == Command::Fire
+                        : p.Command == Command::Fire;
   if (fire) {
     if (rules.takesCredit) ShellState.Credits = static_cast<int16_t>(ShellState.Credits - 1);
     StopMusic();

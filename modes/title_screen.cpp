@@ -1,12 +1,12 @@
 // The title: the background fades through its tile maps while the logo
 // builds up, then the emblem drops in and PRESS START blinks.
+#include "modes/title_screen.h"
 #include "audio/audio.h"
 #include "audio/music_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
-#include "modes/title_screen.h"
 #include "picture_names.h"
 #include "state/shell_state.h"
 
@@ -20,7 +20,6 @@ const int16_t TitleLogoB[24] = {2, 3, 4, 3, 5, 6, 5, 6, 7, 8, 9, 10, 11, 12, 13,
 const int16_t TitleLogoC[8] = {23, 23, 24, 24, 25, 25, 26, 26};
 const int16_t TitleLogoE[8] = {42, 42, 43, 43, 44, 44, 45, 45};
 const int16_t TitleEmblemBounce[8] = {3, 2, 3, 2, 1, 2, 1, 0};
-
 
 constexpr int16_t FirstLogo = 2241, LastLogo = 2338;
 constexpr int16_t PhaseStep = 29;
@@ -59,29 +58,42 @@ bool RunPhase(int first, int last, uint32_t ticks, Draw draw) {
 }
 
 bool RunPhases() {
-  return RunPhase(0, 8, 4, [](int i) {
-           if (i < 4) TitleFrame(1, static_cast<int16_t>(i), 1);
-           else if (i == 4) TitleFrame(0, 0, 1);
-           else TitleFrame(2, static_cast<int16_t>(8 - i), 1);
-         }) ||
+  return RunPhase(0, 8, 4,
+                  [](int i) {
+                    if (i < 4)
+                      TitleFrame(1, static_cast<int16_t>(i), 1);
+                    else if (i == 4)
+                      TitleFrame(0, 0, 1);
+                    else
+                      TitleFrame(2, static_cast<int16_t>(8 - i), 1);
+                  }) ||
          RunPhase(0, 23, 6, [](int i) { TitleFrame(2, 0, TitleLogoB[i]); }) ||
-         RunPhase(1, 8, 4, [](int i) {
-           if (i < 4) TitleFrame(2, static_cast<int16_t>(i), TitleLogoC[i - 1]);
-           else if (i == 4) TitleFrame(0, 0, TitleLogoC[3]);
-           else TitleFrame(3, static_cast<int16_t>(8 - i), TitleLogoC[i - 1]);
-         }) ||
+         RunPhase(1, 8, 4,
+                  [](int i) {
+                    if (i < 4)
+                      TitleFrame(2, static_cast<int16_t>(i), TitleLogoC[i - 1]);
+                    else if (i == 4)
+                      TitleFrame(0, 0, TitleLogoC[3]);
+                    else
+                      TitleFrame(3, static_cast<int16_t>(8 - i), TitleLogoC[i - 1]);
+                  }) ||
          RunPhase(0, 14, 6, [](int i) { TitleFrame(3, 0, static_cast<int16_t>(27 + i)); }) ||
-         RunPhase(1, 8, 4, [](int i) {
-           if (i < 4) TitleFrame(3, static_cast<int16_t>(i), TitleLogoE[i - 1]);
-           else if (i == 4) TitleFrame(0, 0, TitleLogoE[3]);
-           else TitleFrame(1, static_cast<int16_t>(8 - i), TitleLogoE[i - 1]);
-         }) ||
-         RunPhase(0, 7, 4, [](int i) {
-           TitleFrame(1, 0, static_cast<int16_t>(46 + i));
-           DrawPicture(Pictures::TitleLogo, 48, 12);
-           const int16_t d = static_cast<int16_t>(24 * TitleEmblemBounce[i]);
-           DrawPicture(Pictures::TitleEmblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
-         }) ||
+         RunPhase(1, 8, 4,
+                  [](int i) {
+                    if (i < 4)
+                      TitleFrame(3, static_cast<int16_t>(i), TitleLogoE[i - 1]);
+                    else if (i == 4)
+                      TitleFrame(0, 0, TitleLogoE[3]);
+                    else
+                      TitleFrame(1, static_cast<int16_t>(8 - i), TitleLogoE[i - 1]);
+                  }) ||
+         RunPhase(0, 7, 4,
+                  [](int i) {
+                    TitleFrame(1, 0, static_cast<int16_t>(46 + i));
+                    DrawPicture(Pictures::TitleLogo, 48, 12);
+                    const int16_t d = static_cast<int16_t>(24 * TitleEmblemBounce[i]);
+                    DrawPicture(Pictures::TitleEmblem, static_cast<int16_t>(176 + d), static_cast<int16_t>(34 - d));
+                  }) ||
          RunPhase(0, 29, 20, [](int i) {
            TilePicture(Pictures::TitleTiles);
            DrawPicture(Pictures::TitleLogo, 48, 12);

@@ -37,9 +37,7 @@ constexpr FigureKind Kinds[4] = {
     {867, {0, 1, 2, 1}, 4},        // moving left
 };
 
-plat::Rect Camera(const WalkRow& w) {
-  return {w.cx - 160, w.cy - 120, w.cx + 160, w.cy + 120};
-}
+plat::Rect Camera(const WalkRow& w) { return {w.cx - 160, w.cy - 120, w.cx + 160, w.cy + 120}; }
 
 }  // namespace
 

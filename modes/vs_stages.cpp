@@ -18,9 +18,12 @@ int16_t VsStageOpponent() { return encounter::OpponentOf(VsStageIndex()); }
 
 int16_t VsCpuLevel() {
   switch (ShellState.CourseChoice) {
-    case MiddleCourse: return static_cast<int16_t>(RoundNumber + 2);
-    case HardCourse: return static_cast<int16_t>(RoundNumber + 4);
-    default: return RoundNumber;
+    case MiddleCourse:
+      return static_cast<int16_t>(RoundNumber + 2);
+    case HardCourse:
+      return static_cast<int16_t>(RoundNumber + 4);
+    default:
+      return RoundNumber;
   }
 }
 

@@ -6,9 +6,9 @@
 constexpr int KeyTableSize = 20;
 
 struct KeyEntry {
-  int32_t free = 1;    // 1: may be overwritten; 0: holds a value not yet taken
+  int32_t free = 1;  // 1: may be overwritten; 0: holds a value not yet taken
   int32_t frame = 0;
-  int32_t value = 0;   // frame * 256 + command, as sent
+  int32_t value = 0;  // frame * 256 + command, as sent
 };
 
 struct KeyTablesRecord {

@@ -7,8 +7,8 @@
 #include "network/key_tables.h"
 
 struct LockstepRecord {
-  int32_t sendCounter = 1;   // the next frame this copy's command is sent for
-  FrameKeys keys;            // the commands of the frame to run next
+  int32_t sendCounter = 1;  // the next frame this copy's command is sent for
+  FrameKeys keys;           // the commands of the frame to run next
 };
 extern LockstepRecord Lockstep;
 

@@ -5,8 +5,8 @@
 #include "frame/frame_service.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
-#include "state/menu_event_codes.h"
 #include "rules/rules.h"
+#include "state/menu_event_codes.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
 

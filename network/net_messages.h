@@ -18,9 +18,9 @@ constexpr size_t KindFieldSize = 8;
 
 struct NetMessage {
   NetKind kind = NetKind::Data;
-  int32_t value = 0;          // data: frame * 256 + command
-  int32_t frame = 0;          // data: value / 256
-  bool hasMirror = false;     // data: carries a mirror hash
+  int32_t value = 0;       // data: frame * 256 + command
+  int32_t frame = 0;       // data: value / 256
+  bool hasMirror = false;  // data: carries a mirror hash
   int32_t mirrorFrame = 0;
   uint32_t mirrorHash = 0;
 };

@@ -7,14 +7,14 @@
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
-#include "state/round_words.h"
+#include "frame/frame_service.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "platform/net/net_wire.h"
 #include "state/player_state.h"
-#include "frame/frame_service.h"
+#include "state/round_words.h"
 #include "state/shell_state.h"
 
 namespace {

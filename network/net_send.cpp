@@ -9,10 +9,14 @@ constexpr int SendAttempts = 10;
 
 const char* ErrorName(plat::net::SendError error) {
   switch (error) {
-    case plat::net::SendError::NoSuchPlayer: return "inv player";
-    case plat::net::SendError::NotConnected: return "not login";
-    case plat::net::SendError::TooBig: return "Too big";
-    default: return "other error";
+    case plat::net::SendError::NoSuchPlayer:
+      return "inv player";
+    case plat::net::SendError::NotConnected:
+      return "not login";
+    case plat::net::SendError::TooBig:
+      return "Too big";
+    default:
+      return "other error";
   }
 }
 

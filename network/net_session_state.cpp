@@ -1,10 +1,10 @@
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstring>
+#include <thread>
 
-#include "network/network.h"
 #include "network/net_state.h"
+#include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "state/shell_state.h"
@@ -82,9 +82,7 @@ void NetworkLog(const char* text) {
   std::fprintf(stderr, "tidepop: network: %s\n", text);
 }
 
-bool ReceivedBegins(const char* text) {
-  return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0;
-}
+bool ReceivedBegins(const char* text) { return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0; }
 
 void MarkReceivedTaken() { std::memcpy(NetworkWords.receiveBuffer, "nop", 3); }
 

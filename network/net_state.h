@@ -10,7 +10,7 @@
 #include "platform/net_session.h"
 
 struct NetworkSessionRecord {
-  std::unique_ptr<plat::net::Session> directPlay;   // none: no session
+  std::unique_ptr<plat::net::Session> directPlay;  // none: no session
   uint32_t localPlayer = 0;
   uint32_t peerPlayer = 0;
   int32_t isParent = 0;

@@ -146,13 +146,21 @@ int32_t RunNewSessionDialog(std::string& name) { return Run(NewSessionDialog, Ne
 
 const char* SessionErrorName(int32_t code) {
   switch (static_cast<uint32_t>(code)) {
-    case 0x80004005u: return "DPERR_GENERIC";
-    case 0x80070057u: return "DPERR_INVALIDPARAMS";
-    case 0x8877005Au: return "DPERR_EXCEPTION";
-    case 0x88770082u: return "DPERR_INVALIDOBJEC";
-    case 0x88770118u: return "DPERR_USERCANCEL";
-    case 0x88770140u: return "DPERR_UNINITIALISED";
-    case 0x8877015Eu: return "DPERR_CONNECTIONG";
-    default: return "other reason";
+    case 0x80004005u:
+      return "DPERR_GENERIC";
+    case 0x80070057u:
+      return "DPERR_INVALIDPARAMS";
+    case 0x8877005Au:
+      return "DPERR_EXCEPTION";
+    case 0x88770082u:
+      return "DPERR_INVALIDOBJEC";
+    case 0x88770118u:
+      return "DPERR_USERCANCEL";
+    case 0x88770140u:
+      return "DPERR_UNINITIALISED";
+    case 0x8877015Eu:
+      return "DPERR_CONNECTIONG";
+    default:
+      return "other reason";
   }
 }

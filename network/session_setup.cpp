@@ -7,10 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "frame/frame_service.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
-#include "frame/frame_service.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -49,10 +49,13 @@ bool ReadLobbySettings(const char* text, LobbySettings& out) {
 
 int32_t ErrorFor(plat::net::OpenError error) {
   switch (error) {
-    case plat::net::OpenError::CannotResolve: return ErrorInvalidParams;
+    case plat::net::OpenError::CannotResolve:
+      return ErrorInvalidParams;
     case plat::net::OpenError::CannotConnect:
-    case plat::net::OpenError::NoAnswer: return ErrorConnection;
-    default: return ErrorGeneric;
+    case plat::net::OpenError::NoAnswer:
+      return ErrorConnection;
+    default:
+      return ErrorGeneric;
   }
 }
 

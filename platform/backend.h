@@ -8,7 +8,7 @@ enum class Backend { Sdl, Headless };
 
 struct StartOptions {
   Backend backend = Backend::Sdl;
-  std::string scriptFile;   // scripted input (empty: none); in a window on top of the devices
+  std::string scriptFile;  // scripted input (empty: none); in a window on top of the devices
 };
 
 // Brings up the chosen backend's event source and clock. Returns false on failure.

@@ -65,8 +65,11 @@ ui::DialogTemplate MessageBoxTemplate(const std::string& text, const std::string
   ui::DialogTemplate box{caption, width, height, {}};
   box.controls.push_back({ui::ControlKind::Text, -1, wrapped, {Margin, Margin, width - Margin, Margin + textHeight}});
   const int32_t buttonLeft = (width - ButtonWidth) / 2, buttonTop = height - Margin - ButtonHeight;
-  box.controls.push_back({ui::ControlKind::Button, ui::CommandOk, "OK",
-                          {buttonLeft, buttonTop, buttonLeft + ButtonWidth, buttonTop + ButtonHeight}, true});
+  box.controls.push_back({ui::ControlKind::Button,
+                          ui::CommandOk,
+                          "OK",
+                          {buttonLeft, buttonTop, buttonLeft + ButtonWidth, buttonTop + ButtonHeight},
+                          true});
   return box;
 }
 
@@ -80,11 +83,12 @@ void MessageBox(const std::string& text, const std::string& caption) {
     return;
   }
   // OK, Enter, Escape and a window close all answer the box.
-  ui::DialogBox(MessageBoxTemplate(text, caption, DisplayWidth()), [](ui::Dialog& box, ui::DialogMessage message, int32_t) {
-    if (message != ui::DialogMessage::Command) return 0;
-    box.End(ui::CommandOk);
-    return 1;
-  });
+  ui::DialogBox(MessageBoxTemplate(text, caption, DisplayWidth()),
+                [](ui::Dialog& box, ui::DialogMessage message, int32_t) {
+                  if (message != ui::DialogMessage::Command) return 0;
+                  box.End(ui::CommandOk);
+                  return 1;
+                });
 }
 
 void Beep() {}

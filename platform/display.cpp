@@ -17,8 +17,8 @@ namespace {
 struct DisplayState {
   int32_t width = 0;
   int32_t height = 0;
-  Surface work;              // the last presented frame, 320x240
-  Surface presented;         // that frame at the display's size, when made
+  Surface work;       // the last presented frame, 320x240
+  Surface presented;  // that frame at the display's size, when made
   bool presentedMade = false;
   Surface shown;             // a menu or box over the frame, when one is up
   bool shownIsFrame = true;  // nothing is over the frame
@@ -115,7 +115,8 @@ void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) 
   width = shown.width;
   height = shown.height;
   rgb.resize(shown.pixels.size() * 3);
-  for (size_t i = 0; i < shown.pixels.size(); ++i) Expand565(shown.pixels[i], rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+  for (size_t i = 0; i < shown.pixels.size(); ++i)
+    Expand565(shown.pixels[i], rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
 }
 
 void ShowCursor(bool visible) { detail::Active().ShowCursor(visible); }

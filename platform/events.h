@@ -5,15 +5,15 @@
 namespace plat {
 
 enum class MessageType : int32_t {
-  Close = 1,        // the window is being closed
-  Activate,         // a = 1 when the window became active
-  KeyUp,            // a = virtual-key code released; for Alt (18), b = 1 when
-                    //   another key went down while it was held
-  Char,             // a = character typed (byte)
-  LeftClick,        // a, b = position on the 320x240 screen
-  MenuCommand,      // a = command identifier
-  MusicFinished,    // a = notification code, b = device id
-  Quit,             // the process is asked to end
+  Close = 1,      // the window is being closed
+  Activate,       // a = 1 when the window became active
+  KeyUp,          // a = virtual-key code released; for Alt (18), b = 1 when
+                  //   another key went down while it was held
+  Char,           // a = character typed (byte)
+  LeftClick,      // a, b = position on the 320x240 screen
+  MenuCommand,    // a = command identifier
+  MusicFinished,  // a = notification code, b = device id
+  Quit,           // the process is asked to end
 };
 
 struct Message {

@@ -22,7 +22,7 @@ std::string NotRegularReason(const struct stat& info) {
 // Opens for reading without waiting on a pipe; classifies a failure.
 ReadStatus OpenForReading(const std::string& path, int& fd, std::string& why) {
   fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  struct stat info{};
+  struct stat info {};
   if (fd < 0) {
     const int error = errno;
     if (stat(path.c_str(), &info) != 0) {
@@ -76,7 +76,7 @@ ReadStatus Read(const std::string& path, size_t maxBytes, bool wholeFile, std::s
   int fd = -1;
   ReadStatus status = OpenForReading(path, fd, why);
   if (status != ReadStatus::Ok) return status;
-  struct stat info{};
+  struct stat info {};
   if (wholeFile && fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > maxBytes) {
     close(fd);
     why = "it is larger than " + std::to_string(maxBytes) + " bytes";
@@ -167,7 +167,7 @@ std::FILE* OpenRegularFile(const std::string& path) {
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why) {
   std::string target;
   bool exists = false;
-  struct stat info{};
+  struct stat info {};
   if (!FinalTarget(path, target, exists, info, why)) return false;
   if (exists && !S_ISREG(info.st_mode)) {
     why = NotRegularReason(info);

@@ -12,10 +12,10 @@ namespace plat {
 
 enum class ReadStatus {
   Ok,
-  Missing,      // nothing at the path
-  NotRegular,   // a directory, pipe, device or socket
-  Unreadable,   // there, but it cannot be opened or read (permissions, I/O)
-  TooLarge,     // larger than the caller's bound
+  Missing,     // nothing at the path
+  NotRegular,  // a directory, pipe, device or socket
+  Unreadable,  // there, but it cannot be opened or read (permissions, I/O)
+  TooLarge,    // larger than the caller's bound
 };
 
 // The whole file when it is a regular file of at most maxBytes. `why` says

@@ -19,36 +19,11 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"backspace", 8, 0},
-    {"tab", 9, 0},
-    {"enter", 13, 0},
-    {"shift", 16, 160},
-    {"ctrl", 17, 162},
-    {"alt", 18, 164},
-    {"pause", 19, 0},
-    {"escape", 27, 0},
-    {"space", 32, 0},
-    {"pgup", 33, 0},
-    {"pgdn", 34, 0},
-    {"end", 35, 0},
-    {"home", 36, 0},
-    {"left", 37, 0},
-    {"up", 38, 0},
-    {"right", 39, 0},
-    {"down", 40, 0},
-    {"insert", 45, 0},
-    {"delete", 46, 0},
-    {"f1", 112, 0},
-    {"f2", 113, 0},
-    {"f3", 114, 0},
-    {"f4", 115, 0},
-    {"f5", 116, 0},
-    {"f6", 117, 0},
-    {"f7", 118, 0},
-    {"f8", 119, 0},
-    {"f9", 120, 0},
-    {"f10", 121, 0},
-    {"f11", 122, 0},
+    {"backspace", 8, 0}, {"tab", 9, 0},     {"enter", 13, 0}, {"shift", 16, 160}, {"ctrl", 17, 162}, {"alt", 18, 164},
+    {"pause", 19, 0},    {"escape", 27, 0}, {"space", 32, 0}, {"pgup", 33, 0},    {"pgdn", 34, 0},   {"end", 35, 0},
+    {"home", 36, 0},     {"left", 37, 0},   {"up", 38, 0},    {"right", 39, 0},   {"down", 40, 0},   {"insert", 45, 0},
+    {"delete", 46, 0},   {"f1", 112, 0},    {"f2", 113, 0},   {"f3", 114, 0},     {"f4", 115, 0},    {"f5", 116, 0},
+    {"f6", 117, 0},      {"f7", 118, 0},    {"f8", 119, 0},   {"f9", 120, 0},     {"f10", 121, 0},   {"f11", 122, 0},
     {"f12", 123, 0},
 };
 
@@ -78,8 +53,14 @@ bool LookUpKeyName(std::string_view name, int32_t& key, int32_t& sideKey) {
   sideKey = 0;
   if (name.size() == 1) {
     const int c = std::tolower(static_cast<unsigned char>(name[0]));
-    if (c >= 'a' && c <= 'z') { key = 'A' + (c - 'a'); return true; }
-    if (IsDigit(static_cast<char>(c))) { key = c; return true; }
+    if (c >= 'a' && c <= 'z') {
+      key = 'A' + (c - 'a');
+      return true;
+    }
+    if (IsDigit(static_cast<char>(c))) {
+      key = c;
+      return true;
+    }
     return false;
   }
   if (name.size() == 3 && SameIgnoringCase(name.substr(0, 2), "kp") && IsDigit(name[2])) {

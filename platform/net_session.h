@@ -29,7 +29,7 @@ constexpr uint32_t NoticeSessionLost = 0x31;
 constexpr size_t NoticeSize = 12;
 
 struct Received {
-  uint32_t from = 0;   // 0: a system notice
+  uint32_t from = 0;  // 0: a system notice
   uint32_t to = 0;
   std::vector<uint8_t> bytes;
 };
@@ -56,7 +56,7 @@ class Session {
 };
 
 struct Address {
-  std::string host;   // name, IPv4 or IPv6 text; empty: every local address
+  std::string host;  // name, IPv4 or IPv6 text; empty: every local address
   uint16_t port = DefaultPort;
 };
 

@@ -8,7 +8,6 @@ namespace plat {
 
 // False (and nothing written) when the file is missing, damaged or larger
 // than maxSide in either direction.
-bool ReadPngRgba(const std::string& path, int32_t maxSide, std::vector<uint8_t>& rgba, int32_t& width,
-                 int32_t& height);
+bool ReadPngRgba(const std::string& path, int32_t maxSide, std::vector<uint8_t>& rgba, int32_t& width, int32_t& height);
 
 }  // namespace plat

@@ -60,8 +60,14 @@ bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& even
   if (verb == "down" || verb == "up") {
     event.action = verb == "down" ? ScriptAction::Down : ScriptAction::Up;
     const std::string_view name = NextWord(rest);
-    if (name.empty()) { what = "missing key name"; return false; }
-    if (!LookUpKeyName(name, event.key, event.sideKey)) { what = "unknown key '" + std::string(name) + "'"; return false; }
+    if (name.empty()) {
+      what = "missing key name";
+      return false;
+    }
+    if (!LookUpKeyName(name, event.key, event.sideKey)) {
+      what = "unknown key '" + std::string(name) + "'";
+      return false;
+    }
   } else if (verb == "click" || verb == "move") {
     event.action = verb == "click" ? ScriptAction::Click : ScriptAction::Move;
     if (!ParseNumber(NextWord(rest), event.x) || !ParseNumber(NextWord(rest), event.y)) {
@@ -82,14 +88,20 @@ bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& even
     event.action = ScriptAction::Type;
     event.text = std::string(rest);
     rest = {};
-    if (event.text.empty()) { what = "nothing to type"; return false; }
+    if (event.text.empty()) {
+      what = "nothing to type";
+      return false;
+    }
   } else if (verb == "close") {
     event.action = ScriptAction::Close;
   } else {
     what = verb.empty() ? "missing action" : "unknown action '" + std::string(verb) + "'";
     return false;
   }
-  if (!rest.empty()) { what = "unexpected '" + std::string(rest) + "'"; return false; }
+  if (!rest.empty()) {
+    what = "unexpected '" + std::string(rest) + "'";
+    return false;
+  }
   return true;
 }
 

@@ -12,7 +12,7 @@ namespace plat {
 enum class ScriptAction { Down, Up, Click, Move, Menu, Type, Close };
 
 struct ScriptEvent {
-  bool atTick = false;   // time is a clock tick (@T), else a presented-frame count
+  bool atTick = false;  // time is a clock tick (@T), else a presented-frame count
   uint32_t time = 0;
   ScriptAction action = ScriptAction::Close;
   int32_t key = 0;       // virtual key (down, up)

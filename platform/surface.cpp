@@ -5,8 +5,7 @@
 namespace plat {
 
 Surface::Surface(int32_t w, int32_t h)
-    : width(w), height(h), pixels(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0), 0),
-      clip{0, 0, w, h} {}
+    : width(w), height(h), pixels(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0), 0), clip{0, 0, w, h} {}
 
 uint16_t ColorTo565(uint32_t gdiColor) {
   const uint32_t r = gdiColor & 0xFF, g = (gdiColor >> 8) & 0xFF, b = (gdiColor >> 16) & 0xFF;
@@ -26,15 +25,31 @@ void Blit(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& src
   int32_t dx = dstRect.left, dy = dstRect.top;
   int32_t w = std::min(srcRect.Width(), dstRect.Width());
   int32_t h = std::min(srcRect.Height(), dstRect.Height());
-  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+  if (sx < 0) {
+    dx -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    dy -= sy;
+    h += sy;
+    sy = 0;
+  }
   w = std::min(w, src.width - sx);
   h = std::min(h, src.height - sy);
   // Destination limited to the clip rectangle (itself inside the surface).
   const int32_t cl = std::max(dst.clip.left, 0), ct = std::max(dst.clip.top, 0);
   const int32_t cr = std::min(dst.clip.right, dst.width), cb = std::min(dst.clip.bottom, dst.height);
-  if (dx < cl) { sx += cl - dx; w -= cl - dx; dx = cl; }
-  if (dy < ct) { sy += ct - dy; h -= ct - dy; dy = ct; }
+  if (dx < cl) {
+    sx += cl - dx;
+    w -= cl - dx;
+    dx = cl;
+  }
+  if (dy < ct) {
+    sy += ct - dy;
+    h -= ct - dy;
+    dy = ct;
+  }
   w = std::min(w, cr - dx);
   h = std::min(h, cb - dy);
   if (w <= 0 || h <= 0) return;

@@ -18,8 +18,8 @@ struct Surface {
   int32_t height = 0;
   std::vector<uint16_t> pixels;  // row-major, width pixels per row
   bool keyEnabled = false;
-  uint16_t keyValue = 0;         // source colour key, matched by its 16-bit value
-  Rect clip;                     // destination clip rectangle, (0,0,width,height) by default
+  uint16_t keyValue = 0;  // source colour key, matched by its 16-bit value
+  Rect clip;              // destination clip rectangle, (0,0,width,height) by default
 
   Surface() = default;
   Surface(int32_t w, int32_t h);

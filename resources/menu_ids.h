@@ -11,8 +11,8 @@ constexpr int32_t KeysDialog = 121;
 // The Keys dialog's controls: one button per player and key, fire, left,
 // right, up and down in that order, the line that says what to do, and
 // the button that brings back each player's preset.
-constexpr int32_t KeysButtonPlayer1 = 1001;   // to 1005
-constexpr int32_t KeysButtonPlayer2 = 1011;   // to 1015
+constexpr int32_t KeysButtonPlayer1 = 1001;  // to 1005
+constexpr int32_t KeysButtonPlayer2 = 1011;  // to 1015
 constexpr int32_t KeysPrompt = 1020;
 constexpr int32_t KeysPresets = 1021;
 
@@ -22,11 +22,11 @@ enum MenuCommand : int32_t {
   CmdReturnToDemo = 40004,
   CmdResetOptions = 40005,
   CmdExit = 40006,
-  CmdLevelEasy = 40007,        // to 40009 HARD
-  CmdCredits1 = 40011,         // 40012 "3", 40013 "6", 40014 "9"
-  CmdMatchPoint1 = 40015,      // to 40017
-  CmdHandicap1P1 = 40018,      // to 40022
-  CmdHandicap2P1 = 40023,      // to 40027
+  CmdLevelEasy = 40007,    // to 40009 HARD
+  CmdCredits1 = 40011,     // 40012 "3", 40013 "6", 40014 "9"
+  CmdMatchPoint1 = 40015,  // to 40017
+  CmdHandicap1P1 = 40018,  // to 40022
+  CmdHandicap2P1 = 40023,  // to 40027
   CmdRuleTidemere = 40028,
   CmdRuleOrbtide = 40029,
   CmdAbout = 40031,
@@ -35,8 +35,8 @@ enum MenuCommand : int32_t {
   CmdResolution640 = 40034,
   CmdResolution320 = 40035,
   CmdKeys = 40036,
-  CmdSoundVolume25 = 40040,    // 40041 50%, 40042 75%, 40043 100%
-  CmdMusicVolume25 = 40044,    // to 40047
+  CmdSoundVolume25 = 40040,  // 40041 50%, 40042 75%, 40043 100%
+  CmdMusicVolume25 = 40044,  // to 40047
 };
 
 // Commands 200 to 299 select an input device (200 + its index).

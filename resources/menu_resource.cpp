@@ -28,18 +28,21 @@ plat::ui::Menu PauseMenu() {
       Popup("&File", {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
                       Item("Return to Demonstration", CmdReturnToDemo),
                       Item("Reset to default option setting", CmdResetOptions), Separator(), Item("Exit", CmdExit)}),
-      Popup("&Options",
-            {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),
-             OptionPopup("Game Level", CmdLevelEasy, {"EASY", "NORMAL", "HARD"}),
-             OptionPopup("Credits", CmdCredits1, {"1", "3", "6", "9"}),
-             OptionPopup("Match Point", CmdMatchPoint1, {"1", "2", "3"}),
-             OptionPopup("Handicap 1P", CmdHandicap1P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
-             OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
-             Item("Sound", CmdSound), Item("Music", CmdMusic),
-             OptionPopup("Sound Volume", CmdSoundVolume25, {"25%", "50%", "75%", "100%"}),
-             OptionPopup("Music Volume", CmdMusicVolume25, {"25%", "50%", "75%", "100%"}),
-             Item("Keys...", CmdKeys),
-             OptionPopup("Screen Resolution", CmdResolution640, {"(640\xC3\x97" "480)", "(320\xC3\x97" "240)"})}),
+      Popup(
+          "&Options",
+          {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),
+           OptionPopup("Game Level", CmdLevelEasy, {"EASY", "NORMAL", "HARD"}),
+           OptionPopup("Credits", CmdCredits1, {"1", "3", "6", "9"}),
+           OptionPopup("Match Point", CmdMatchPoint1, {"1", "2", "3"}),
+           OptionPopup("Handicap 1P", CmdHandicap1P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}),
+           OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}), Item("Sound", CmdSound),
+           Item("Music", CmdMusic), OptionPopup("Sound Volume", CmdSoundVolume25, {"25%", "50%", "75%", "100%"}),
+           OptionPopup("Music Volume", CmdMusicVolume25, {"25%", "50%", "75%", "100%"}), Item("Keys...", CmdKeys),
+           OptionPopup("Screen Resolution", CmdResolution640,
+                       {"(640\xC3\x97"
+                        "480)",
+                        "(320\xC3\x97"
+                        "240)"})}),
       Popup("&About", {Item("&Orbtide", CmdAbout)}),
   }};
 }

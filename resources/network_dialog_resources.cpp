@@ -56,10 +56,15 @@ const plat::ui::DialogTemplate NewSession{
 
 const plat::ui::DialogTemplate* LoadNetworkDialogResource(int32_t id) {
   switch (id) {
-    case ProviderDialog: return &Provider;
-    case SessionListDialog: return &SessionList;
-    case NewSessionDialog: return &NewSession;
-    case HostAddressDialog: return &HostAddress;
-    default: return nullptr;
+    case ProviderDialog:
+      return &Provider;
+    case SessionListDialog:
+      return &SessionList;
+    case NewSessionDialog:
+      return &NewSession;
+    case HostAddressDialog:
+      return &HostAddress;
+    default:
+      return nullptr;
   }
 }

@@ -8,9 +8,7 @@
 #include "state/field_state_codes.h"
 
 namespace {
-int16_t PictureOf(const int16_t* set, int16_t kind) {
-  return kind >= 0 && kind <= LastKind ? set[kind] : 0;
-}
+int16_t PictureOf(const int16_t* set, int16_t kind) { return kind >= 0 && kind <= LastKind ? set[kind] : 0; }
 
 void NoteDropCheer() {
   PlayerStateRecord& side = CurrentSide();
@@ -29,7 +27,8 @@ void QueueDropSounds(int16_t effect) {
 void FloodSameColour(int16_t column, int16_t row) {
   const PlayerStateRecord& side = CurrentSide();
   RulesScratch.Visited[column][row] = 1;
-  if (RulesScratch.MatchCount < SpriteCount) RulesScratch.MatchList[RulesScratch.MatchCount++] = side.GridSprite[column][row];
+  if (RulesScratch.MatchCount < SpriteCount)
+    RulesScratch.MatchList[RulesScratch.MatchCount++] = side.GridSprite[column][row];
   for (int dir = 0; dir < 6; ++dir) {
     int16_t c, r;
     NeighbourOf(column, row, dir, c, r);

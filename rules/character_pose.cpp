@@ -8,12 +8,18 @@ namespace {
 int32_t TermValue(PoseTerm term, const PlayerStateRecord& side) {
   const int32_t t = side.FieldStateTimer;
   switch (term) {
-    case PoseTerm::Frame: return side.FrameCount;
-    case PoseTerm::Pleased: return 24 - t;
-    case PoseTerm::Hit: return 16 - t;
-    case PoseTerm::Hit18: return 18 - t;
-    case PoseTerm::MinusTimer: return -t;
-    case PoseTerm::Pose: return side.PoseFrame;
+    case PoseTerm::Frame:
+      return side.FrameCount;
+    case PoseTerm::Pleased:
+      return 24 - t;
+    case PoseTerm::Hit:
+      return 16 - t;
+    case PoseTerm::Hit18:
+      return 18 - t;
+    case PoseTerm::MinusTimer:
+      return -t;
+    case PoseTerm::Pose:
+      return side.PoseFrame;
   }
   return 0;
 }
@@ -31,8 +37,10 @@ void AdvancePoseFrame(PlayerStateRecord& side) {
 
 PosePicture EvaluatePoseRule(const PoseRule& rule, PlayerStateRecord& side) {
   int32_t step = TermValue(rule.term, side) / (rule.divisor > 0 ? rule.divisor : 1);
-  if (rule.sequence != nullptr) step = rule.sequence->values[WrapIndex(step, rule.sequence->length)];
-  else if (rule.modulus > 0) step = WrapIndex(step, rule.modulus);
+  if (rule.sequence != nullptr)
+    step = rule.sequence->values[WrapIndex(step, rule.sequence->length)];
+  else if (rule.modulus > 0)
+    step = WrapIndex(step, rule.modulus);
   const int32_t picture = rule.base + step;
   const bool capped = rule.capAt != 0 && picture >= rule.capAt;
   if (rule.advance) AdvancePoseFrame(side);
@@ -53,10 +61,13 @@ PoseFigure CharacterPose() {
   PoseFigure figure;
   if (side.FieldState == FieldState::Lost) GreyNextRow();  // one row of the lost field per frame
   if (side.Character < 0 || side.Character > 15) return figure;
-  const int16_t state = side.FieldState >= FieldState::Normal && side.FieldState <= FieldState::Won ? side.FieldState : PoseStates - 1;
+  const int16_t state =
+      side.FieldState >= FieldState::Normal && side.FieldState <= FieldState::Won ? side.FieldState : PoseStates - 1;
   const PoseRule& rule = PoseRules[side.Character][state];
-  if (rule.special != nullptr) rule.special(rule, side, dir, figure);
-  else AddPosePicture(side, dir, EvaluatePoseRule(rule, side), figure);
+  if (rule.special != nullptr)
+    rule.special(rule, side, dir, figure);
+  else
+    AddPosePicture(side, dir, EvaluatePoseRule(rule, side), figure);
   // Character 11's companion floats above its head in every state.
   if (side.Character == 11)
     figure.Add(static_cast<int16_t>(1536 + WrapIndex(side.FrameCount, 6)),

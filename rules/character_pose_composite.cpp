@@ -97,8 +97,11 @@ void ShipFigure(PlayerStateRecord& side, int16_t dir, PoseFigure& figure) {
       figure.Add(Add16(1740 - q), shaken, Add16(y + 16), false);
       break;
     }
-    case 5: ShipLost(side, x, figure); break;
-    default: break;
+    case 5:
+      ShipLost(side, x, figure);
+      break;
+    default:
+      break;
   }
 }
 

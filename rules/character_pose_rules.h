@@ -29,7 +29,7 @@ struct PoseRule {
   int16_t divisor = 1;
   int16_t modulus = 0;  // 0: not wrapped
   const PoseSequence* sequence = nullptr;
-  int16_t capAt = 0;    // 0: no cap
+  int16_t capAt = 0;  // 0: no cap
   int16_t capTo = 0;
   int16_t x = 0, y = 0;
   int16_t cappedX = 0, cappedY = 0;

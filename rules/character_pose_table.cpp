@@ -112,9 +112,10 @@ const PoseRule PoseRules[16][PoseStates] = {
      Counter(1300, T::Frame, 3, 4), Counter(1304, T::Frame, 2, 2), Own(LostCounter(1315), PoseLostJittering),
      Counter(1311, T::Frame, 3, 4), Still(1298)},
     // 13
-    {Seq(0, T::Frame, 4, PoseS13), Counter(1603, T::Frame, 2, 3), Own(Counter(1592, T::Frame, 2, 5), PoseCheerfulLeaning),
-     Capped(Counter(1608, T::Pleased, 3, 0), 1611, 1610), Capped(Counter(1611, T::Hit, 2, 0), 1613, 1612),
-     Counter(1603, T::Frame, 2, 3), Counter(1598, T::Frame, 2, 2), Still(1591)},
+    {Seq(0, T::Frame, 4, PoseS13), Counter(1603, T::Frame, 2, 3),
+     Own(Counter(1592, T::Frame, 2, 5), PoseCheerfulLeaning), Capped(Counter(1608, T::Pleased, 3, 0), 1611, 1610),
+     Capped(Counter(1611, T::Hit, 2, 0), 1613, 1612), Counter(1603, T::Frame, 2, 3), Counter(1598, T::Frame, 2, 2),
+     Still(1591)},
     // 14: a composite figure in every state
     {Ship, Ship, Ship, Ship, Ship, Ship, Ship, Ship},
     // 15

@@ -36,8 +36,10 @@ void LauncherStep() {
   }
   if (side.Command == Command::Down) side.Command = side.Angle > 31 ? Command::Left : Command::Right;
   if (side.Command == Command::Up) {
-    if (side.Angle > 31) side.Command = Command::Right;
-    else if (side.Angle < 31) side.Command = Command::Left;
+    if (side.Angle > 31)
+      side.Command = Command::Right;
+    else if (side.Angle < 31)
+      side.Command = Command::Left;
   }
   const int16_t command = side.Command;
   if (command == Command::Right) TurnRight(true);

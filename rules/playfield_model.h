@@ -35,7 +35,7 @@ extern RandomStateRecord RandomState;
 // Filled from the runtime generator; decides every draw two networked copies share.
 extern int16_t RandomTable[RandomTableSize];
 
-int16_t RuntimeRand();                     // the runtime's rand(): 0..32767
+int16_t RuntimeRand();  // the runtime's rand(): 0..32767
 int16_t RandomRange(uint16_t low, uint16_t high);
 void FillRandomTable();
 int16_t TableRandomUp(int16_t low, int16_t high);
@@ -57,10 +57,8 @@ void PixelToCell(int16_t& x, int16_t& y);
 int16_t RowParity(int16_t row);
 void SetFieldBounds();
 void ClearVisited();
-int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour, int16_t picture,
-                    int16_t fromTop);
-int16_t SpawnSprite(int16_t kind, int16_t x, int16_t y, int16_t behaviour, int16_t picture,
-                    int16_t fromTop);
+int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour, int16_t picture, int16_t fromTop);
+int16_t SpawnSprite(int16_t kind, int16_t x, int16_t y, int16_t behaviour, int16_t picture, int16_t fromTop);
 void ResetSpriteMotion(int16_t slot);
 void RemoveFromArea(int16_t slot);
 void ResetPlayfield();

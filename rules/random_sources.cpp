@@ -16,9 +16,7 @@ int16_t ScaleDraw(int32_t low, int32_t high, int32_t value) {
 }
 }  // namespace
 
-int16_t RandomRange(uint16_t low, uint16_t high) {
-  return ScaleDraw(low, high, RuntimeRand());
-}
+int16_t RandomRange(uint16_t low, uint16_t high) { return ScaleDraw(low, high, RuntimeRand()); }
 
 void FillRandomTable() {
   for (int16_t& entry : RandomTable) entry = RuntimeRand();

@@ -12,7 +12,7 @@ struct ContactResult {
 };
 
 struct SimulatedShot {
-  int16_t x = 0, y = 0;     // contact point in pixels
+  int16_t x = 0, y = 0;  // contact point in pixels
   ContactResult contact;
 };
 

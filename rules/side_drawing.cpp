@@ -85,8 +85,8 @@ void DrawAutoFireCountdown(const PlayerStateRecord& side, int16_t dir) {
   if (elapsed <= AutoFireFrames - CountdownFrames) return;
   const int32_t r = AutoFireFrames - elapsed;
   const int32_t digit = r % 12 < 6 ? 805 : 799 + r / 12;
-  DrawPictureCentered(static_cast<int16_t>(digit + 7 * (CurrentPlayer & 1)), static_cast<int16_t>(side.LauncherX - 64 * dir),
-                      side.LauncherY);
+  DrawPictureCentered(static_cast<int16_t>(digit + 7 * (CurrentPlayer & 1)),
+                      static_cast<int16_t>(side.LauncherX - 64 * dir), side.LauncherY);
   if (r % 12 == 11) RulesPlayEffect(Effect::Tick);
 }
 

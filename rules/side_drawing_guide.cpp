@@ -8,7 +8,7 @@
 
 namespace {
 struct GuideDots {
-  int32_t phase;   // the sub-steps whose number % 4 equals this show a dot
+  int32_t phase;  // the sub-steps whose number % 4 equals this show a dot
   int16_t picture;
 };
 
@@ -21,7 +21,9 @@ void DrawDot(int32_t subStep, int16_t x, int16_t y, void* context) {
 namespace {
 // Once a side has lost or won its round the clear and loss texts take the
 // field: the guide would only draw its dots over them.
-bool RoundDecided(const PlayerStateRecord& side) { return side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won; }
+bool RoundDecided(const PlayerStateRecord& side) {
+  return side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won;
+}
 }  // namespace
 
 void DrawAimingGuide(PlayerStateRecord& side) {

@@ -55,4 +55,3 @@ void AnimateSprites1P() {
 }
 
 void AnimateSprites2P() { RunSpritePass(true); }
-

@@ -44,8 +44,10 @@ void Cycle(Sprite& s, int16_t frames) {
 // A resting bubble blinks now and then: a blink starts with one chance in
 // chance + 1 and runs to `length` frames.
 void Blink(Sprite& s, uint16_t chance, int16_t length) {
-  if (s.Timer != 0) ++s.Timer;
-  else if (RandomRange(0, chance) == 0) s.Timer = 1;
+  if (s.Timer != 0)
+    ++s.Timer;
+  else if (RandomRange(0, chance) == 0)
+    s.Timer = 1;
   if (s.Timer >= length || s.Timer < 0) s.Timer = 0;
 }
 
@@ -149,9 +151,12 @@ SpriteFrame Fragment(int16_t slot, int16_t firstFrame) {
 // --- one-player variant ----------------------------------------------------------
 SpriteFrame GridBubble1P(int16_t slot) {
   Sprite& s = At(slot);
-  if (s.Kind == KindStar) Cycle(s, 5);
-  else if (IsMapPiece(s.Kind)) Cycle(s, MapPieceFrames[s.Kind - 15]);
-  else Blink(s, 8, 4);
+  if (s.Kind == KindStar)
+    Cycle(s, 5);
+  else if (IsMapPiece(s.Kind))
+    Cycle(s, MapPieceFrames[s.Kind - 15]);
+  else
+    Blink(s, 8, 4);
   return Show(s.Picture + s.Timer, s.X + ShakeOf(s), s.Y);
 }
 
@@ -187,10 +192,14 @@ SpriteFrame Fragment1P(int16_t slot) { return Fragment(slot, 17); }
 // --- two-field variant -----------------------------------------------------------
 SpriteFrame GridBubble2P(int16_t slot) {
   Sprite& s = At(slot);
-  if (s.Kind == KindStar) Cycle(s, 5);
-  else if (s.Kind == KindBlock) s.Timer = 0;
-  else if (s.Kind == 15) Cycle(s, 2);
-  else Cycle(s, 8);
+  if (s.Kind == KindStar)
+    Cycle(s, 5);
+  else if (s.Kind == KindBlock)
+    s.Timer = 0;
+  else if (s.Kind == 15)
+    Cycle(s, 2);
+  else
+    Cycle(s, 8);
   return Show(s.Picture + s.Timer, s.X + ShakeOf(s), s.Y);
 }
 
@@ -219,9 +228,12 @@ SpriteFrame Appearing(int16_t slot) {
   const SpriteFrame frame = Show(Pictures::BubbleAppearing + s.Timer, s.X, s.Y);
   if (++s.Timer >= 5) {
     s.Behaviour = Behaviour::AtRest;
-    if (s.Kind == KindStar) s.Timer = RandomRange(0, 4);
-    else if (s.Kind == KindBlock || s.Kind == 15) s.Timer = 0;
-    else s.Timer = RandomRange(0, 7);
+    if (s.Kind == KindStar)
+      s.Timer = RandomRange(0, 4);
+    else if (s.Kind == KindBlock || s.Kind == 15)
+      s.Timer = 0;
+    else
+      s.Timer = RandomRange(0, 7);
   }
   return frame;
 }
@@ -261,14 +273,14 @@ SpriteFrame ReleasedAtRoundEnd(int16_t slot) {
 
 // Indexed by Behaviour; nullptr: the variant has no such behaviour.
 constexpr Step OnePlayerSteps[Behaviour::Count] = {
-    nullptr,     GridBubble1P, Still,         Falling1P,   Landing, Burst1P,      Fragment1P,
-    nullptr,     DriftOut,     GlideToRest,   LoosenAndFall, RisingLetter, Pop,   nullptr,
-    nullptr,     nullptr,      nullptr,       nullptr,     nullptr,
+    nullptr,       GridBubble1P, Still, Falling1P, Landing, Burst1P, Fragment1P, nullptr, DriftOut, GlideToRest,
+    LoosenAndFall, RisingLetter, Pop,   nullptr,   nullptr, nullptr, nullptr,    nullptr, nullptr,
 };
 constexpr Step TwoFieldSteps[Behaviour::Count] = {
-    nullptr,        GridBubble2P,   Still,          Falling2P,      nullptr,       Burst2P,      Fragment2P,
-    nullptr,        DriftOut,       GlideToRest,    LoosenAndFall,  RisingLetter,  Pop,          WaitingToAppear,
-    Appearing,      BlinkingMarker, AttackInFlight, AttackArrival,  ReleasedAtRoundEnd,
+    nullptr,        GridBubble2P,   Still,         Falling2P,          nullptr,
+    Burst2P,        Fragment2P,     nullptr,       DriftOut,           GlideToRest,
+    LoosenAndFall,  RisingLetter,   Pop,           WaitingToAppear,    Appearing,
+    BlinkingMarker, AttackInFlight, AttackArrival, ReleasedAtRoundEnd,
 };
 }  // namespace
 
@@ -334,8 +346,10 @@ void StepSpritesHeadless() {
         }
         break;
       case Behaviour::WaitingToAppear:
-        if (s.Timer > 0) --s.Timer;
-        else s.Behaviour = Behaviour::AtRest;
+        if (s.Timer > 0)
+          --s.Timer;
+        else
+          s.Behaviour = Behaviour::AtRest;
         break;
       default:
         break;

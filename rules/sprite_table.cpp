@@ -38,8 +38,7 @@ bool InsideArrays(int16_t column, int16_t row) {
 }
 }  // namespace
 
-int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour, int16_t picture,
-                    int16_t fromTop) {
+int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour, int16_t picture, int16_t fromTop) {
   if (!InsideArrays(column, row)) return -1;
   PlayerStateRecord& side = PlayerState[CurrentPlayer & 1];
   const int16_t previous = side.Grid[column][row] != 0 ? side.GridSprite[column][row] : -1;
@@ -64,8 +63,7 @@ int16_t PlaceBubble(int16_t kind, int16_t column, int16_t row, int16_t behaviour
   return slot;
 }
 
-int16_t SpawnSprite(int16_t kind, int16_t x, int16_t y, int16_t behaviour, int16_t picture,
-                    int16_t fromTop) {
+int16_t SpawnSprite(int16_t kind, int16_t x, int16_t y, int16_t behaviour, int16_t picture, int16_t fromTop) {
   const int16_t slot = FindSlot(fromTop);
   StartSprite(slot, kind, x, y, behaviour, picture);
   int16_t column = x, row = y;
@@ -118,9 +116,9 @@ void SpawnRisingText(int16_t x, int16_t y, const char* text) {
   for (int32_t i = 0; i < n; ++i) {
     const int32_t c = static_cast<unsigned char>(text[i]);
     if (c < '0' || c > 'Z') continue;
-    const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(x - 4 * n + 4 + 8 * i),
-                                     static_cast<int16_t>(y + 72 + 12 * i), Behaviour::RisingLetter,
-                                     static_cast<int16_t>(c + 76), 1);
+    const int16_t slot =
+        SpawnSprite(KindEffect, static_cast<int16_t>(x - 4 * n + 4 + 8 * i), static_cast<int16_t>(y + 72 + 12 * i),
+                    Behaviour::RisingLetter, static_cast<int16_t>(c + 76), 1);
     SpriteTable[slot].VelY = -12;
     SpriteTable[slot].Timer = static_cast<int16_t>(i + 6);
   }

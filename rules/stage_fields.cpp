@@ -71,7 +71,8 @@ void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row) {
 // Outside the attract cycle the field appears column by column.
 void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row) {
   const bool attract = ShellState.AttractActive != 0;
-  const int16_t slot = PlaceBubble(kind, column, row, attract ? Behaviour::AtRest : Behaviour::WaitingToAppear, KindPicture2P[kind], 0);
+  const int16_t slot =
+      PlaceBubble(kind, column, row, attract ? Behaviour::AtRest : Behaviour::WaitingToAppear, KindPicture2P[kind], 0);
   if (slot >= 0) SpriteTable[slot].Timer = attract ? RandomRange(0, 7) : static_cast<int16_t>(column + 3);
 }
 
@@ -117,9 +118,15 @@ void BuildPuzzleField() {
     PlaceStageBubble1P(kind, bubble.Column, bubble.Row);
   });
   switch (FieldLayout) {
-    case 1: InitSide(160, 192, 96, 224); break;
-    case 2: InitSide(88, 192, 24, 152); break;
-    default: InitSide(160, 192, 24, 296); break;
+    case 1:
+      InitSide(160, 192, 96, 224);
+      break;
+    case 2:
+      InitSide(88, 192, 24, 152);
+      break;
+    default:
+      InitSide(160, 192, 24, 296);
+      break;
   }
 }
 

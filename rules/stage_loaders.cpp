@@ -70,7 +70,9 @@ void LoadPuzzleMap(int32_t number) {
   BuildPuzzleField();
   DrawStageBackground();
   switch (FieldLayout) {
-    case 1: DrawPicture(Pictures::LauncherBase, 96, 184); break;
+    case 1:
+      DrawPicture(Pictures::LauncherBase, 96, 184);
+      break;
     case 2:
       DrawPicture(Pictures::LauncherBase, 24, 184);
       DrawPicture(2344, 152, 8);

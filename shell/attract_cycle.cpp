@@ -10,14 +10,14 @@ using S = AttractStep;
 
 // Indexed by AttractStep: the step, where fire leads, where anything else leads.
 const AttractRow AttractTable[AttractStepCount] = {
-    {TitleScreen, S::Start, S::IntroA},             // TitleA
-    {IntroAnimation, S::TitleA, S::DemoPuzzle},     // IntroA
-    {DemoPuzzle, S::TitleA, S::TitleB},             // DemoPuzzle
-    {TitleScreen, S::Start, S::Ranking},            // TitleB
-    {RankingDisplay, S::TitleB, S::IntroB},         // Ranking
-    {IntroAnimation, S::TitleB, S::DemoVsCpu},      // IntroB
-    {DemoVsCpu, S::TitleB, S::Scene},               // DemoVsCpu
-    {AttractScene, S::TitleB, S::Top},              // Scene
+    {TitleScreen, S::Start, S::IntroA},          // TitleA
+    {IntroAnimation, S::TitleA, S::DemoPuzzle},  // IntroA
+    {DemoPuzzle, S::TitleA, S::TitleB},          // DemoPuzzle
+    {TitleScreen, S::Start, S::Ranking},         // TitleB
+    {RankingDisplay, S::TitleB, S::IntroB},      // Ranking
+    {IntroAnimation, S::TitleB, S::DemoVsCpu},   // IntroB
+    {DemoVsCpu, S::TitleB, S::Scene},            // DemoVsCpu
+    {AttractScene, S::TitleB, S::Top},           // Scene
 };
 
 AttractStep NextAttractStep(AttractStep step, int16_t menuEvent) {

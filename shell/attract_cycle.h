@@ -3,17 +3,23 @@
 #include <cstdint>
 
 enum class AttractStep : uint8_t {
-  TitleA, IntroA, DemoPuzzle,                    // cycle A
-  TitleB, Ranking, IntroB, DemoVsCpu, Scene,     // cycle B
-  Start,                                         // a game was asked for
-  Top,                                           // the cycle ran out: logo again
+  TitleA,
+  IntroA,
+  DemoPuzzle,  // cycle A
+  TitleB,
+  Ranking,
+  IntroB,
+  DemoVsCpu,
+  Scene,  // cycle B
+  Start,  // a game was asked for
+  Top,    // the cycle ran out: logo again
 };
 constexpr int AttractStepCount = 8;
 
 struct AttractRow {
   void (*run)();
-  AttractStep onFire;    // MenuEvent::Fire
-  AttractStep onOther;   // any other event but GameStart
+  AttractStep onFire;   // MenuEvent::Fire
+  AttractStep onOther;  // any other event but GameStart
 };
 extern const AttractRow AttractTable[AttractStepCount];
 

@@ -9,12 +9,8 @@
 #include "state/shell_state.h"
 
 const GameStartRoute GameStartRoutes[6] = {
-    {1, 1, 0, false, PuzzleMode},
-    {1, 2, 1, true, VsCpuMode},
-    {1, 3, 2, true, VsTwoPlayerMode},
-    {2, 1, 0, true, PuzzleMode},
-    {2, 2, 1, true, VsCpuMode},
-    {2, 3, 2, true, VsTwoPlayerMode},
+    {1, 1, 0, false, PuzzleMode}, {1, 2, 1, true, VsCpuMode}, {1, 3, 2, true, VsTwoPlayerMode},
+    {2, 1, 0, true, PuzzleMode},  {2, 2, 1, true, VsCpuMode}, {2, 3, 2, true, VsTwoPlayerMode},
 };
 
 const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {

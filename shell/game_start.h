@@ -4,9 +4,9 @@
 
 struct GameStartRoute {
   int16_t ruleSet;
-  int16_t choice;       // from the game selection screen
+  int16_t choice;  // from the game selection screen
   int16_t gameMode;
-  bool takesCourse;     // a course screen follows and sets CourseChoice
+  bool takesCourse;  // a course screen follows and sets CourseChoice
   void (*modeLoop)();
 };
 extern const GameStartRoute GameStartRoutes[6];

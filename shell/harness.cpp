@@ -26,13 +26,13 @@ struct Recorder {
   std::FILE* trace = nullptr;
   std::FILE* state = nullptr;
   std::FILE* drawLog = nullptr;
-  std::string drawnThisFrame;   // written out when the frame is presented
+  std::string drawnThisFrame;  // written out when the frame is presented
   HarnessOptions options;
   std::vector<bool> tickShotTaken;
-  bool failed = false;        // a record or a shot could not be written
+  bool failed = false;  // a record or a shot could not be written
   uint32_t lastTick = 0;
-  uint32_t pausedTicks = 0;   // clock time spent in pauses, which present nothing
-  std::string lastTable;      // the random table as last written to the state file
+  uint32_t pausedTicks = 0;  // clock time spent in pauses, which present nothing
+  std::string lastTable;     // the random table as last written to the state file
 };
 Recorder R;
 

@@ -47,8 +47,8 @@ struct ValueOption {
 constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
-    {"--draw-log", &HarnessOptions::drawLogFile},
-    {"--home", &HarnessOptions::homeDir},         {"--data", &HarnessOptions::dataDir},
+    {"--draw-log", &HarnessOptions::drawLogFile}, {"--home", &HarnessOptions::homeDir},
+    {"--data", &HarnessOptions::dataDir},
 };
 
 bool TakesValue(const std::string& arg) {
@@ -89,7 +89,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     if (arg.rfind("--autoplay=", 0) == 0) {
-      if (!ParseSides(arg.substr(11), o)) return fail("--autoplay= needs the sides 1, 2 or 1,2, not '" + arg.substr(11) + "'");
+      if (!ParseSides(arg.substr(11), o))
+        return fail("--autoplay= needs the sides 1, 2 or 1,2, not '" + arg.substr(11) + "'");
       continue;
     }
     if (!TakesValue(arg)) return fail("unknown option " + arg);

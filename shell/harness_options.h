@@ -5,15 +5,15 @@
 #include <vector>
 
 struct HarnessShot {
-  bool atTick = false;   // @T: at a clock tick instead of a presented frame
+  bool atTick = false;  // @T: at a clock tick instead of a presented frame
   uint32_t when = 0;
   std::string file;
 };
 
 struct HarnessOptions {
   bool headless = false;
-  bool autoplay = false;   // the computer plays player 1's side
-  bool autoplayP2 = false; // and player 2's side of the two-player game
+  bool autoplay = false;    // the computer plays player 1's side
+  bool autoplayP2 = false;  // and player 2's side of the two-player game
   bool hasFrameLimit = false;
   uint32_t frameLimit = 0;
   bool hasTickLimit = false;
@@ -33,7 +33,7 @@ enum class CommandLineAction { Run, Help, Version, Error };
 struct ParsedCommandLine {
   CommandLineAction action = CommandLineAction::Run;
   HarnessOptions options;
-  std::string gameCommandLine;   // what is left, words joined by one space
+  std::string gameCommandLine;  // what is left, words joined by one space
   std::string error;
 };
 

@@ -28,11 +28,11 @@ void DrawBackdrop(int32_t i) {
   plat::Surface& work = DisplayState.WorkSurface;
   for (const Band& band : Bands) {
     const int32_t s = band.pixelsPerFrame * i % 320;
-    plat::Blit(work, {0, band.top, 320 - s, band.bottom}, source,
-               {x0 + s, y0 + band.top, x0 + 320, y0 + band.bottom}, false);
+    plat::Blit(work, {0, band.top, 320 - s, band.bottom}, source, {x0 + s, y0 + band.top, x0 + 320, y0 + band.bottom},
+               false);
     if (s == 0) continue;
-    plat::Blit(work, {320 - s, band.top, 320, band.bottom}, source,
-               {x0, y0 + band.top, x0 + s, y0 + band.bottom}, false);
+    plat::Blit(work, {320 - s, band.top, 320, band.bottom}, source, {x0, y0 + band.top, x0 + s, y0 + band.bottom},
+               false);
   }
 }
 
@@ -44,7 +44,8 @@ void FreeIntroPictures() {
 // True when fire or "Game Start" ends the intro.
 bool WaitListening(uint32_t deadline) {
   do {
-    if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart)) return true;
+    if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart))
+      return true;
     IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;

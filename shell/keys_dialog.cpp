@@ -19,13 +19,14 @@ constexpr const char* SettingNames[5] = {"OPT_FIRE", "OPT_LEFT", "OPT_RIGHT", "O
 
 struct Editing {
   KeyBinding keys[2];
-  int32_t waiting = 0;   // the button whose new key is awaited, 0 for none
+  int32_t waiting = 0;  // the button whose new key is awaited, 0 for none
 };
 Editing Edit;
 
 int32_t ButtonOf(int32_t player, int32_t slot) { return (player == 0 ? KeysButtonPlayer1 : KeysButtonPlayer2) + slot; }
 bool IsKeyButton(int32_t id) {
-  return (id >= KeysButtonPlayer1 && id < KeysButtonPlayer1 + 5) || (id >= KeysButtonPlayer2 && id < KeysButtonPlayer2 + 5);
+  return (id >= KeysButtonPlayer1 && id < KeysButtonPlayer1 + 5) ||
+         (id >= KeysButtonPlayer2 && id < KeysButtonPlayer2 + 5);
 }
 int32_t PlayerOf(int32_t button) { return button >= KeysButtonPlayer2 ? 1 : 0; }
 int32_t SlotOf(int32_t button) { return button - (PlayerOf(button) == 0 ? KeysButtonPlayer1 : KeysButtonPlayer2); }
@@ -92,7 +93,9 @@ void LoadPresets() {
 
 }  // namespace
 
-bool KeyReservedForTheGame(int32_t key) { return std::find(std::begin(Reserved), std::end(Reserved), key) != std::end(Reserved); }
+bool KeyReservedForTheGame(int32_t key) {
+  return std::find(std::begin(Reserved), std::end(Reserved), key) != std::end(Reserved);
+}
 
 bool RebindKey(KeyBinding (&keys)[2], int32_t player, int32_t slot, int32_t key) {
   if (player < 0 || player > 1 || slot < 0 || slot > 4 || KeyReservedForTheGame(key) || key <= 0 || key > 255)

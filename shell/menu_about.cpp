@@ -1,9 +1,9 @@
 // The About box.
+#include "shell/menu_about.h"
 #include "graphics/pictures.h"
 #include "platform/ui/ui_dialog.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
-#include "shell/menu_about.h"
 #include "shell/window_proc.h"
 
 int32_t AboutDialogProc(plat::ui::Dialog& dialog, plat::ui::DialogMessage message, int32_t id) {

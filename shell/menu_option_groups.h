@@ -5,11 +5,11 @@
 #include "state/game_config.h"
 
 struct MenuOptionGroup {
-  int32_t firstCommand;            // its items carry firstCommand .. firstCommand + count - 1
-  int32_t count;                   // and set the field to 1 .. count
+  int32_t firstCommand;  // its items carry firstCommand .. firstCommand + count - 1
+  int32_t count;         // and set the field to 1 .. count
   int16_t GameConfigRecord::*field;
-  bool otherValuesCheckLast;       // a value outside 1..count checks the last item (else none)
-  bool refillsCredits;             // in the attract cycle the session's credits follow at once
+  bool otherValuesCheckLast;  // a value outside 1..count checks the last item (else none)
+  bool refillsCredits;        // in the attract cycle the session's credits follow at once
 };
 
 enum MenuOptionGroupIndex { GroupRuleSet, GroupLevel, GroupCredits, GroupMatchPoint, GroupHandicap1P, GroupHandicap2P };

@@ -16,7 +16,7 @@ constexpr const char* Caption = "Orbtide";
 struct OptionFileWarnings {
   bool damageTold = false;
   bool saveFailureTold = false;
-  bool savesHeld = false;   // a damaged file that could not be moved aside
+  bool savesHeld = false;  // a damaged file that could not be moved aside
 };
 OptionFileWarnings Warnings;
 
@@ -27,9 +27,12 @@ std::string OptionFilePath() { return plat::UserDataDir() + "/tidesave.dat"; }
 OptionFileState ReadOptionFile(const std::string& path, GameConfigRecord& out, std::string& why) {
   std::string bytes;
   switch (plat::ReadFileStart(path, OptionFileSize, bytes, why)) {
-    case plat::ReadStatus::Ok: break;
-    case plat::ReadStatus::Missing: return OptionFileState::Missing;
-    default: return OptionFileState::Damaged;
+    case plat::ReadStatus::Ok:
+      break;
+    case plat::ReadStatus::Missing:
+      return OptionFileState::Missing;
+    default:
+      return OptionFileState::Damaged;
   }
   if (!ParseOptionBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out)) {
     why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(OptionFileSize) + " bytes";

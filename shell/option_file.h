@@ -7,9 +7,9 @@
 std::string OptionFilePath();
 
 enum class OptionFileState {
-  Read,      // a whole record, now in out
-  Missing,   // nothing at the path: a first start
-  Damaged,   // something is there that is not a whole option file (why says what)
+  Read,     // a whole record, now in out
+  Missing,  // nothing at the path: a first start
+  Damaged,  // something is there that is not a whole option file (why says what)
 };
 OptionFileState ReadOptionFile(const std::string& path, GameConfigRecord& out, std::string& why);
 // True when the file holds at least a whole record, which is then in out.

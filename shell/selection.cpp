@@ -53,12 +53,18 @@ void Background() {
 
 int16_t PictureOf(const SelectItem& item) {
   switch (item.pic) {
-    case SelectPic::Walker: return static_cast<int16_t>(54 + Sel.anim);
-    case SelectPic::I: return static_cast<int16_t>(45 + (Sel.anim + item.n) % 20 / 10);
-    case SelectPic::J: return static_cast<int16_t>(47 + (Sel.anim + item.n) % 20 / 10);
-    case SelectPic::Extra: return Sel.course ? Sel.course->extra : 0;
-    case SelectPic::Third: return Sel.course ? Sel.course->thirdLine : 0;
-    case SelectPic::Fixed: break;
+    case SelectPic::Walker:
+      return static_cast<int16_t>(54 + Sel.anim);
+    case SelectPic::I:
+      return static_cast<int16_t>(45 + (Sel.anim + item.n) % 20 / 10);
+    case SelectPic::J:
+      return static_cast<int16_t>(47 + (Sel.anim + item.n) % 20 / 10);
+    case SelectPic::Extra:
+      return Sel.course ? Sel.course->extra : 0;
+    case SelectPic::Third:
+      return Sel.course ? Sel.course->thirdLine : 0;
+    case SelectPic::Fixed:
+      break;
   }
   return item.n;
 }

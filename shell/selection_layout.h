@@ -10,10 +10,10 @@ enum class SelectPic : uint8_t { Fixed, Walker, I, J, Extra, Third };
 struct SelectItem {
   SelectShow show;
   SelectPic pic;
-  int16_t n;       // the picture, or k of I(k) and J(k)
+  int16_t n;  // the picture, or k of I(k) and J(k)
   int16_t x, y;
-  bool bounce;     // jumps by BounceTable[bounce]
-  bool jitter;     // shakes by rand() mod 2 to the right
+  bool bounce;  // jumps by BounceTable[bounce]
+  bool jitter;  // shakes by rand() mod 2 to the right
 };
 
 struct SelectItems {
@@ -25,13 +25,13 @@ struct SelectItems {
 struct CourseScreenRow {
   bool hasCourse;
   int16_t thirdLine;
-  int16_t extra;     // 0: none
+  int16_t extra;  // 0: none
 };
 
 extern const int16_t BounceTable[16];
 extern const SelectItems GameScreenFixed;
 extern const SelectItems GameScreenByCursor[3];
-extern const SelectItems CharacterRow;   // the row as it slides away
+extern const SelectItems CharacterRow;  // the row as it slides away
 extern const SelectItems CourseScreenFixed;
 extern const SelectItems CourseScreenByCursor[3];
 extern const CourseScreenRow CourseScreens[2][3];

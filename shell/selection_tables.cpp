@@ -5,32 +5,32 @@ using S = SelectShow;
 using P = SelectPic;
 
 constexpr SelectItem GameFixed[] = {
-    {S::Always, P::Fixed, 52, 24, 56, false, false},    {S::Always, P::Fixed, 52, 128, 56, false, false},
-    {S::Always, P::Fixed, 52, 232, 56, false, false},   {S::Always, P::Fixed, 2418, 48, 0, false, false},
-    {S::Always, P::Fixed, 2424, 8, 80, false, false},   {S::Always, P::Fixed, 2425, 8, 112, false, false},
-    {S::Always, P::Fixed, 2426, 112, 72, false, false}, {S::Always, P::Fixed, 2417, 144, 96, false, false},
+    {S::Always, P::Fixed, 52, 24, 56, false, false},     {S::Always, P::Fixed, 52, 128, 56, false, false},
+    {S::Always, P::Fixed, 52, 232, 56, false, false},    {S::Always, P::Fixed, 2418, 48, 0, false, false},
+    {S::Always, P::Fixed, 2424, 8, 80, false, false},    {S::Always, P::Fixed, 2425, 8, 112, false, false},
+    {S::Always, P::Fixed, 2426, 112, 72, false, false},  {S::Always, P::Fixed, 2417, 144, 96, false, false},
     {S::Always, P::Fixed, 2427, 112, 120, false, false}, {S::Always, P::Fixed, 2426, 216, 72, false, false},
-    {S::Always, P::Fixed, 2417, 248, 96, false, false}, {S::Always, P::Fixed, 2426, 216, 120, false, false},
+    {S::Always, P::Fixed, 2417, 248, 96, false, false},  {S::Always, P::Fixed, 2426, 216, 120, false, false},
 };
 
 constexpr SelectItem GameCursor1[] = {
-    {S::Even, P::Fixed, 50, 8, 48, false, false},    {S::Always, P::Walker, 0, 40, 32, false, false},
+    {S::Even, P::Fixed, 50, 8, 48, false, false},     {S::Always, P::Walker, 0, 40, 32, false, false},
     {S::Phase, P::Fixed, 76, 104, 104, false, false}, {S::Always, P::Fixed, 45, 40, 152, true, false},
-    {S::Always, P::I, 5, 124, 152, false, false},    {S::Always, P::Fixed, 49, 164, 152, false, true},
-    {S::Always, P::I, 2, 228, 152, false, false},    {S::Always, P::J, 8, 268, 152, false, false},
+    {S::Always, P::I, 5, 124, 152, false, false},     {S::Always, P::Fixed, 49, 164, 152, false, true},
+    {S::Always, P::I, 2, 228, 152, false, false},     {S::Always, P::J, 8, 268, 152, false, false},
 };
 // Cursor 2's character row is also the row that slides away.
 constexpr SelectItem GameCursor2[] = {
-    {S::Even, P::Fixed, 50, 112, 48, false, false},  {S::Always, P::Walker, 0, 144, 32, false, false},
+    {S::Even, P::Fixed, 50, 112, 48, false, false},   {S::Always, P::Walker, 0, 144, 32, false, false},
     {S::Phase, P::Fixed, 74, 96, 104, false, false},  {S::Phase, P::Fixed, 76, 208, 104, false, false},
-    {S::Always, P::I, 0, 40, 152, false, false},     {S::Always, P::Fixed, 45, 124, 152, true, false},
+    {S::Always, P::I, 0, 40, 152, false, false},      {S::Always, P::Fixed, 45, 124, 152, true, false},
     {S::Always, P::Fixed, 49, 164, 152, true, false}, {S::Always, P::I, 2, 228, 152, false, false},
     {S::Always, P::J, 8, 268, 152, false, false},
 };
 constexpr SelectItem GameCursor3[] = {
-    {S::Even, P::Fixed, 50, 216, 48, false, false},  {S::Always, P::Walker, 0, 248, 32, false, false},
+    {S::Even, P::Fixed, 50, 216, 48, false, false},   {S::Always, P::Walker, 0, 248, 32, false, false},
     {S::Phase, P::Fixed, 74, 200, 104, false, false}, {S::Always, P::I, 0, 40, 152, false, false},
-    {S::Always, P::I, 5, 124, 152, false, false},    {S::Always, P::Fixed, 49, 164, 152, false, true},
+    {S::Always, P::I, 5, 124, 152, false, false},     {S::Always, P::Fixed, 49, 164, 152, false, true},
     {S::Always, P::Fixed, 45, 228, 152, true, false}, {S::Always, P::Fixed, 47, 268, 152, true, false},
 };
 

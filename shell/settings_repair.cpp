@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "shell/config_tables.h"
 #include "shell/config_store.h"
+#include "shell/config_tables.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ struct SettingInForce {
 const std::vector<SettingInForce>& SettingsInForce() {
   static const std::vector<SettingInForce> table = [] {
     std::vector<SettingInForce> t = {
-        {"OPT_SOUND", &GameConfig.soundOn},     {"OPT_MUSIC", &GameConfig.musicOn},
-        {"OPT_CDR", &Registry.cdRepeat},        {"OPT_JOY1", &Registry.joy1Enabled},
-        {"OPT_JOY2", &Registry.joy2Enabled},
+        {"OPT_SOUND", &GameConfig.soundOn},  {"OPT_MUSIC", &GameConfig.musicOn},  {"OPT_CDR", &Registry.cdRepeat},
+        {"OPT_JOY1", &Registry.joy1Enabled}, {"OPT_JOY2", &Registry.joy2Enabled},
     };
     static const char* const keyNames[2][5] = {{"OPT_FIRE1", "OPT_LEFT1", "OPT_RIGHT1", "OPT_UP1", "OPT_DOWN1"},
                                                {"OPT_FIRE2", "OPT_LEFT2", "OPT_RIGHT2", "OPT_UP2", "OPT_DOWN2"}};

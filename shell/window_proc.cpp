@@ -74,7 +74,8 @@ int32_t WindowProc(const plat::Message& message) {
       break;
     case plat::MessageType::Char:
       OnTypedCharacter(static_cast<uint8_t>(message.a & 0xFF));
-      ShellState.TypedRing[ShellState.TypedCount++ % ShellStateRecord::TypedRingSize] = static_cast<char>(message.a & 0xFF);
+      ShellState.TypedRing[ShellState.TypedCount++ % ShellStateRecord::TypedRingSize] =
+          static_cast<char>(message.a & 0xFF);
       break;
     case plat::MessageType::MenuCommand:
       OnMenuCommand(message.a);

@@ -15,8 +15,8 @@ struct KeyBinding {
 };
 
 struct RankingEntry {
-  int32_t score;     // in units of ten
-  char name[4];      // three letters and a terminating zero
+  int32_t score;  // in units of ten
+  char name[4];   // three letters and a terminating zero
   int16_t round;
   int16_t reserved;
 };

@@ -41,6 +41,4 @@ bool OccupiedAreaSet::Overlaps(int16_t x, int16_t y) const {
   return false;
 }
 
-bool OccupiedAreaSet::Contains(int16_t x, int16_t y) const {
-  return Find(2 * int32_t{x}, 2 * int32_t{y}) >= 0;
-}
+bool OccupiedAreaSet::Contains(int16_t x, int16_t y) const { return Find(2 * int32_t{x}, 2 * int32_t{y}) >= 0; }

@@ -11,13 +11,13 @@ class OccupiedAreaSet {
   static constexpr int Capacity = 640;
   static constexpr int32_t SquareSize = 25;
 
-  void Add(int16_t x, int16_t y);       // pixel centre of a bubble
+  void Add(int16_t x, int16_t y);  // pixel centre of a bubble
   void Remove(int16_t x, int16_t y);
-  void ShiftDown(int32_t units);        // in half pixels
+  void ShiftDown(int32_t units);  // in half pixels
   void Clear() { count_ = 0; }
   // True when the square of a shot centred at (x, y) shares a point with the area.
   bool Overlaps(int16_t x, int16_t y) const;
-  bool Contains(int16_t x, int16_t y) const;   // the exact square is held
+  bool Contains(int16_t x, int16_t y) const;  // the exact square is held
   int Count() const { return count_; }
   int32_t CornerX(int i) const { return cornerX_[i]; }
   int32_t CornerY(int i) const { return cornerY_[i]; }

@@ -30,7 +30,7 @@ struct Sprite {
   int16_t Owner = 0;
   int16_t X = 0, Y = 0;
   int16_t Column = 0, Row = 0;
-  int16_t Kind = 0;      // 0 free slot, 14 effect
+  int16_t Kind = 0;  // 0 free slot, 14 effect
   int16_t Picture = 0;
   int16_t Behaviour = 0;
   int16_t Timer = 0;

@@ -36,8 +36,7 @@ class HeadlessBackend final : public BackendImpl {
   void AdvanceClockTo(uint32_t ms) override {
     if (realClock_) return;
     uint32_t now = nowMs_.load();
-    while (ms > now && !nowMs_.compare_exchange_weak(now, ms)) {
-    }
+    while (ms > now && !nowMs_.compare_exchange_weak(now, ms)) {}
   }
 
   // Nothing to wait for: time moves only as the clock is read.

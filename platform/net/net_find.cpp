@@ -3,9 +3,9 @@
 #include <chrono>
 #include <set>
 
-#include "platform/net_session.h"
 #include "platform/net/net_socket.h"
 #include "platform/net/net_wire.h"
+#include "platform/net_session.h"
 
 namespace plat::net {
 namespace {
@@ -35,7 +35,7 @@ bool ParseAddress(const std::string& text, Address& out) {
   } else if (const size_t colon = text.find(':'); colon == std::string::npos) {
     parsed.host = text;
   } else if (text.find(':', colon + 1) != std::string::npos) {
-    parsed.host = text;   // a bare IPv6 address
+    parsed.host = text;  // a bare IPv6 address
   } else {
     parsed.host = text.substr(0, colon);
     if (!ParsePort(text.substr(colon + 1), parsed.port)) return false;

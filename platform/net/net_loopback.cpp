@@ -5,8 +5,8 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/net_session.h"
 #include "platform/net/net_wire.h"
+#include "platform/net_session.h"
 
 namespace plat::net {
 namespace {

@@ -1,9 +1,6 @@
 #include "platform/net/net_socket.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -11,6 +8,9 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 
 namespace plat::net::sock {
 namespace {
@@ -166,7 +166,8 @@ std::vector<bool> WaitReadable(const std::vector<int>& fds, int32_t timeoutMs) {
   for (int fd : fds) waits.push_back({fd, POLLIN, 0});
   std::vector<bool> readable(fds.size(), false);
   if (poll(waits.data(), waits.size(), timeoutMs) <= 0) return readable;
-  for (size_t i = 0; i < waits.size(); ++i) readable[i] = fds[i] >= 0 && (waits[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+  for (size_t i = 0; i < waits.size(); ++i)
+    readable[i] = fds[i] >= 0 && (waits[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
   return readable;
 }
 

@@ -12,7 +12,7 @@ namespace plat::net::sock {
 // A resolved endpoint, kept as raw sockaddr bytes.
 struct Endpoint {
   int family = 0;
-  std::vector<uint8_t> address;   // a sockaddr_in or sockaddr_in6
+  std::vector<uint8_t> address;  // a sockaddr_in or sockaddr_in6
 };
 
 // Resolves host and port (empty host: the wildcard address for listening).
@@ -20,12 +20,12 @@ std::vector<Endpoint> Resolve(const Address& address, bool passive, bool datagra
 // Numeric text of an endpoint's host.
 std::string HostText(const Endpoint& endpoint);
 
-int Listen(const Endpoint& endpoint);              // -1 on failure
-int BindDatagram(const Endpoint& endpoint);        // -1 on failure
+int Listen(const Endpoint& endpoint);        // -1 on failure
+int BindDatagram(const Endpoint& endpoint);  // -1 on failure
 uint16_t LocalPort(int fd);
 // Connects within timeoutMs; -1 on failure.
 int Connect(const Endpoint& endpoint, int32_t timeoutMs);
-int Accept(int listenFd);                          // non-blocking socket or -1
+int Accept(int listenFd);  // non-blocking socket or -1
 
 void SetNonBlocking(int fd);
 // Writes everything (the socket may be non-blocking); false when the peer is gone.

@@ -14,9 +14,9 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/net_session.h"
 #include "platform/net/net_socket.h"
 #include "platform/net/net_wire.h"
+#include "platform/net_session.h"
 
 namespace plat::net {
 namespace {
@@ -37,7 +37,10 @@ struct Pending {
 class TcpSession final : public Session {
  public:
   TcpSession(const Identity& identity, std::string name, std::vector<int> listeners, std::vector<int> queryPorts)
-      : identity_(identity), name_(std::move(name)), host_(true), listeners_(std::move(listeners)),
+      : identity_(identity),
+        name_(std::move(name)),
+        host_(true),
+        listeners_(std::move(listeners)),
         queryPorts_(std::move(queryPorts)) {
     OpenWake();
   }
@@ -172,8 +175,7 @@ class TcpSession final : public Session {
 
   void DrainWake() {
     uint8_t bytes[16];
-    while (read(wake_[0], bytes, sizeof bytes) > 0) {
-    }
+    while (read(wake_[0], bytes, sizeof bytes) > 0) {}
   }
 
   void AcceptOne(int listener) {
@@ -282,8 +284,8 @@ class TcpSession final : public Session {
   std::vector<Pending> pending_;
   int wake_[2] = {-1, -1};
 
-  std::mutex pumpMutex_;   // one reader at a time
-  std::mutex mutex_;       // everything below, and writes to the peer
+  std::mutex pumpMutex_;  // one reader at a time
+  std::mutex mutex_;      // everything below, and writes to the peer
   int peerFd_ = -1;
   wire::FrameReader peerReader_;
   uint32_t local_ = 0, peer_ = 0;

@@ -13,11 +13,11 @@
 namespace plat::net::wire {
 
 enum FrameType : uint8_t {
-  Hello = 1,     // body: the joiner's identity
-  Welcome = 2,   // body: none
-  Refuse = 3,    // body: one byte, the reason below
-  Player = 4,    // body: 32-bit identifier of the sender's player
-  Message = 5,   // body: a message image
+  Hello = 1,    // body: the joiner's identity
+  Welcome = 2,  // body: none
+  Refuse = 3,   // body: one byte, the reason below
+  Player = 4,   // body: 32-bit identifier of the sender's player
+  Message = 5,  // body: a message image
 };
 
 enum RefuseReason : uint8_t { RefuseIdentity = 1, RefuseFull = 2 };
@@ -46,7 +46,7 @@ class FrameReader {
 
  private:
   std::vector<uint8_t> buffer_;
-  size_t discard_ = 0;   // bytes of an oversized body still to skip
+  size_t discard_ = 0;  // bytes of an oversized body still to skip
   uint32_t skipped_ = 0;
 };
 

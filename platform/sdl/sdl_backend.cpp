@@ -42,11 +42,16 @@ bool IsAlt(SDL_Scancode s) { return s == SDL_SCANCODE_LALT || s == SDL_SCANCODE_
 int32_t ControlCharacter(SDL_Scancode s) {
   switch (s) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_ESCAPE: return 27;
-    default: return 0;
+    case SDL_SCANCODE_KP_ENTER:
+      return 13;
+    case SDL_SCANCODE_BACKSPACE:
+      return 8;
+    case SDL_SCANCODE_TAB:
+      return 9;
+    case SDL_SCANCODE_ESCAPE:
+      return 27;
+    default:
+      return 0;
   }
 }
 
@@ -174,9 +179,15 @@ class SdlBackend final : public BackendImpl {
         if (!closePosted_) PostMessage({MessageType::Close, 0, 0});
         closePosted_ = false;
         break;
-      case SDL_WINDOWEVENT: HandleWindow(event.window); break;
-      case SDL_KEYDOWN: HandleKeyDown(event.key); break;
-      case SDL_KEYUP: HandleKeyUp(event.key); break;
+      case SDL_WINDOWEVENT:
+        HandleWindow(event.window);
+        break;
+      case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+      case SDL_KEYUP:
+        HandleKeyUp(event.key);
+        break;
       case SDL_TEXTINPUT:
         for (const char* c = event.text.text; *c; ++c) {
           PostMessage({MessageType::Char, static_cast<unsigned char>(*c), 0});
@@ -190,7 +201,8 @@ class SdlBackend final : public BackendImpl {
           PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -200,13 +212,18 @@ class SdlBackend final : public BackendImpl {
         PostMessage({MessageType::Close, 0, 0});
         closePosted_ = true;
         break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: PostMessage({MessageType::Activate, 1, 0}); break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: PostMessage({MessageType::Activate, 0, 0}); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        PostMessage({MessageType::Activate, 1, 0});
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        PostMessage({MessageType::Activate, 0, 0});
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (picture_) picture_->Redraw();
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -250,14 +267,13 @@ class SdlBackend final : public BackendImpl {
   std::unique_ptr<WindowPicture> picture_;
   int32_t width_ = 0, height_ = 0;
   bool closePosted_ = false;
-  bool altCombined_ = false;   // a key went down while Alt was held
+  bool altCombined_ = false;  // a key went down while Alt was held
   std::array<bool, SDL_NUM_SCANCODES> suppressed_{};
   std::array<uint8_t, 256> pressed_{};  // virtual keys gone down since the last keyboard look
-  ScriptPlayer script_;                  // scripted input on top of the real devices
+  ScriptPlayer script_;                 // scripted input on top of the real devices
 };
 
 }  // namespace
-
 
 std::unique_ptr<BackendImpl> MakeSdl(std::vector<ScriptEvent> script) {
   if (SDL_InitSubSystem(kSubsystems) != 0) {

@@ -19,8 +19,7 @@ void SetWindowIcon(SDL_Window* window) {
                                     TIDEPOP_INSTALLED_DATA_DIR "/../icons/hicolor/64x64/apps/tidepop.png"};
   for (const std::string& path : candidates) {
     if (!ReadPngRgba(path, 256, rgba, w, h)) continue;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (icon) {
       SDL_SetWindowIcon(window, icon);
       SDL_FreeSurface(icon);

@@ -42,7 +42,8 @@ void WidenRow(const uint16_t* in, int32_t x0, int32_t x1, int32_t factor, uint8_
   }
   const size_t bytes = static_cast<size_t>(x1 - x0) * static_cast<size_t>(factor) * sizeof(uint32_t);
   const uint8_t* first = out + static_cast<ptrdiff_t>(x0) * factor * static_cast<ptrdiff_t>(sizeof(uint32_t));
-  for (int32_t i = 1; i < factor; ++i) std::memcpy(out + static_cast<ptrdiff_t>(i) * pitch + (first - out), first, bytes);
+  for (int32_t i = 1; i < factor; ++i)
+    std::memcpy(out + static_cast<ptrdiff_t>(i) * pitch + (first - out), first, bytes);
 }
 
 // How many display pixels one pixel of the picture covers: 1 for a picture
@@ -69,8 +70,8 @@ class RendererPicture final : public WindowPicture {
     // renderer converts and doubles them.
     wide_ = SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888;
     const Uint32 format = wide_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
-    frameTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wide_ ? width : 320,
-                                      wide_ ? height : 240);
+    frameTexture_ =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, wide_ ? width : 320, wide_ ? height : 240);
     displayTexture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     texture_ = displayTexture_;
   }
@@ -146,8 +147,7 @@ bool IsXrgb(const SDL_Surface* surface) {
 
 class SurfacePicture final : public WindowPicture {
  public:
-  SurfacePicture(SDL_Window* window, int32_t width, int32_t height)
-      : window_(window), width_(width), height_(height) {}
+  SurfacePicture(SDL_Window* window, int32_t width, int32_t height) : window_(window), width_(width), height_(height) {}
 
   // The surface is 32-bit XRGB on every usual desktop; elsewhere the
   // software renderer converts.
@@ -290,12 +290,12 @@ class SurfacePicture final : public WindowPicture {
   }
 
   SDL_Window* window_;
-  int32_t width_, height_;          // the display
-  std::vector<uint16_t> shown_;     // the picture on the window now
+  int32_t width_, height_;       // the display
+  std::vector<uint16_t> shown_;  // the picture on the window now
   int32_t shownWidth_ = 0, shownHeight_ = 0;
   SDL_Surface* surface_ = nullptr;  // the window's surface it was drawn on
   int32_t surfaceWidth_ = 0, surfaceHeight_ = 0;
-  bool placed_ = false;             // drawn in full on that surface
+  bool placed_ = false;  // drawn in full on that surface
   int32_t scale_ = 1, left_ = 0, top_ = 0;
   std::vector<Block> blocks_;  // kept between frames, as rects_, to spare allocations
   std::vector<SDL_Rect> rects_;

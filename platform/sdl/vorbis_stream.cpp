@@ -21,9 +21,8 @@ struct VorbisStream::File {
   }
 };
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(const std::string& path, int deviceRate,
-                                                 SDL_AudioFormat deviceFormat, int deviceChannels,
-                                                 std::string& error) {
+std::unique_ptr<VorbisStream> VorbisStream::Open(const std::string& path, int deviceRate, SDL_AudioFormat deviceFormat,
+                                                 int deviceChannels, std::string& error) {
   std::unique_ptr<VorbisStream> stream(new VorbisStream());
   stream->file_ = std::make_unique<File>();
   File& file = *stream->file_;
@@ -38,8 +37,9 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(const std::string& path, int de
     return nullptr;
   }
   file.channels = info->channels;
-  stream->converter_ = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
-                                          deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate);
+  stream->converter_ =
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate), deviceFormat,
+                         static_cast<Uint8>(deviceChannels), deviceRate);
   if (!stream->converter_) {
     error = SDL_GetError();
     return nullptr;

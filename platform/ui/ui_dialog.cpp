@@ -37,7 +37,8 @@ void Dialog::Start() {
   focus_ = -1;
   for (size_t i = 0; i < controls_.size() && focus_ < 0; ++i) {
     const ControlKind kind = controls_[i].form.kind;
-    if ((kind == ControlKind::List || kind == ControlKind::Edit) && controls_[i].enabled) focus_ = static_cast<int32_t>(i);
+    if ((kind == ControlKind::List || kind == ControlKind::Edit) && controls_[i].enabled)
+      focus_ = static_cast<int32_t>(i);
   }
   for (size_t i = 0; i < controls_.size() && focus_ < 0; ++i) {
     if (controls_[i].form.isDefault) focus_ = static_cast<int32_t>(i);
@@ -75,7 +76,8 @@ Dialog::Control* Dialog::Find(int32_t id) {
 const Dialog::Control* Dialog::Find(int32_t id) const { return const_cast<Dialog*>(this)->Find(id); }
 
 void Dialog::SetText(int32_t id, const std::string& text) {
-  if (Control* control = Find(id)) control->form.text = text.substr(0, control->form.kind == ControlKind::Edit ? control->limit : text.size());
+  if (Control* control = Find(id))
+    control->form.text = text.substr(0, control->form.kind == ControlKind::Edit ? control->limit : text.size());
 }
 std::string Dialog::Text(int32_t id) const {
   const Control* control = Find(id);
@@ -88,7 +90,8 @@ void Dialog::SetListItems(int32_t id, std::vector<std::string> items) {
   Control* control = Find(id);
   if (control == nullptr) return;
   control->items = std::move(items);
-  control->selection = control->items.empty() ? -1 : std::clamp(control->selection, 0, static_cast<int32_t>(control->items.size()) - 1);
+  control->selection =
+      control->items.empty() ? -1 : std::clamp(control->selection, 0, static_cast<int32_t>(control->items.size()) - 1);
 }
 int32_t Dialog::Selection(int32_t id) const {
   const Control* control = Find(id);
@@ -195,7 +198,8 @@ void Dialog::Char(int32_t character) {
     const char key = static_cast<char>(std::tolower(character));
     for (size_t i = 0; i < controls_.size(); ++i) {
       const Control& control = controls_[i];
-      if (control.form.kind != ControlKind::Button || !control.enabled || LabelAccelerator(control.form.text) != key) continue;
+      if (control.form.kind != ControlKind::Button || !control.enabled || LabelAccelerator(control.form.text) != key)
+        continue;
       focus_ = static_cast<int32_t>(i);
       Command(control.form.id);
       return;

@@ -20,14 +20,14 @@ enum class ControlKind { Text, Icon, List, Edit, Button };
 struct ControlTemplate {
   ControlKind kind = ControlKind::Text;
   int32_t id = 0;
-  std::string text;          // Text: lines separated by '\n'; Button: its label
-  Rect rect;                 // in the dialog's client area
-  bool isDefault = false;    // the button Enter presses
+  std::string text;        // Text: lines separated by '\n'; Button: its label
+  Rect rect;               // in the dialog's client area
+  bool isDefault = false;  // the button Enter presses
 };
 
 struct DialogTemplate {
   std::string caption;
-  int32_t width = 0;         // client area
+  int32_t width = 0;  // client area
   int32_t height = 0;
   std::vector<ControlTemplate> controls;
 };
@@ -91,9 +91,9 @@ class Dialog {
   struct Control {
     ControlTemplate form;
     bool enabled = true;
-    std::vector<std::string> items;   // List
-    int32_t selection = -1;           // List
-    size_t limit = 255;               // Edit
+    std::vector<std::string> items;  // List
+    int32_t selection = -1;          // List
+    size_t limit = 255;              // Edit
   };
   Control* Find(int32_t id);
   const Control* Find(int32_t id) const;
@@ -110,7 +110,7 @@ class Dialog {
   int32_t width_, height_;
   DialogProc proc_;
   Rect frame_;
-  int32_t focus_ = -1;   // index into controls_
+  int32_t focus_ = -1;  // index into controls_
   bool ended_ = false;
   int32_t result_ = 0;
   bool timerArmed_ = false;

@@ -30,11 +30,20 @@ int32_t DialogBox(const DialogTemplate& dialogTemplate, DialogProc proc) {
         continue;
       }
       switch (event.kind) {
-        case UiEvent::Kind::KeyDown: dialog.Key(event.key, pump.Held(16)); break;
-        case UiEvent::Kind::Char: dialog.Char(event.key); break;
-        case UiEvent::Kind::Click: dialog.Click(event.x, event.y); break;
-        case UiEvent::Kind::Move: break;
-        case UiEvent::Kind::Close: dialog.End(CommandCancel); break;
+        case UiEvent::Kind::KeyDown:
+          dialog.Key(event.key, pump.Held(16));
+          break;
+        case UiEvent::Kind::Char:
+          dialog.Char(event.key);
+          break;
+        case UiEvent::Kind::Click:
+          dialog.Click(event.x, event.y);
+          break;
+        case UiEvent::Kind::Move:
+          break;
+        case UiEvent::Kind::Close:
+          dialog.End(CommandCancel);
+          break;
       }
     }
   }

@@ -8,7 +8,7 @@ namespace {
 
 struct Glyph {
   int32_t width = 0;
-  std::array<uint8_t, FontCellHeight> rows{};   // bit 0 is the leftmost column
+  std::array<uint8_t, FontCellHeight> rows{};  // bit 0 is the leftmost column
 };
 
 // Decoded once from the glyph pictures; code points without a picture stay empty.
@@ -125,7 +125,8 @@ void DrawLabel(Surface& surface, int32_t x, int32_t y, std::string_view label, u
 char LabelAccelerator(std::string_view label) {
   char accelerator = 0;
   WalkLabel(label, [&](uint32_t code, bool underlined) {
-    if (underlined && accelerator == 0 && code < 128) accelerator = static_cast<char>(std::tolower(static_cast<int>(code)));
+    if (underlined && accelerator == 0 && code < 128)
+      accelerator = static_cast<char>(std::tolower(static_cast<int>(code)));
   });
   return accelerator;
 }

@@ -9,15 +9,15 @@
 namespace plat::ui {
 
 struct GlyphPicture {
-  uint32_t code;      // Latin-1 code point
-  const char* rows;   // rows from the top, '/' between rows, '#' set
+  uint32_t code;     // Latin-1 code point
+  const char* rows;  // rows from the top, '/' between rows, '#' set
 };
 extern const GlyphPicture UiFontGlyphs[];
 extern const int32_t UiFontGlyphCount;
 
-constexpr int32_t FontCapHeight = 7;    // rows above the baseline
-constexpr int32_t FontCellHeight = 9;   // with the descenders
-constexpr int32_t GlyphSpacing = 1;     // blank columns after each glyph
+constexpr int32_t FontCapHeight = 7;   // rows above the baseline
+constexpr int32_t FontCellHeight = 9;  // with the descenders
+constexpr int32_t GlyphSpacing = 1;    // blank columns after each glyph
 
 // Width in pixels of a plain text.
 int32_t TextWidth(std::string_view text);

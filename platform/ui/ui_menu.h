@@ -11,9 +11,9 @@
 namespace plat::ui {
 
 struct MenuItem {
-  std::string text;              // label with '&' accelerator; empty for a separator
-  int32_t command = 0;           // identifier sent when the item is chosen
-  std::vector<MenuItem> items;   // the submenu; empty for a command item
+  std::string text;             // label with '&' accelerator; empty for a separator
+  int32_t command = 0;          // identifier sent when the item is chosen
+  std::vector<MenuItem> items;  // the submenu; empty for a command item
   bool checked = false;
   bool grayed = false;
   bool IsSeparator() const { return text.empty(); }

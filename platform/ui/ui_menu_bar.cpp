@@ -63,9 +63,15 @@ void TrackMenu(MenuTracker& tracker) {
         case UiEvent::Kind::Char:
           if (event.key > 32) result = tracker.Char(static_cast<char>(event.key));
           break;
-        case UiEvent::Kind::Click: result = tracker.Click(event.x, event.y); break;
-        case UiEvent::Kind::Move: tracker.Move(event.x, event.y); break;
-        case UiEvent::Kind::Close: result = MenuTracker::Result::Cancelled; break;
+        case UiEvent::Kind::Click:
+          result = tracker.Click(event.x, event.y);
+          break;
+        case UiEvent::Kind::Move:
+          tracker.Move(event.x, event.y);
+          break;
+        case UiEvent::Kind::Close:
+          result = MenuTracker::Result::Cancelled;
+          break;
       }
       if (result == MenuTracker::Result::Continue && !state.trackingEnded) ShowWithTracker(tracker);
     }

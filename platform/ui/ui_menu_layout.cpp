@@ -9,9 +9,9 @@ namespace plat::ui {
 namespace {
 
 constexpr int32_t BarFirstTitleX = 2;
-constexpr int32_t BarTitlePadding = 6;      // each side of a title's label
-constexpr int32_t CheckColumn = 16;         // check marks left of the labels
-constexpr int32_t ArrowColumn = 20;         // submenu arrows right of the labels
+constexpr int32_t BarTitlePadding = 6;  // each side of a title's label
+constexpr int32_t CheckColumn = 16;     // check marks left of the labels
+constexpr int32_t ArrowColumn = 20;     // submenu arrows right of the labels
 constexpr int32_t MinimumPopupWidth = 60;
 constexpr int32_t TextInset = (MenuItemHeight - FontCapHeight) / 2;
 

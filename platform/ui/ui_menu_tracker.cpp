@@ -150,7 +150,7 @@ void MenuTracker::Move(int32_t x, int32_t y) {
   const int32_t title = BarTitleAt(menu_, x, y);
   if (title < 0 || title == barHot_) return;
   if (open_.empty()) {
-    if (barHot_ >= 0) barHot_ = title;   // keyboard mode: the highlight follows the pointer
+    if (barHot_ >= 0) barHot_ = title;  // keyboard mode: the highlight follows the pointer
     return;
   }
   if (!menu_.popups[static_cast<size_t>(title)].grayed) OpenBarPopup(title, false);
@@ -216,7 +216,8 @@ MenuTracker::Result MenuTracker::Key(int32_t key) {
       return Result::Continue;
     case KeyEnter:
       if (open_.empty()) {
-        if (!menu_.popups[static_cast<size_t>(barHot_)].IsPopup()) return Choose(menu_.popups[static_cast<size_t>(barHot_)]);
+        if (!menu_.popups[static_cast<size_t>(barHot_)].IsPopup())
+          return Choose(menu_.popups[static_cast<size_t>(barHot_)]);
         OpenBarPopup(barHot_, true);
         return Result::Continue;
       }

@@ -19,8 +19,8 @@ namespace plat::ui {
 struct UiEvent {
   enum class Kind { KeyDown, Char, Click, Move, Close };
   Kind kind = Kind::KeyDown;
-  int32_t key = 0;      // KeyDown: virtual key; Char: character
-  int32_t x = 0, y = 0; // Click, Move: position on the display
+  int32_t key = 0;       // KeyDown: virtual key; Char: character
+  int32_t x = 0, y = 0;  // Click, Move: position on the display
 };
 
 class ModalPump {

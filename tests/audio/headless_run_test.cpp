@@ -52,7 +52,8 @@ TEST(AudioInTheGame, LogoWaitsForItsEffectAndTheLogShowsIt) {
   long logoTick = -1, nextTick = -1;
   for (const auto& row : trace) {
     if (row.size() < 5) continue;
-    if (row[4] == "logo" && logoTick < 0) logoTick = std::atol(row[1].c_str());
+    if (row[4] == "logo" && logoTick < 0)
+      logoTick = std::atol(row[1].c_str());
     else if (logoTick >= 0 && row[4] != "logo") {
       nextTick = std::atol(row[1].c_str());
       break;

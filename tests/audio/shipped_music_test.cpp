@@ -16,9 +16,9 @@ namespace {
 
 struct Measure {
   double length = 0, rms = 0, peak = 0;
-  double decodedPeak = 0;   // of the file as a player decodes it
+  double decodedPeak = 0;  // of the file as a player decodes it
   long clipped = -1;
-  double loudest = 0;       // dBFS over its loudest 50 ms, as the effects are measured
+  double loudest = 0;  // dBFS over its loudest 50 ms, as the effects are measured
   bool loops = false;
   std::string signature;
 };

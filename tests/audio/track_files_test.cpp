@@ -98,16 +98,19 @@ TEST(MeasureTrack, WaveFilesOnDiskAreMeasuredWithoutReadingThemWhole) {
   std::filesystem::create_directories(dir);
   const auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes, uint64_t size = 0) {
     const std::filesystem::path path = dir / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-    if (size > bytes.size()) std::filesystem::resize_file(path, size);   // sparse: no disk used
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (size > bytes.size()) std::filesystem::resize_file(path, size);  // sparse: no disk used
     return path.string();
   };
   // Mono 8-bit at 8000 Hz, three gigabytes of samples after a junk chunk.
   constexpr uint32_t Huge = 3000000000u;
   const std::vector<uint8_t> junk(6, 1);
-  std::vector<uint8_t> head = WaveBuilder().Chunk("LIST", junk).Format(1, 8000, 8).Chunk("data", {}, Huge).Image(
-      4 + (8 + 6) + (8 + 16) + 8 + int64_t{Huge});
+  std::vector<uint8_t> head = WaveBuilder()
+                                  .Chunk("LIST", junk)
+                                  .Format(1, 8000, 8)
+                                  .Chunk("data", {}, Huge)
+                                  .Image(4 + (8 + 6) + (8 + 16) + 8 + int64_t{Huge});
   const struct {
     const char* what;
     std::string path;

@@ -76,7 +76,8 @@ TEST(VorbisStream, ATrackAtAnotherRateIsConvertedForTheDevice) {
 
 TEST(VorbisStream, WhatIsNoOggVorbisFileIsTurnedAway) {
   std::string error;
-  for (const std::string& path : {std::string(TIDEPOP_BINARY_DIR) + "/CMakeCache.txt", std::string("/no/such/file.ogg")}) {
+  for (const std::string& path :
+       {std::string(TIDEPOP_BINARY_DIR) + "/CMakeCache.txt", std::string("/no/such/file.ogg")}) {
     EXPECT_EQ(VorbisStream::Open(path, 32000, AUDIO_S16SYS, 2, error), nullptr) << path;
     EXPECT_FALSE(error.empty());
   }

@@ -9,9 +9,8 @@ namespace {
 
 TEST_F(GameRun, AttractCycleRunsFromLogoBackToLogo) {
   ASSERT_EQ(Run("home", "--frames 2100 --trace " + Path("cycle.trace").string()), 0) << ReadText(Path("run.err"));
-  const std::vector<std::string> expected = {"loading", "logo",  "title",  "intro", "demo",
-                                             "title",   "howto", "ranking", "intro", "demovs",
-                                             "scene",   "logo",  "title"};
+  const std::vector<std::string> expected = {"loading", "logo",  "title",  "intro", "demo", "title", "howto",
+                                             "ranking", "intro", "demovs", "scene", "logo", "title"};
   EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("cycle.trace")), expected.size()), expected);
 }
 
@@ -59,8 +58,8 @@ TEST_F(GameRun, AutoplayFinishesTheShortCourse) {
               "80 down up\n82 up up\n90 down space\n92 up space\n");
   ASSERT_EQ(Run("home", "--autoplay --frames 6000 --script " + Path("short.txt").string() + Records("short")), 0);
   const std::vector<TraceLine> trace = ReadTrace(Path("short.trace"));
-  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "puzzle", "complete", "ranking",
-                                             "gameover", "logo"};
+  const std::vector<std::string> expected = {"loading",  "logo",    "title",    "select", "puzzle",
+                                             "complete", "ranking", "gameover", "logo"};
   EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
   const std::string state = ReadText(Path("short.state"));
   for (int round = 1; round <= 5; ++round) {

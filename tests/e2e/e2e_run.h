@@ -91,8 +91,8 @@ class GameRun : public ::testing::Test {
   void CompileMap(const fs::path& source, const std::string& folder = "MAP") const {
     fs::create_directories(dir_ / "pack" / folder);
     const fs::path map = dir_ / "pack" / folder / source.filename().replace_extension(".map");
-    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder " + folder +
-                                " " + source.string() + " " + map.string();
+    const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder " + folder + " " +
+                                source.string() + " " + map.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
@@ -104,8 +104,8 @@ class GameRun : public ::testing::Test {
   int RunWithin(int seconds, const std::string& home, const std::string& options) const {
     const std::string limit = seconds > 0 ? "timeout " + std::to_string(seconds) + " " : "";
     const std::string command = limit + std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
-                                (dir_ / home).string() + " --data " + (dir_ / "pack").string() + " " + options +
-                                " >" + (dir_ / "run.out").string() + " 2>" + (dir_ / "run.err").string();
+                                (dir_ / home).string() + " --data " + (dir_ / "pack").string() + " " + options + " >" +
+                                (dir_ / "run.out").string() + " 2>" + (dir_ / "run.err").string();
     const int status = std::system(command.c_str());
     return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
   }

@@ -42,22 +42,25 @@ TEST_F(NetworkRun, DialogsCreateAndJoinASession) {
   // The dialogs come up after the logo, by tick 150; nothing is presented
   // meanwhile, so the lines are timed in ticks.
   WriteScript("create.txt",
-              "@200 down enter\n@202 up enter\n"                         // TCP/IP
-              "@210 type :" + port + "\n@215 down enter\n@217 up enter\n"  // this machine's port
-              "@450 type c\n"                                            // Create Session
-              "@460 down enter\n@462 up enter\n"                        // an empty name stays
-              "@470 type harbour\n@475 down enter\n@477 up enter\n");
+              "@200 down enter\n@202 up enter\n"  // TCP/IP
+              "@210 type :" +
+                  port +
+                  "\n@215 down enter\n@217 up enter\n"  // this machine's port
+                  "@450 type c\n"                       // Create Session
+                  "@460 down enter\n@462 up enter\n"    // an empty name stays
+                  "@470 type harbour\n@475 down enter\n@477 up enter\n");
   WriteScript("join.txt",
               "@200 down enter\n@202 up enter\n"
-              "@210 type 127.0.0.1:" + port + "\n@215 down enter\n@217 up enter\n"
-              "@1500 type j\n");                                         // Join the listed session
+              "@210 type 127.0.0.1:" +
+                  port +
+                  "\n@215 down enter\n@217 up enter\n"
+                  "@1500 type j\n");  // Join the listed session
   const std::string common = " --autoplay=1 --frames 400 --state ";
   int host = -1, joiner = -1;
   std::thread creating([&] {
     host = RunCopy("host", "", "--script " + Path("create.txt").string() + common + Path("host.state").string(), 60);
   });
-  joiner = RunCopy("joiner", "", "--script " + Path("join.txt").string() + common + Path("joiner.state").string(),
-                   60);
+  joiner = RunCopy("joiner", "", "--script " + Path("join.txt").string() + common + Path("joiner.state").string(), 60);
   creating.join();
   EXPECT_EQ(host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(joiner, 0) << ReadText(Path("joiner.err"));

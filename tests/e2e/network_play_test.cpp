@@ -46,7 +46,8 @@ size_t ExpectMirrored(const fs::path& hostState, const fs::path& joinerState) {
     if (sides[0] != other->second[1] || sides[1] != other->second[0]) {
       if (++differing <= 2) {
         ADD_FAILURE() << "round " << frame.first << " frame " << frame.second << "\nhost left:\n"
-                      << sides[0] << "joiner right:\n" << other->second[1];
+                      << sides[0] << "joiner right:\n"
+                      << other->second[1];
       }
     }
   }
@@ -77,10 +78,10 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
     file.write(reinterpret_cast<const char*>(handicaps), sizeof handicaps);
   }
   const std::string records = " --frames " + std::to_string(frames);
-  const Pair run = RunPair(records + " --autoplay=1 --state " + Path("host.state").string(),
-                           records + " --script " + Path("presses.txt").string() + " --state " +
-                               Path("joiner.state").string(),
-                           60 + frames / 100);
+  const Pair run =
+      RunPair(records + " --autoplay=1 --state " + Path("host.state").string(),
+              records + " --script " + Path("presses.txt").string() + " --state " + Path("joiner.state").string(),
+              60 + frames / 100);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
@@ -99,8 +100,8 @@ TEST_F(NetworkRun, PeerKilledMidRoundEndsTheOtherCopyInOrder) {
   const std::string reference = OptionFile("reference");
   ASSERT_FALSE(reference.empty());
   // The joiner's run is cut without any goodbye well inside the first round.
-  const Pair run = RunPair("--autoplay=1 --frames 20000 --trace " + Path("host.trace").string(),
-                           "--autoplay=1 --frames 250", 60);
+  const Pair run =
+      RunPair("--autoplay=1 --frames 20000 --trace " + Path("host.trace").string(), "--autoplay=1 --frames 250", 60);
   EXPECT_EQ(run.joiner, 0);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   const std::string err = ReadText(Path("host.err"));
@@ -165,9 +166,9 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
     }
   } stopRelay{Path("relay.pid")};
   const std::string records = " --autoplay=1 --frames " + std::to_string(180);
-  const Pair run = RunPair(records + " --state " + Path("host.state").string(),
-                           records + " --state " + Path("joiner.state").string(), 150, relayPort,
-                           "TIDEPOP_REAL_CLOCK=1");
+  const Pair run =
+      RunPair(records + " --state " + Path("host.state").string(),
+              records + " --state " + Path("joiner.state").string(), 150, relayPort, "TIDEPOP_REAL_CLOCK=1");
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
   for (const char* copy : {"host.err", "joiner.err"}) {
@@ -213,8 +214,9 @@ TEST_F(NetworkRun, HostilePeerNeitherCrashesNorFoolsTheCopy) {
   int32_t copyFrame = 0;
   std::vector<uint8_t> key;
   for (int32_t frame = 1; frame <= 80; ++frame) {
-    while (copyFrame < frame - 3 && peer.AwaitKind("data", 10000, &key)) std::memcpy(&copyFrame, key.data() + 8, 4), copyFrame /= 256;
-    if (frame == 5) peer.Send(e2e::DataImage(frame, 200));   // dropped: the copy waits for a good one
+    while (copyFrame < frame - 3 && peer.AwaitKind("data", 10000, &key))
+      std::memcpy(&copyFrame, key.data() + 8, 4), copyFrame /= 256;
+    if (frame == 5) peer.Send(e2e::DataImage(frame, 200));  // dropped: the copy waits for a good one
     peer.Send(e2e::DataImage(frame, frame % 2 == 0 ? 2 : 0, true, frame > 4 ? frame - 3 : 0, 0x12345678));
   }
   EXPECT_GE(copyFrame, 70);

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <sstream>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>

@@ -5,7 +5,7 @@
 namespace e2e {
 namespace {
 
-constexpr uint32_t PauseFrame = 200;   // inside the demonstration
+constexpr uint32_t PauseFrame = 200;  // inside the demonstration
 
 class PauseMenu : public GameRun {
  protected:
@@ -56,11 +56,11 @@ TEST_F(PauseMenu, CreditsChangedInTheMenuShowOnTheFirstFrameAfterIt) {
 TEST_F(PauseMenu, OneEscapeResumesAfterTheMenuWasUsed) {
   // The bar armed with Alt and the Options popup opened with O; then one
   // press of Escape, and the demonstration goes on.
-  WriteScript("resume.txt", PauseScript({{30, "down alt"}, {31, "up alt"}, {35, "type o"}, {40, "down escape"},
-                                         {42, "up escape"}}));
-  ASSERT_EQ(Run("home", "--frames 240 --script " + Path("resume.txt").string() + " --trace " +
-                            Path("resume.trace").string()),
-            0);
+  WriteScript("resume.txt",
+              PauseScript({{30, "down alt"}, {31, "up alt"}, {35, "type o"}, {40, "down escape"}, {42, "up escape"}}));
+  ASSERT_EQ(
+      Run("home", "--frames 240 --script " + Path("resume.txt").string() + " --trace " + Path("resume.trace").string()),
+      0);
   const std::vector<TraceLine> trace = ReadTrace(Path("resume.trace"));
   ASSERT_EQ(trace.size(), 240u);
   // The frame after the one that says PAUSE comes as soon as the Escape is
@@ -77,8 +77,9 @@ TEST_F(PauseMenu, ABoxAskedForOutsideThePauseStillEndsTheRunAtItsLimit) {
     WriteScript("box.txt", std::string("@100 menu ") + box + "\n");
     for (const char* limit : {"--frames 60", "--ticks 1500"}) {
       SCOPED_TRACE(std::string(box) + " " + limit);
-      ASSERT_EQ(RunWithin(60, "home", std::string(limit) + " --script " + Path("box.txt").string() + " --trace " +
-                                          Path("box.trace").string()),
+      ASSERT_EQ(RunWithin(60, "home",
+                          std::string(limit) + " --script " + Path("box.txt").string() + " --trace " +
+                              Path("box.trace").string()),
                 0);
       const std::vector<TraceLine> trace = ReadTrace(Path("box.trace"));
       ASSERT_FALSE(trace.empty());

@@ -41,8 +41,8 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
   ASSERT_EQ(Run("home", "--frames 3000 --script " + Path("hold.txt").string() + Records("hold")), 0)
       << ReadText(Path("run.err"));
   const std::vector<TraceLine> hold = ReadTrace(Path("hold.trace"));
-  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "route", "puzzle", "ranking",
-                                             "gameover", "logo"};
+  const std::vector<std::string> expected = {"loading", "logo",    "title",    "select", "route",
+                                             "puzzle",  "ranking", "gameover", "logo"};
   EXPECT_EQ(FirstScreenRuns(hold, expected.size()), expected);
 
   // Three attempts at stage 1: lost (effect 17), continued (effect 11 with the
@@ -72,16 +72,15 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
   fs::remove_all(Path("home"));
   fs::copy(base, Path("home"), fs::copy_options::recursive);
   const auto at = [ranking](int step, const char* what) { return std::to_string(ranking + step) + " " + what + "\n"; };
-  WriteScript("name.txt", std::string(StartAndHoldFire) + at(-3, "up space") + at(2, "down right") +
-                              at(4, "up right") + at(5, "down space") + at(6, "up space") + at(7, "down space") +
-                              at(8, "up space") + at(9, "down right") + at(10, "up right") + at(11, "down space") +
-                              at(12, "up space"));
+  WriteScript("name.txt", std::string(StartAndHoldFire) + at(-3, "up space") + at(2, "down right") + at(4, "up right") +
+                              at(5, "down space") + at(6, "up space") + at(7, "down space") + at(8, "up space") +
+                              at(9, "down right") + at(10, "up right") + at(11, "down space") + at(12, "up space"));
   // The run stops in the middle of the game-over scene: the entry was saved
   // as soon as it was made.
-  ASSERT_EQ(Run("home", "--frames " + std::to_string(ranking + 30) + " --script " + Path("name.txt").string() +
-                            Records("name") + " --shot " + std::to_string(ranking + 10) + ":" +
-                            Path("entry.png").string()),
-            0);
+  ASSERT_EQ(
+      Run("home", "--frames " + std::to_string(ranking + 30) + " --script " + Path("name.txt").string() +
+                      Records("name") + " --shot " + std::to_string(ranking + 10) + ":" + Path("entry.png").string()),
+      0);
   const std::vector<TraceLine> named = ReadTrace(Path("name.trace"));
   ASSERT_GT(named.size(), ranking);
   EXPECT_EQ(named[ranking - 1].screen, "ranking");
@@ -113,12 +112,12 @@ TEST_F(GameRun, PuzzleGameFromTitleToRankingNameAndBack) {
 // Each start press at the CONTINUE countdown skips one digit: the game ends
 // 15 frames sooner than when the countdown is left to run out.
 TEST_F(GameRun, EnterAtTheContinueCountdownTakesFifteenFramesOff) {
-  MakeHome("home", 2, false);   // three credits: the countdown appears after the first loss
+  MakeHome("home", 2, false);  // three credits: the countdown appears after the first loss
   const fs::path base = Path("base-home");
   fs::copy(Path("home"), base, fs::copy_options::recursive);
   WriteScript("hold.txt", StartAndHoldFire);
   ASSERT_EQ(Run("home", "--frames 3000 --script " + Path("hold.txt").string() + Records("hold")), 0);
-  uint32_t countdown = 0;   // the frame the countdown music starts
+  uint32_t countdown = 0;  // the frame the countdown music starts
   for (const SoundLine& s : ReadSounds(Path("hold.sounds"))) {
     if (s.kind == "music" && s.number == 11 && countdown == 0) countdown = s.frame;
   }
@@ -135,8 +134,8 @@ TEST_F(GameRun, EnterAtTheContinueCountdownTakesFifteenFramesOff) {
     fs::copy(base, Path("home"), fs::copy_options::recursive);
     const std::string name = pressed ? "enter" : "wait";
     WriteScript(name + ".txt", letGo + (pressed ? at(20, "down enter") + at(22, "up enter") : std::string()));
-    ASSERT_EQ(Run("home", "--frames " + std::to_string(countdown + 400) + " --script " +
-                              Path(name + ".txt").string() + Records(name)),
+    ASSERT_EQ(Run("home", "--frames " + std::to_string(countdown + 400) + " --script " + Path(name + ".txt").string() +
+                              Records(name)),
               0);
     const std::vector<TraceLine> trace = ReadTrace(Path(name + ".trace"));
     for (size_t i = countdown; i < trace.size() && ends[pressed] == 0; ++i) {

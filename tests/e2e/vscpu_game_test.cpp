@@ -115,9 +115,9 @@ TEST_F(VsCpuRun, EachCourseStartsOnItsOwnFirstMap) {
     const char* row0;
     const char* row1;
   } courses[] = {
-      {1, "no", "row 0 1 1 1 2 2 1 1 1 0", "row 1 1 1 2 2 2 1 1 0"},   // stage index 13
-      {2, "walk", "row 0 1 1 2 2 2 2 1 1 0", "row 1 1 3 3 2 3 3 1 0"},  // stage 1
-      {3, "walk", "row 0 1 1 2 2 2 2 1 1 0", "row 1 1 3 3 15 3 3 1 0"}, // stage 1 of the hard second rules
+      {1, "no", "row 0 1 1 1 2 2 1 1 1 0", "row 1 1 1 2 2 2 1 1 0"},     // stage index 13
+      {2, "walk", "row 0 1 1 2 2 2 2 1 1 0", "row 1 1 3 3 2 3 3 1 0"},   // stage 1
+      {3, "walk", "row 0 1 1 2 2 2 2 1 1 0", "row 1 1 3 3 15 3 3 1 0"},  // stage 1 of the hard second rules
   };
   for (const auto& c : courses) {
     fs::remove_all(Path("home"));
@@ -146,8 +146,8 @@ TEST_F(VsCpuRun, AutoplayWinsStageOneAndMeetsTheNextOpponent) {
   MakeVsHome("home", 3, 1);
   ASSERT_EQ(Play("auto", StartCourse(2), 2300, "--autoplay"), 0) << ReadText(Path("run.err"));
   const std::vector<TraceLine> trace = ReadTrace(Path("auto.trace"));
-  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "walk", "encounter", "vscpu",
-                                             "walk", "encounter", "vscpu"};
+  const std::vector<std::string> expected = {"loading",   "logo",  "title", "select",    "walk",
+                                             "encounter", "vscpu", "walk",  "encounter", "vscpu"};
   ASSERT_EQ(FirstScreenRuns(trace, expected.size()), expected);
   const uint32_t second = RunStart(trace, "vscpu", FirstFrameOf(trace, "walk", 200));
   std::map<uint32_t, std::string> blocks = StateBlocks(Path("auto.state"));
@@ -181,7 +181,8 @@ TEST_F(VsCpuRun, LostStageOffersTheContinueAndReplaysItFromNoScore) {
   ASSERT_GT(lost, 0u) << "the computer never won";
   EXPECT_EQ(offered, lost + 50);
   // The same game with fire pressed during the countdown.
-  const std::string fire = std::to_string(offered + 20) + " down space\n" + std::to_string(offered + 22) + " up space\n";
+  const std::string fire =
+      std::to_string(offered + 20) + " down space\n" + std::to_string(offered + 22) + " up space\n";
   fs::remove_all(Path("home"));
   MakeVsHome("home", 3, 1);
   ASSERT_EQ(Play("continue", StartCourse(2) + fire, offered + 60), 0);
@@ -225,8 +226,8 @@ TEST_F(VsCpuRun, GameOverRecordsTheStageIndex) {
     const StoredRow row = FirstVsCpuRow(OptionFile("home"));
     EXPECT_EQ(row.round, c.round) << name;
     const std::string draw = ReadText(Path(name + ".draw"));
-    EXPECT_NE(draw.find(std::to_string(ranking) + " picture " + std::to_string(c.face) + " 112 32 "),
-              std::string::npos) << name;
+    EXPECT_NE(draw.find(std::to_string(ranking) + " picture " + std::to_string(c.face) + " 112 32 "), std::string::npos)
+        << name;
     EXPECT_TRUE(DrawnAt(draw, ranking, c.shown)) << name;
   }
 }
@@ -253,8 +254,8 @@ TEST_F(VsCpuRun, AttractCycleNamesBothDemonstrations) {
   MakeVsHome("home", 3, 1);
   ASSERT_EQ(Run("home", "--frames 1800" + Records("attract")), 0);
   const std::vector<TraceLine> trace = ReadTrace(Path("attract.trace"));
-  const std::vector<std::string> expected = {"loading", "logo", "title", "intro", "demo", "title",
-                                             "howto", "ranking", "intro", "demovs", "scene"};
+  const std::vector<std::string> expected = {"loading", "logo",    "title", "intro",  "demo", "title",
+                                             "howto",   "ranking", "intro", "demovs", "scene"};
   EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
   const uint32_t demo = FirstFrameOf(trace, "demovs");
   ASSERT_GT(demo, 0u);
@@ -275,10 +276,12 @@ TEST_F(VsCpuRun, ReturnToDemonstrationLeavesTheRoundWithoutRanking) {
   // The same game paused in mid-round, and the menu's "Return to Demonstration".
   const uint32_t t = play.back().tick;
   std::string leave = StartCourse(2);
-  for (const auto& [tick, what] : {std::pair{t + 2, " down escape\n"}, {t + 6, " up escape\n"}, {t + 30, " menu 40004\n"}})
+  for (const auto& [tick, what] :
+       {std::pair{t + 2, " down escape\n"}, {t + 6, " up escape\n"}, {t + 30, " menu 40004\n"}})
     leave.append("@").append(std::to_string(tick)).append(what);
   ASSERT_EQ(Play("leave", leave, 700), 0);
-  const std::vector<std::string> expected = {"loading", "logo", "title", "select", "walk", "encounter", "vscpu", "logo"};
+  const std::vector<std::string> expected = {"loading", "logo",      "title", "select",
+                                             "walk",    "encounter", "vscpu", "logo"};
   EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("leave.trace")), expected.size()), expected);
   EXPECT_EQ(FirstVsCpuRow(OptionFile("home")).score, 0);
 }

@@ -43,10 +43,8 @@ INSTANTIATE_TEST_SUITE_P(All, DecodeFormats,
                                          FormatCase{BitmapFormat::Paletted8, true},
                                          FormatCase{BitmapFormat::Rgb555, false},
                                          FormatCase{BitmapFormat::Rgb565, false},
-                                         FormatCase{BitmapFormat::Rgb565, true},
-                                         FormatCase{BitmapFormat::Rgb24, false},
-                                         FormatCase{BitmapFormat::Rgb24, true},
-                                         FormatCase{BitmapFormat::Rgb32, false},
+                                         FormatCase{BitmapFormat::Rgb565, true}, FormatCase{BitmapFormat::Rgb24, false},
+                                         FormatCase{BitmapFormat::Rgb24, true}, FormatCase{BitmapFormat::Rgb32, false},
                                          FormatCase{BitmapFormat::Rgb32, true}),
                          gfxtest::CaseName);
 
@@ -87,33 +85,32 @@ TEST_P(DamagedBitmaps, StayUndecoded) {
   EXPECT_TRUE(out.pixels.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, DamagedBitmaps,
-    testing::Values(
-        Damage{"cut inside the bits", [](auto& b) { b.pop_back(); }},
-        Damage{"cut inside the header", [](auto& b) { b.erase(b.begin() + 30, b.end()); }},
-        Damage{"empty", [](auto& b) { b.clear(); }},
-        Damage{"bits offset past the end", [](auto& b) { Put32(b, 10, 0xFFFFFFF0); }},
-        Damage{"header size past the end", [](auto& b) { Put32(b, 14, 0x7FFFFFFF); }},
-        Damage{"header size too small", [](auto& b) { Put32(b, 14, 12); }},
-        Damage{"zero width", [](auto& b) { Put32(b, 18, 0); }},
-        Damage{"negative width", [](auto& b) { Put32(b, 18, 0xFFFFFFFD); }},
-        Damage{"zero height", [](auto& b) { Put32(b, 22, 0); }},
-        Damage{"most negative height", [](auto& b) { Put32(b, 22, 0x80000000); }},
-        Damage{"huge width", [](auto& b) { Put32(b, 18, 0x40000000); }},
-        Damage{"four bits per pixel", [](auto& b) { b[28] = 4; }},
-        Damage{"run-length compressed", [](auto& b) { Put32(b, 30, 1); }},
-        Damage{"bit fields on 8 bits", [](auto& b) { Put32(b, 30, 3); }},
-        Damage{"colour table past the end", [](auto& b) { Put32(b, 46, 256); }},
-        Damage{"index wider than the bitmap", [](auto&) {}, 4, 2},
-        Damage{"index taller than the bitmap", [](auto&) {}, 3, 3},
-        Damage{"index with no width", [](auto&) {}, 0, 2},
-        Damage{"index with negative height", [](auto&) {}, 3, -2}),
-    [](const testing::TestParamInfo<Damage>& info) {
-      std::string name = info.param.what;
-      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(All, DamagedBitmaps,
+                         testing::Values(Damage{"cut inside the bits", [](auto& b) { b.pop_back(); }},
+                                         Damage{"cut inside the header",
+                                                [](auto& b) { b.erase(b.begin() + 30, b.end()); }},
+                                         Damage{"empty", [](auto& b) { b.clear(); }},
+                                         Damage{"bits offset past the end", [](auto& b) { Put32(b, 10, 0xFFFFFFF0); }},
+                                         Damage{"header size past the end", [](auto& b) { Put32(b, 14, 0x7FFFFFFF); }},
+                                         Damage{"header size too small", [](auto& b) { Put32(b, 14, 12); }},
+                                         Damage{"zero width", [](auto& b) { Put32(b, 18, 0); }},
+                                         Damage{"negative width", [](auto& b) { Put32(b, 18, 0xFFFFFFFD); }},
+                                         Damage{"zero height", [](auto& b) { Put32(b, 22, 0); }},
+                                         Damage{"most negative height", [](auto& b) { Put32(b, 22, 0x80000000); }},
+                                         Damage{"huge width", [](auto& b) { Put32(b, 18, 0x40000000); }},
+                                         Damage{"four bits per pixel", [](auto& b) { b[28] = 4; }},
+                                         Damage{"run-length compressed", [](auto& b) { Put32(b, 30, 1); }},
+                                         Damage{"bit fields on 8 bits", [](auto& b) { Put32(b, 30, 3); }},
+                                         Damage{"colour table past the end", [](auto& b) { Put32(b, 46, 256); }},
+                                         Damage{"index wider than the bitmap", [](auto&) {}, 4, 2},
+                                         Damage{"index taller than the bitmap", [](auto&) {}, 3, 3},
+                                         Damage{"index with no width", [](auto&) {}, 0, 2},
+                                         Damage{"index with negative height", [](auto&) {}, 3, -2}),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 TEST(DecodeBitmap, BitFieldsWithoutRoomForTheMasksAreDamaged) {
   auto block = gfx::EncodeBitmap(gfx::BitmapImage{1, 1, {0}}, BitmapFormat::Rgb565);

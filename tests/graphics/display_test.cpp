@@ -8,8 +8,8 @@
 namespace {
 
 TEST(DisplayResultOk, NamesEveryCodeAndAcceptsOnlySuccess) {
-  for (uint32_t code : {0x80004001u, 0x80004005u, 0x80070057u, 0x88760082u, 0x887600E1u, 0x887601C2u,
-                        0x8876023Cu, 1u, 0xFFFFFFFFu}) {
+  for (uint32_t code :
+       {0x80004001u, 0x80004005u, 0x80070057u, 0x88760082u, 0x887600E1u, 0x887601C2u, 0x8876023Cu, 1u, 0xFFFFFFFFu}) {
     EXPECT_EQ(DisplayResultOk(code), 0) << std::hex << code;
   }
   EXPECT_EQ(DisplayResultOk(0), 1);

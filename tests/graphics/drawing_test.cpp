@@ -31,8 +31,13 @@ class PictureDrawing : public testing::Test {
     keyed.keyColour = gfxtest::Magenta;
     TestPicture unkeyed = keyed;
     unkeyed.keyFlag = 0;  // key colour field set, flag clear: opaque
-    archive_->Write({{1, Ruler(32, 8)}, {2, Ruler(31, 31)}, {3, Solid(48, 48, Blue)}, {7, Ruler(48, 48)}, {4, keyed},
-                     {5, unkeyed}, {6, Solid(320, 240, Green)}});
+    archive_->Write({{1, Ruler(32, 8)},
+                     {2, Ruler(31, 31)},
+                     {3, Solid(48, 48, Blue)},
+                     {7, Ruler(48, 48)},
+                     {4, keyed},
+                     {5, unkeyed},
+                     {6, Solid(320, 240, Green)}});
     ASSERT_TRUE(OpenPictureArchive());
     LoadPictureRange(0, 2428);
   }
@@ -79,8 +84,7 @@ TEST_F(PictureDrawing, KeyedPictureLeavesTheBackgroundWhereItHasTheKey) {
 
 TEST_F(PictureDrawing, NumbersOutsideTheTableOrNotLoadedDrawNothing) {
   FreePicture(6);
-  for (int16_t n : {int16_t{-1}, int16_t{6}, int16_t{2429}, int16_t{2430}, int16_t{32767},
-                    int16_t{-32768}}) {
+  for (int16_t n : {int16_t{-1}, int16_t{6}, int16_t{2429}, int16_t{2430}, int16_t{32767}, int16_t{-32768}}) {
     EXPECT_EQ(DrawPicture(n, 0, 0), 0);
     DrawPictureCentered(n, 160, 120);
     TilePicture(n);
@@ -94,14 +98,14 @@ TEST_F(PictureDrawing, NumbersOutsideTheTableOrNotLoadedDrawNothing) {
 
 TEST_F(PictureDrawing, RestoreBackgroundCopiesTheSceneAreaUnderTheScreen) {
   CreateScene(plat::Rect{-56, -56, 376, 240});
-  DrawPictureToScene(6, 0, 0);        // scene pixels (56, 56)..(376, 296)
-  DrawPictureToScene(3, -56, -56);    // scene pixels (0, 0)..(48, 48): off screen
+  DrawPictureToScene(6, 0, 0);      // scene pixels (56, 56)..(376, 296)
+  DrawPictureToScene(3, -56, -56);  // scene pixels (0, 0)..(48, 48): off screen
   RestoreBackground();
   EXPECT_EQ(At(0, 0), Pixel(Green));
   EXPECT_EQ(At(319, 239), Pixel(Green));
   ReleaseScene();
   ClearScreen();
-  RestoreBackground();                // no scene: nothing
+  RestoreBackground();  // no scene: nothing
   EXPECT_EQ(At(0, 0), 0);
 }
 
@@ -109,7 +113,7 @@ TEST_F(PictureDrawing, BlitSceneScrollsAWindowOfTheScene) {
   CreateScene(plat::Rect{0, 0, 352, 272});
   DrawPictureToScene(1, 32, 32);
   BlitScene(plat::Rect{16, 32, 336, 272}, DisplayState.ScreenRect);
-  EXPECT_EQ(At(16, 0), Pixel(0));     // ruler column 0 came from screen x 32
+  EXPECT_EQ(At(16, 0), Pixel(0));  // ruler column 0 came from screen x 32
   EXPECT_EQ(At(17, 0), Pixel(8));
 }
 

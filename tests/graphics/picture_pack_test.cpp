@@ -142,7 +142,7 @@ TEST_F(PicturePack, SystemFontCellsHoldInkOnlyForPrintableCodes) {
 }
 
 TEST_F(PicturePack, BackgroundsAreOpaqueAndOverlaysKeyedAtFullScreen) {
-    const std::set<int32_t> backgrounds = Named("background"), overlays = Named("overlay");
+  const std::set<int32_t> backgrounds = Named("background"), overlays = Named("overlay");
   ASSERT_FALSE(backgrounds.empty());
   for (int32_t n : backgrounds) {
     ASSERT_TRUE(n >= 0 && n < 2429) << n;
@@ -184,8 +184,7 @@ TEST(PicturePackGenerator, DrawsTheSameBytesEveryRunAndMatchesTheCommittedList) 
   const auto dir = std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" / "picture-pack-again";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string command =
-      std::string("\"") + TIDEPOP_BINARY_DIR + "/tidepop_pictures\" \"" + dir.string() + "\"";
+  const std::string command = std::string("\"") + TIDEPOP_BINARY_DIR + "/tidepop_pictures\" \"" + dir.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::filesystem::path built(TIDEPOP_BINARY_DIR);
   for (const char* name : {"entry.dat", "Pict.dat", "tidepop.png", "pictures.md"}) {

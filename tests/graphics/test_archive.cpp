@@ -87,8 +87,6 @@ void ResetGraphicsWithWorkSurface() {
   DisplayState.WorkSurface = plat::Surface(320, 240);
 }
 
-uint16_t Pixel(uint32_t rgb) {
-  return plat::ColorTo565((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
-}
+uint16_t Pixel(uint32_t rgb) { return plat::ColorTo565((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16); }
 
 }  // namespace gfxtest

@@ -21,7 +21,7 @@ struct TestPicture {
   uint32_t keyFlag = 0;
   uint32_t keyColour = 0;
   std::function<uint32_t(int32_t x, int32_t y)> colour = [](int32_t, int32_t) { return 0x00FFFFFFu; };
-  uint32_t padding = 0;  // extra bytes after the bitmap inside its block
+  uint32_t padding = 0;           // extra bytes after the bitmap inside its block
   std::vector<uint8_t> rawBlock;  // used instead of a bitmap when not empty
 };
 

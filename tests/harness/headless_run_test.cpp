@@ -46,9 +46,9 @@ class HeadlessRun : public ::testing::Test {
   // Runs tidepop headless with its own home; returns the exit code.
   int Run(const std::string& name, const std::string& options) const {
     const std::string command = std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " +
-                                (dir_ / ("home-" + name)).string() + " --data " + (dir_ / "pack").string() +
-                                " " + options + " >" +
-                                (dir_ / (name + ".out")).string() + " 2>" + (dir_ / (name + ".err")).string();
+                                (dir_ / ("home-" + name)).string() + " --data " + (dir_ / "pack").string() + " " +
+                                options + " >" + (dir_ / (name + ".out")).string() + " 2>" +
+                                (dir_ / (name + ".err")).string();
     const int status = std::system(command.c_str());
     return status == 0 ? 0 : (status == -1 ? -1 : (status >> 8) & 0xFF);
   }
@@ -70,7 +70,8 @@ uint32_t NextSamePicture(const std::vector<TraceLine>& trace, size_t of, size_t 
 // within one title frame starts a game (the selection screen follows).
 TEST_F(HeadlessRun, AKeyDownAndUpWithinOneFrameIsAPress) {
   WriteScript("tap.txt", "10 down space\n10 up space\n");
-  ASSERT_EQ(Run("tap", "--frames 60 --script " + Path("tap.txt").string() + " --trace " + Path("tap.trace").string()), 0);
+  ASSERT_EQ(Run("tap", "--frames 60 --script " + Path("tap.txt").string() + " --trace " + Path("tap.trace").string()),
+            0);
   ASSERT_EQ(Run("none", "--frames 60 --trace " + Path("none.trace").string()), 0);
   const auto hasSelect = [](const std::vector<TraceLine>& trace) {
     return std::any_of(trace.begin(), trace.end(), [](const TraceLine& l) { return l.screen == "select"; });
@@ -116,9 +117,9 @@ TEST_F(HeadlessRun, SameArgumentsSameRecordsAndTheScriptShows) {
 
 TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
   WriteScript("close.txt", "40 close\n");
-  ASSERT_EQ(Run("close", "--frames 400 --trace " + Path("close.trace").string() + " --script " +
-                              Path("close.txt").string()),
-            0);
+  ASSERT_EQ(
+      Run("close", "--frames 400 --trace " + Path("close.trace").string() + " --script " + Path("close.txt").string()),
+      0);
   // Every frame up to the close is in the trace, and not one more pass.
   const size_t frames = ReadTrace(Path("close.trace")).size();
   EXPECT_GE(frames, 40u);
@@ -129,9 +130,9 @@ TEST_F(HeadlessRun, ClosingTheWindowSavesTheOptions) {
 
 TEST_F(HeadlessRun, TickLimitEndsTheRunWhileNothingIsPresented) {
   // The logo's wait presents nothing for 100 ticks.
-  ASSERT_EQ(Run("ticks", "--ticks 60 --trace " + Path("ticks.trace").string() + " --shot @50:" +
-                              Path("tick50.png").string()),
-            0);
+  ASSERT_EQ(
+      Run("ticks", "--ticks 60 --trace " + Path("ticks.trace").string() + " --shot @50:" + Path("tick50.png").string()),
+      0);
   const std::vector<TraceLine> trace = ReadTrace(Path("ticks.trace"));
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.back().screen, "logo");
@@ -211,9 +212,9 @@ TEST_F(HeadlessRun, RecordsThatCannotBeWrittenFailTheRun) {
   EXPECT_TRUE(fs::is_directory(Path("a-folder")));
   // The orderly exit says so too.
   WriteScript("close.txt", "4 close\n");
-  EXPECT_EQ(Run("closed", "--frames 50 --shot 3:" + Path("a-folder").string() + " --script " +
-                              Path("close.txt").string()),
-            1);
+  EXPECT_EQ(
+      Run("closed", "--frames 50 --shot 3:" + Path("a-folder").string() + " --script " + Path("close.txt").string()),
+      1);
 }
 
 TEST_F(HeadlessRun, AShotGoesThroughALink) {
@@ -237,8 +238,8 @@ TEST_F(HeadlessRun, AScriptMustBeAFileOfAFewMegabytesAtMost) {
   for (const auto& [script, reason] : cases) {
     const std::string name = "script" + std::to_string(run++);
     EXPECT_EQ(Run(name, "--frames 5 --script " + script), 1) << script;
-    EXPECT_NE(ReadText(Path(name + ".err")).find(reason), std::string::npos) << script << ": "
-                                                                               << ReadText(Path(name + ".err"));
+    EXPECT_NE(ReadText(Path(name + ".err")).find(reason), std::string::npos)
+        << script << ": " << ReadText(Path(name + ".err"));
   }
 }
 

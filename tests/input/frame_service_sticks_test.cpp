@@ -74,8 +74,7 @@ TEST_P(FrameServiceSticks, GivesCommands) {
   EXPECT_EQ(Pauses, c.pauses);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FrameServiceSticks, ::testing::ValuesIn(ServiceCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, FrameServiceSticks, ::testing::ValuesIn(ServiceCases), CaseName());
 
 // The pause loop as the shell runs it, on a stick whose button 9 is let go
 // and pressed again inside the pause.

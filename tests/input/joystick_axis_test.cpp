@@ -18,10 +18,9 @@ TEST_P(AxisScale, MatchesTheGameRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AxisScale,
-                         ::testing::Values(AxisCase{0, 0}, AxisCase{16383, 0}, AxisCase{16384, 1},
-                                           AxisCase{-16384, 0}, AxisCase{-16385, -1}, AxisCase{32767, 1000},
-                                           AxisCase{-32768, -1000}, AxisCase{40000, 1000},
-                                           AxisCase{-40000, -1000}));
+                         ::testing::Values(AxisCase{0, 0}, AxisCase{16383, 0}, AxisCase{16384, 1}, AxisCase{-16384, 0},
+                                           AxisCase{-16385, -1}, AxisCase{32767, 1000}, AxisCase{-32768, -1000},
+                                           AxisCase{40000, 1000}, AxisCase{-40000, -1000}));
 
 TEST(AxisScale, OffCentreExactlyPastHalfTheTravelAndInOrder) {
   int32_t previous = plat::ScaleJoystickAxis(-32768);

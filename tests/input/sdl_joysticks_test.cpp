@@ -70,8 +70,8 @@ class SdlSticks : public ::testing::Test {
 };
 
 TEST_F(SdlSticks, AGameControllerReadsItsLeftStickFaceButtonsAndStart) {
-  const plat::JoystickId id = Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                   SDL_CONTROLLER_BUTTON_MAX, 0);
+  const plat::JoystickId id =
+      Plug(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
   OpenAndAcquire(id);
   SDL_JoystickSetVirtualAxis(handle, SDL_CONTROLLER_AXIS_LEFTX, -32768);
   SDL_JoystickSetVirtualAxis(handle, SDL_CONTROLLER_AXIS_LEFTY, 12000);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "modes/encounter_script.h"
 #include "modes/modes.h"
@@ -19,7 +20,6 @@
 #include "picture_names.h"
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "frame/frame_service_hooks.h"
 #include "rules/game_state.h"
 #include "shell/config_store.h"
 #include "state/game_config.h"
@@ -171,32 +171,70 @@ TEST_F(Encounter, StepsDrawWhatTheSceneTablesSay) {
       {6, 120, {{1950, 160, 144}, {1836, 96, 160}}},
       {6, 145, {{1960, 160, 144}, {1840, 96, 160}}},
       {7, 30, {{2036, 160, 212}, {2033, 144, 0}, {2037, 128, 32}, {1867, 96, 160}}},
-      {7, 60,
-       {{2036, 176, 212}, {2034, 160, 64}, {2037, 144, 96}, {2038, 248, 130}, {2044, 256, 130}, {2048, 232, 130},
-        {2046, 224, 130}, {1913, 72, 184}}},
+      {7,
+       60,
+       {{2036, 176, 212},
+        {2034, 160, 64},
+        {2037, 144, 96},
+        {2038, 248, 130},
+        {2044, 256, 130},
+        {2048, 232, 130},
+        {2046, 224, 130},
+        {1913, 72, 184}}},
       {8, 5, {{1741, -4, 160}}},
       {8, 80, {{1773, 80, 160}, {2065, 128, 160}, {1900, 136, 168}, {2060, 176, 160}}},
       {8, 100, {{1800, 72, 160}, {2065, 120, 160}, {2062, 168, 160}}},
-      {9, 20,
-       {{1741, 96, 160}, {1321, 176, -44, false, j}, {1319, 160, -28, false, j}, {1320, 192, -28, false, j},
-        {1321, 176, -12, false, j}, {1319, 176, 4, false, j}}},
+      {9,
+       20,
+       {{1741, 96, 160},
+        {1321, 176, -44, false, j},
+        {1319, 160, -28, false, j},
+        {1320, 192, -28, false, j},
+        {1321, 176, -12, false, j},
+        {1319, 176, 4, false, j}}},
       // g = 2: the third kind of pieces, then the player looking up
-      {9, 50,
-       {{1327, 176, 76, false, j}, {1325, 160, 92, false, j}, {1326, 192, 92, false, j},
-        {1327, 176, 108, false, j}, {1325, 176, 124, false, j}, {1744, 96, 160}}},
+      {9,
+       50,
+       {{1327, 176, 76, false, j},
+        {1325, 160, 92, false, j},
+        {1326, 192, 92, false, j},
+        {1327, 176, 108, false, j},
+        {1325, 176, 124, false, j},
+        {1744, 96, 160}}},
       {9, 70, {{1983, 160, 136}, {1774, 96, 160}}},
       {10, 40, {{1935, 128, static_cast<int16_t>(224 - H(1935))}, {1748, 96, 160}}},
       {10, 54, {{1942, 128, static_cast<int16_t>(224 - H(1942))}, {1751, 80, 112}}},
       {10, 55, {{1943, 128, static_cast<int16_t>(224 - H(1943))}, {1750, 80, 96}}},
-      {11, 37,
-       {{1745, 96, 160}, {2084, 160, 230}, {2093, 224, 254}, {2085, 176, 270}, {2115, 288, 270},
-        {2111, 192, 224}, {2109, 224, 224}, {2112, 256, 224}, {2113, 288, 224}, {2114, 160, 48, true}},
+      {11,
+       37,
+       {{1745, 96, 160},
+        {2084, 160, 230},
+        {2093, 224, 254},
+        {2085, 176, 270},
+        {2115, 288, 270},
+        {2111, 192, 224},
+        {2109, 224, 224},
+        {2112, 256, 224},
+        {2113, 288, 224},
+        {2114, 160, 48, true}},
        {25}},
-      {11, 180,
-       {{1854, 96, 160}, {2084, 160, 39}, {2115, 288, 79}, {2098, 186, 175}, {2101, 264, 175}, {2093, 224, 63},
+      {11,
+       180,
+       {{1854, 96, 160},
+        {2084, 160, 39},
+        {2115, 288, 79},
+        {2098, 186, 175},
+        {2101, 264, 175},
+        {2093, 224, 63},
         {2088, static_cast<int16_t>(224 - W(2088)), 79}}},
-      {11, 200,
-       {{1858, 96, 160}, {2084, 160, 41}, {2115, 288, 81}, {2100, 186, 177}, {2103, 264, 177}, {2093, 224, 65},
+      {11,
+       200,
+       {{1858, 96, 160},
+        {2084, 160, 41},
+        {2115, 288, 81},
+        {2100, 186, 177},
+        {2103, 264, 177},
+        {2093, 224, 65},
         {2107, static_cast<int16_t>(224 - W(2107)), 25}}},
       {13, 50, {{2029, 144, 96}, {1875, 96, 160}}},
       {13, 70, {{2025, 160, 112}, {1762, 80, 160}}},
@@ -217,8 +255,8 @@ TEST_F(Encounter, StepsDrawWhatTheSceneTablesSay) {
     for (size_t i = 0; i < c.draws.size(); ++i) {
       const Expected& e = c.draws[i];
       const DrawnItem& d = pictures[i];
-      const std::string where = "stage " + std::to_string(c.stage) + " step " + std::to_string(c.step) + " item " +
-                                std::to_string(i);
+      const std::string where =
+          "stage " + std::to_string(c.stage) + " step " + std::to_string(c.step) + " item " + std::to_string(i);
       EXPECT_EQ(d.picture, e.picture) << where;
       EXPECT_EQ(d.x, e.x) << where;
       EXPECT_TRUE(d.y == e.y || (e.jitter && d.y == e.y + 1)) << where << ": y " << d.y << ", table " << e.y;
@@ -241,8 +279,9 @@ TEST_F(Encounter, TheBattleShipWarningIsTypedLineByLine) {
       {13, {""}},
       {20, {"    A H"}},
       {50, {"    A HUGE BATTLE SHIP", " CODE N"}},
-      {132, {"    A HUGE BATTLE SHIP", " CODE NO. -   CA20 - 100100", "MECHANICAL PROTOTYPE ORBLET",
-             "    IS APPROACHING FAST"}},
+      {132,
+       {"    A HUGE BATTLE SHIP", " CODE NO. -   CA20 - 100100", "MECHANICAL PROTOTYPE ORBLET",
+        "    IS APPROACHING FAST"}},
       {133, {}},
   };
   int16_t t = 0;
@@ -348,13 +387,22 @@ TEST_F(Encounter, WalkFiguresAndPlaces) {
     int16_t r, k, picture, x, y;
   } cases[] = {
       // first, middle and last step of the first walk (the camera at (376, 400))
-      {0, 0, 864, 88, 120},  {0, 16, 864, 112, 120}, {0, 32, 864, 136, 120},
+      {0, 0, 864, 88, 120},
+      {0, 16, 864, 112, 120},
+      {0, 32, 864, 136, 120},
       // climbing right, up and to the right; k/2 = 3 shows the fourth step
-      {3, 0, 857, 112, 144}, {3, 6, 860, 115, 141}, {3, 32, 859, 128, 128},
+      {3, 0, 857, 112, 144},
+      {3, 6, 860, 115, 141},
+      {3, 32, 859, 128, 128},
       // climbing left
-      {4, 0, 849, 144, 176}, {4, 16, 851, 136, 152}, {4, 10, 850, 139, 161},
+      {4, 0, 849, 144, 176},
+      {4, 16, 851, 136, 152},
+      {4, 10, 850, 139, 161},
       // moving left
-      {7, 0, 867, 264, 64},  {7, 16, 867, 228, 88}, {7, 2, 868, 260, 67}, {7, 32, 867, 192, 112},
+      {7, 0, 867, 264, 64},
+      {7, 16, 867, 228, 88},
+      {7, 2, 868, 260, 67},
+      {7, 32, 867, 192, 112},
       // the last walk ends at the battle ship's place
       {10, 32, 864, 144, 120},
   };
@@ -429,8 +477,8 @@ const fs::path GoldenFile = fs::path(TIDEPOP_TEST_DATA_DIR) / "scenes" / "encoun
 TEST_F(Encounter, GoldenFrameOfEachScene) {
   struct Case {
     int16_t stage, step;
-  } cases[] = {{1, 80}, {2, 70},  {3, 55},  {4, 110}, {5, 90},  {6, 100}, {7, 35},
-               {8, 120}, {9, 40}, {10, 56}, {11, 60}, {11, 200}, {13, 50}, {14, 60}, {15, 100}};
+  } cases[] = {{1, 80}, {2, 70},  {3, 55},  {4, 110},  {5, 90},  {6, 100}, {7, 35},  {8, 120},
+               {9, 40}, {10, 56}, {11, 60}, {11, 200}, {13, 50}, {14, 60}, {15, 100}};
   for (const Case& c : cases) {
     std::srand(1);  // stage 9's pieces jitter
     FireFromStep = c.step;

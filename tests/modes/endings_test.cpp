@@ -33,10 +33,10 @@ TEST(EndingTable, EachFinalNodeHasItsPictureAndCaption) {
     int16_t node, picture, pictureY;
     const char* caption;
   } cases[] = {
-      {21, 448, 100, "YOU FOUND THE TREASURE BOX."},       {22, 454, 100, "YOU CAN RELAX AND BE FREE."},
-      {23, 449, 124, "YOU ARE GETTING MARRIED."},          {24, 453, 100, "NOW, YOU HAVE MANY FRIENDS."},
-      {25, 454, 100, "YOU CAN RELAX AND BE FREE."},        {26, 450, 100, "YOU HAVE EARNED A MEDAL OF HONOR."},
-      {27, 452, 100, "YOU ARE NOW KING."},                 {0, 454, 100, "YOU CAN RELAX AND BE FREE."},
+      {21, 448, 100, "YOU FOUND THE TREASURE BOX."}, {22, 454, 100, "YOU CAN RELAX AND BE FREE."},
+      {23, 449, 124, "YOU ARE GETTING MARRIED."},    {24, 453, 100, "NOW, YOU HAVE MANY FRIENDS."},
+      {25, 454, 100, "YOU CAN RELAX AND BE FREE."},  {26, 450, 100, "YOU HAVE EARNED A MEDAL OF HONOR."},
+      {27, 452, 100, "YOU ARE NOW KING."},           {0, 454, 100, "YOU CAN RELAX AND BE FREE."},
       {-3, 454, 100, "YOU CAN RELAX AND BE FREE."},
   };
   for (const auto& c : cases) {
@@ -183,7 +183,6 @@ TEST_F(EndingRun, PuzzleEndingShowsItsPictureThenRollsOverEveryGroupsBackground)
   }
 }
 
-
 // Every key held from the first frame on: fire, start, the arrows.
 void HoldEverything(uint8_t state[256]) {
   for (int i = 0; i < 256; ++i) state[i] = 0;
@@ -213,7 +212,9 @@ TEST_F(EndingRun, NoKeySkipsAnEnding) {
   for (int ending = 0; ending < 2; ++ending) {
     EXPECT_GE(elapsed[0][ending], 7900u + 550u) << ending;
     EXPECT_LE(elapsed[1][ending] > elapsed[0][ending] ? elapsed[1][ending] - elapsed[0][ending]
-                                                      : elapsed[0][ending] - elapsed[1][ending], 2u) << ending;
+                                                      : elapsed[0][ending] - elapsed[1][ending],
+              2u)
+        << ending;
   }
 }
 

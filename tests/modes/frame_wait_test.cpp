@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int Space = 32, Left = 37, Enter = 13;
-const char* Pattern = "";   // per frame: f fire held, l left held, e Enter held, b fire and Enter, . nothing
+const char* Pattern = "";  // per frame: f fire held, l left held, e Enter held, b fire and Enter, . nothing
 int Frame = 0;
 
 void PatternKeyboard(uint8_t state[256]) {
@@ -62,27 +62,27 @@ class FrameWait : public ::testing::Test {
 TEST_F(FrameWait, FireOncePerCooldown) {
   struct Case {
     const char* pattern;
-    const char* commands;   // what each of 24 frames sees: 1 fire, 2 left, . none
+    const char* commands;  // what each of 24 frames sees: 1 fire, 2 left, . none
   };
   const Case cases[] = {
-      {"f", "1.........1.........1..."},                // held
-      {"f.", "1.........1.........1..."},               // hammered every frame
-      {"ll........ff", "22........1.22........1."},   // a direction does not start the cooldown
+      {"f", "1.........1.........1..."},             // held
+      {"f.", "1.........1.........1..."},            // hammered every frame
+      {"ll........ff", "22........1.22........1."},  // a direction does not start the cooldown
   };
   for (const Case& c : cases) EXPECT_EQ(CommandsSeen(c.pattern, 24), c.commands) << c.pattern;
 }
 
 TEST_F(FrameWait, AStartPressReachesTheNextFrameOnce) {
-  ShellState.StartKeyActive = 1;   // a CONTINUE countdown is on screen
+  ShellState.StartKeyActive = 1;  // a CONTINUE countdown is on screen
   struct Case {
     const char* pattern;
-    const char* commands;   // what each of 12 frames sees
+    const char* commands;  // what each of 12 frames sees
   };
   const Case cases[] = {
-      {"e...........", "S..........."},   // one press: one start
-      {"eeee........", "S..........."},   // held: still one
-      {"e.e.e.......", "S.S.S......."},   // pressed again after each release
-      {"b...........", "1..........."},   // fire with it: the continue wins
+      {"e...........", "S..........."},  // one press: one start
+      {"eeee........", "S..........."},  // held: still one
+      {"e.e.e.......", "S.S.S......."},  // pressed again after each release
+      {"b...........", "1..........."},  // fire with it: the continue wins
   };
   for (const Case& c : cases) EXPECT_EQ(CommandsSeen(c.pattern, 12), c.commands) << c.pattern;
 }

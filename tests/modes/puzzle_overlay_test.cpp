@@ -48,16 +48,16 @@ TEST_F(Overlay, NoCreditsEndsTenFramesAfterTheLoss) {
 
 TEST_F(Overlay, ContinueCountdown) {
   struct Case {
-    int32_t fireAt;                  // 0: never
-    std::vector<int32_t> startAt;    // frames after which start is pressed
+    int32_t fireAt;                // 0: never
+    std::vector<int32_t> startAt;  // frames after which start is pressed
     int32_t endFrame;
     int16_t result;
     int16_t creditsLeft;
   };
   const Case cases[] = {
-      {0, {}, Loss + 149 + 10, 3, 2},                       // runs out: game over
-      {Loss + 20, {}, Loss + 21, 0, 1},                     // fire takes a credit and replays
-      {0, {Loss, Loss + 1}, Loss + 149 - 30 + 10, 3, 2},    // each start skips a digit
+      {0, {}, Loss + 149 + 10, 3, 2},                     // runs out: game over
+      {Loss + 20, {}, Loss + 21, 0, 1},                   // fire takes a credit and replays
+      {0, {Loss, Loss + 1}, Loss + 149 - 30 + 10, 3, 2},  // each start skips a digit
       // Start has no effect once fewer than 16 frames are left.
       {0, {Loss + 140}, Loss + 149 + 10, 3, 2},
   };
@@ -87,9 +87,9 @@ TEST_F(Overlay, ClearAddsTheBonusAndEndsTheRound) {
     int32_t end;
   };
   const Case cases[] = {
-      {3, 700, 1700, 80},         // an ordinary clear
-      {3, -40, 1000, 80},         // no points taken for a slow clear
-      {30, 700, 1700, 80 + 50},   // the last round's clear runs longer
+      {3, 700, 1700, 80},        // an ordinary clear
+      {3, -40, 1000, 80},        // no points taken for a slow clear
+      {30, 700, 1700, 80 + 50},  // the last round's clear runs longer
   };
   for (const Case& c : cases) {
     SetUp();

@@ -11,12 +11,10 @@ TEST(PuzzleMaps, MapOfNodeAndStage) {
     int32_t map;
   };
   const Case cases[] = {
-      {1, 0, 1, 2, 0},      // the first round of the Tidemere rules: 000.map
-      {20, 4, 1, 3, 99},    // the course is not read under rule set 1
-      {27, 4, 1, 1, 134},
-      {1, 0, 2, 1, 150}, {1, 4, 2, 1, 154},   // the short course
-      {1, 0, 2, 2, 200}, {27, 4, 2, 2, 334},
-      {21, 2, 2, 3, 502}, {27, 0, 2, 3, 530}, // the two slow-ceiling maps
+      {1, 0, 1, 2, 0},                                            // the first round of the Tidemere rules: 000.map
+      {20, 4, 1, 3, 99},                                          // the course is not read under rule set 1
+      {27, 4, 1, 1, 134}, {1, 0, 2, 1, 150},  {1, 4, 2, 1, 154},  // the short course
+      {1, 0, 2, 2, 200},  {27, 4, 2, 2, 334}, {21, 2, 2, 3, 502}, {27, 0, 2, 3, 530},  // the two slow-ceiling maps
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PuzzleMapNumber(c.node, c.stage, c.ruleSet, c.course), c.map) << c.node << "/" << c.stage;
@@ -47,8 +45,8 @@ TEST(PuzzleClear, TimeBonus) {
     int64_t elapsed;
     int32_t bonus;
   };
-  const Case cases[] = {{0, 50000}, {300, 50000}, {301, 49980}, {2799, 20}, {2800, 0}, {2801, -20},
-                        {int64_t{1} << 40, INT32_MIN}};
+  const Case cases[] = {
+      {0, 50000}, {300, 50000}, {301, 49980}, {2799, 20}, {2800, 0}, {2801, -20}, {int64_t{1} << 40, INT32_MIN}};
   for (const Case& c : cases) EXPECT_EQ(TimeBonusFor(c.elapsed), c.bonus) << c.elapsed;
 }
 

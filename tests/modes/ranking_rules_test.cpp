@@ -10,7 +10,8 @@
 namespace {
 
 RankingTable Defaults() {
-  return RankingTable{{{1000, "ABC", 5, 0}, {500, "DEF", 4, 0}, {100, "GHI", 3, 0}, {50, "JKL", 2, 0}, {10, "MNO", 1, 0}}};
+  return RankingTable{
+      {{1000, "ABC", 5, 0}, {500, "DEF", 4, 0}, {100, "GHI", 3, 0}, {50, "JKL", 2, 0}, {10, "MNO", 1, 0}}};
 }
 
 std::string Names(const RankingTable& table) {
@@ -26,10 +27,9 @@ TEST(RankingInsert, WhereAScoreGoes) {
     const char* names;
   };
   const Case cases[] = {
-      {9, -1, "ABC|DEF|GHI|JKL|MNO|"},     // below the fifth: no entry
-      {10, 4, "ABC|DEF|GHI|JKL|   |"},     // equal to the fifth takes its place
-      {51, 3, "ABC|DEF|GHI|   |JKL|"},
-      {1000, 0, "   |ABC|DEF|GHI|JKL|"},   // a tie goes above
+      {9, -1, "ABC|DEF|GHI|JKL|MNO|"},                                         // below the fifth: no entry
+      {10, 4, "ABC|DEF|GHI|JKL|   |"},                                         // equal to the fifth takes its place
+      {51, 3, "ABC|DEF|GHI|   |JKL|"},     {1000, 0, "   |ABC|DEF|GHI|JKL|"},  // a tie goes above
       {999999, 0, "   |ABC|DEF|GHI|JKL|"},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,7 @@ TEST(RankingInsert, WhereAScoreGoes) {
 }
 
 struct NameCase {
-  const char* keys;   // f fire, < one step down, > one step up
+  const char* keys;  // f fire, < one step down, > one step up
   const char* name;
   int position;
 };
@@ -54,11 +54,11 @@ TEST(NameEntry, PicksStepsBackAndEnds) {
   const NameCase cases[] = {
       {"fff", "AAA", 3},
       {">f>>f>f", "BCB", 3},
-      {"<<<<<<<<<<f", "0  ", 1},          // ten down from 'A' is '0'
-      {"<<<<<<<<<<<f", "   ", 5},         // one more wraps to '>': ends the entry
-      {"<<<<<<<<<<<<f", "   ", 0},        // '<' at the first place blanks it and stays
-      {"ff<<<<<<<<<<<<f", "A  ", 1},      // '<' steps back and blanks the second A
-      {"ffffff", "AAA", 3},               // fire after the third place changes nothing
+      {"<<<<<<<<<<f", "0  ", 1},      // ten down from 'A' is '0'
+      {"<<<<<<<<<<<f", "   ", 5},     // one more wraps to '>': ends the entry
+      {"<<<<<<<<<<<<f", "   ", 0},    // '<' at the first place blanks it and stays
+      {"ff<<<<<<<<<<<<f", "A  ", 1},  // '<' steps back and blanks the second A
+      {"ffffff", "AAA", 3},           // fire after the third place changes nothing
   };
   for (const NameCase& c : cases) {
     NameEntryState entry;
@@ -80,13 +80,12 @@ TEST(NameEntry, TypedLettersAndDigitsEnterAtOnce) {
     int position;
   };
   const TypedCase cases[] = {
-      {"abc", "ABC", 3},      // lower case is entered as capitals
-      {"Z9", "Z9 ", 2},
-      {"ab\bc", "AC ", 2},   // Backspace steps back and blanks
-      {"\bq", "Q  ", 1},     // Backspace at the first place stays there
-      {"x\r", "X  ", 5},     // Enter ends with the rest blank
-      {"a-!b", "AB ", 2},     // other characters are not part of a name
-      {"abcd", "ABC", 3},     // nothing after the third place
+      {"abc", "ABC", 3},                        // lower case is entered as capitals
+      {"Z9", "Z9 ", 2},   {"ab\bc", "AC ", 2},  // Backspace steps back and blanks
+      {"\bq", "Q  ", 1},                        // Backspace at the first place stays there
+      {"x\r", "X  ", 5},                        // Enter ends with the rest blank
+      {"a-!b", "AB ", 2},                       // other characters are not part of a name
+      {"abcd", "ABC", 3},                       // nothing after the third place
   };
   for (const TypedCase& c : cases) {
     NameEntryState entry;
@@ -118,7 +117,7 @@ TEST(RankingRoll, RowsAsRolled) {
   const Case cases[] = {
       {{1000, "ABC", 5, 0}, false, "   1      10000  ABC      5"},
       {{0, "A  ", 0, 0}, false, "   1         00  A      ALL"},
-      {{120, "XYZ", 14, 0}, true, "   1       1200  XYZ      2"},   // short course: 13..15 roll as 1..3
+      {{120, "XYZ", 14, 0}, true, "   1       1200  XYZ      2"},  // short course: 13..15 roll as 1..3
       {{120, "XYZ", 12, 0}, true, "   1       1200  XYZ     12"},
       {{120, {'Q', 'R', 'S', 'T'}, 3, 0}, false, "   1       1200  QRS      3"},  // no terminator in the file
   };

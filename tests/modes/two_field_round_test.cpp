@@ -5,12 +5,12 @@
 #include <string>
 
 #include "frame/frame_service.h"
+#include "frame/frame_service_hooks.h"
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
 #include "platform/backend.h"
 #include "platform/events.h"
 #include "rules/rules.h"
-#include "frame/frame_service_hooks.h"
 #include "shell/config_store.h"
 #include "state/game_config.h"
 #include "state/round_words.h"

@@ -106,8 +106,7 @@ TEST_F(TwoPlayerOverlayRun, SideZeroMarksGrowToTheLeftFrom136) {
     ResetRound();
     MatchPointTarget = 3;
     Win(0, before);
-    while (Step() < WinFrame + 20) {
-    }
+    while (Step() < WinFrame + 20) {}
     ASSERT_EQ(MarkXs().size(), 1u);
     EXPECT_EQ(MarkXs()[0], 136 - 16 * before + MarkHalfWidth()) << before;
   }
@@ -116,8 +115,7 @@ TEST_F(TwoPlayerOverlayRun, SideZeroMarksGrowToTheLeftFrom136) {
 TEST_F(TwoPlayerOverlayRun, MatchPointOneShowsTheBannerThenTheCountdownAndFireStartsANewMatch) {
   MatchPointTarget = 1;
   Win(0, 0);
-  while (Step() < WinFrame + 59) {
-  }
+  while (Step() < WinFrame + 59) {}
   EXPECT_EQ(CountPictures(724, 731), 8);
   EXPECT_EQ(Step(), WinFrame + 60);
   EXPECT_EQ(CountPictures(724, 731), 0);  // the letters make room for the banner
@@ -160,8 +158,7 @@ TEST_F(TwoPlayerOverlayRun, StartShortensTheCountdownExceptInANetworkGame) {
     ShellState.NetworkGameActive = network;
     MatchPointTarget = 1;
     Win(0, 0);
-    while (Step() < WinFrame + 100) {
-    }
+    while (Step() < WinFrame + 100) {}
     for (PlayerStateRecord& side : PlayerState) side.FrameCount += 1;
     PlayerState[1].Command = Command::Start;
     TwoPlayerOverlay();

@@ -65,7 +65,7 @@ TEST_F(VsCpuRules, StagesOpponentsAndLevelsPerCourse) {
     int16_t course, round, index, opponent, level;
   };
   const Case cases[] = {
-      {1, 1, 13, 10, 1}, {1, 2, 14, 13, 2}, {1, 3, 15, 2, 3},     // the short course
+      {1, 1, 13, 10, 1}, {1, 2, 14, 13, 2},   {1, 3, 15, 2, 3},     // the short course
       {2, 1, 1, 2, 3},   {2, 11, 11, 14, 13}, {2, 12, 12, 15, 14},  // stage 12: the final opponent
       {3, 5, 5, 8, 9},   {3, 12, 12, 15, 16},
   };
@@ -83,7 +83,7 @@ TEST_F(VsCpuRules, FinalWinIsTheCoursesLastStageOutsideTheAttractCycle) {
     int16_t course, round, attract;
     bool final;
   };
-  const Case cases[] = {{1, 2, 0, false}, {1, 3, 0, true}, {2, 11, 0, false},
+  const Case cases[] = {{1, 2, 0, false}, {1, 3, 0, true},  {2, 11, 0, false},
                         {2, 12, 0, true}, {3, 12, 0, true}, {1, 3, 1, false}};
   for (const Case& c : cases) {
     ShellState.CourseChoice = c.course;

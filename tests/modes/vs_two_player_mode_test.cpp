@@ -30,10 +30,10 @@ constexpr int KeySpace = 32;
 // What the keyboard hook saw, and what it is asked to do at the countdowns.
 struct Watch {
   int countdowns = 0;
-  int firesAtCountdown = 0;   // countdowns that a fire answers (the first ones)
-  int32_t fireFrom = -1;      // side 0's frame the held fire starts in
+  int firesAtCountdown = 0;  // countdowns that a fire answers (the first ones)
+  int32_t fireFrom = -1;     // side 0's frame the held fire starts in
   int16_t lastRound = 0;
-  std::vector<int16_t> rounds;           // RoundNumber of each round seen
+  std::vector<int16_t> rounds;  // RoundNumber of each round seen
   std::vector<int16_t> roundsWonAtStart[2];
   std::vector<int32_t> scoresAtStart[2];
   std::vector<int32_t> scoresAtCountdown[2];

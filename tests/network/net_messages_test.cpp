@@ -28,7 +28,7 @@ struct Case {
 };
 
 TEST(NetMessageCheck, KindsLengthsFramesAndCommands) {
-  const int32_t next = 100;   // the frame whose keys are taken next
+  const int32_t next = 100;  // the frame whose keys are taken next
   std::vector<uint8_t> unterminated = Kind("end", 3);
   unterminated[3] = 'x';
   const Case cases[] = {

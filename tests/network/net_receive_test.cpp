@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "state/round_words.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "state/player_state.h"
+#include "state/round_words.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -33,7 +33,7 @@ class NetReceive : public ::testing::Test {
     localId = NetworkSession.localPlayer = NetworkSession.directPlay->CreatePlayer();
     peerId = peer->CreatePlayer();
     plat::net::Received ours;
-    EXPECT_TRUE(peer->Receive(ours, 1000));   // our player, as the peer sees it appear
+    EXPECT_TRUE(peer->Receive(ours, 1000));  // our player, as the peer sees it appear
     StartReceiveThread();
     // The peer's player appears.
     ServeUntil([] { return ShellState.NetworkGameActive != 0; });
@@ -131,8 +131,8 @@ TEST_F(NetReceive, HandshakesWaitOneAtATimeInTheBuffer) {
 TEST_F(NetReceive, MalformedMessagesAreDroppedAndCounted) {
   std::vector<uint8_t> shortTable = Text("rnd");
   shortTable.resize(8 + 100, 0);
-  for (const auto& image : {Data(-5 * 256), Data(9000 * 256 + 1), Data(2 * 256 + 99), shortTable, Text("xyzzy"),
-                            Text("star")}) {
+  for (const auto& image :
+       {Data(-5 * 256), Data(9000 * 256 + 1), Data(2 * 256 + 99), shortTable, Text("xyzzy"), Text("star")}) {
     PeerSends(image);
   }
   PeerSends(Text("start"));
@@ -155,7 +155,7 @@ TEST_F(NetReceive, SendingWithoutASessionDoesNothing) {
   SendNetMessage("start", 0);
   plat::net::Received r;
   ASSERT_TRUE(peer->Receive(r, 1000));
-  EXPECT_EQ(r.from, 0u);   // our player leaving, and nothing after it
+  EXPECT_EQ(r.from, 0u);  // our player leaving, and nothing after it
   EXPECT_FALSE(peer->Receive(r, 50));
 }
 

@@ -45,7 +45,7 @@ TEST(SessionListDialog, FirstSearchAfterThreeSecondsAndNoneOnceTheUserActs) {
   EXPECT_FALSE(d.TimerArmed());
   d.TimerTick(due + 100000);
   EXPECT_EQ(searches, 2);
-  d.Key(Enter, false);   // Join, the default button
+  d.Key(Enter, false);  // Join, the default button
   EXPECT_TRUE(d.Ended());
   EXPECT_EQ(d.Result(), 1);
   EXPECT_EQ(chosen.name, "reef");

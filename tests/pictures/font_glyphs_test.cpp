@@ -80,15 +80,18 @@ TEST(FontGlyphs, EveryFontDrawsEachCharacterAsTheSystemSheetDoes) {
     const Form system = SystemForm(code);
     EXPECT_NE(system, Form{}) << "system sheet: no ink for '" << static_cast<char>(code) << "'";
     EXPECT_EQ(AltFont8Form(code), system) << "second 8-pixel font, '" << static_cast<char>(code) << "':\n"
-                                          << Show(AltFont8Form(code)) << "system sheet:\n" << Show(system);
+                                          << Show(AltFont8Form(code)) << "system sheet:\n"
+                                          << Show(system);
     if (code < 48) continue;
     if (ShownAsItself(code, true, false)) {
       EXPECT_EQ(Font8Form(code), system) << "8-pixel font, '" << static_cast<char>(code) << "':\n"
-                                         << Show(Font8Form(code)) << "system sheet:\n" << Show(system);
+                                         << Show(Font8Form(code)) << "system sheet:\n"
+                                         << Show(system);
     }
     if (ShownAsItself(code, false, true)) {
       EXPECT_EQ(Font16Form(code), system) << "16-pixel font, '" << static_cast<char>(code) << "':\n"
-                                          << Show(Font16Form(code)) << "system sheet:\n" << Show(system);
+                                          << Show(Font16Form(code)) << "system sheet:\n"
+                                          << Show(system);
     }
   }
 }

@@ -35,14 +35,14 @@ TEST(FileIo, ReadsAreBoundedAndRefuseWhatIsNotARegularFile) {
     fs::path path;
     size_t max;
     plat::ReadStatus whole, start;
-    std::string bytes;   // what ReadFileStart gives
+    std::string bytes;  // what ReadFileStart gives
   };
   const Case cases[] = {
       {dir / "small", 5, plat::ReadStatus::Ok, plat::ReadStatus::Ok, "12345"},
       {dir / "small", 3, plat::ReadStatus::TooLarge, plat::ReadStatus::Ok, "123"},
       {dir / "none", 9, plat::ReadStatus::Missing, plat::ReadStatus::Missing, ""},
       {dir / "folder", 9, plat::ReadStatus::NotRegular, plat::ReadStatus::NotRegular, ""},
-      {dir / "pipe", 9, plat::ReadStatus::NotRegular, plat::ReadStatus::NotRegular, ""},   // no writer: would hang
+      {dir / "pipe", 9, plat::ReadStatus::NotRegular, plat::ReadStatus::NotRegular, ""},  // no writer: would hang
       {"/dev/zero", 9, plat::ReadStatus::NotRegular, plat::ReadStatus::NotRegular, ""},
   };
   for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(FileIo, AWriteGoesThroughSymbolicLinksToTheirTarget) {
   fs::create_directory(dir / "real");
   std::ofstream(dir / "real" / "file") << "old";
   fs::create_symlink("real/file", dir / "hop");
-  fs::create_symlink(dir / "hop", dir / "link");   // two hops, one relative
+  fs::create_symlink(dir / "hop", dir / "link");  // two hops, one relative
   fs::create_symlink("real/new", dir / "dangling");
   std::string why;
   ASSERT_TRUE(plat::WriteWholeFile((dir / "link").string(), "new", why)) << why;

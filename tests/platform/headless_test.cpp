@@ -66,16 +66,15 @@ constexpr int kClick = static_cast<int>(plat::MessageType::LeftClick);
 constexpr int kMenu = static_cast<int>(plat::MessageType::MenuCommand);
 constexpr int kClose = static_cast<int>(plat::MessageType::Close);
 
-
 TEST_F(PlatHeadless, ScriptedEventsArriveAtTheirFrame) {
-  ASSERT_TRUE(StartWith(
-      "# attract skip\n"
-      "0 down space\n"
-      "2 up space\n"
-      "3 click 100 50\n"
-      "3 type hi\n"
-      "5 menu 40001\n"
-      "5 close\n"));
+  ASSERT_TRUE(
+      StartWith("# attract skip\n"
+                "0 down space\n"
+                "2 up space\n"
+                "3 click 100 50\n"
+                "3 type hi\n"
+                "5 menu 40001\n"
+                "5 close\n"));
   ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
   EXPECT_TRUE(Held(32));
   EXPECT_EQ(Drain(), "");
@@ -122,8 +121,7 @@ TEST_F(PlatHeadless, TickEventsFollowTheVirtualClockWithoutAnyFrame) {
   EXPECT_EQ(plat::ClockMs(), 160u);
 
   // A busy wait that reads only the clock still reaches the deadline.
-  while (plat::ClockMs() / 16 < 12) {
-  }
+  while (plat::ClockMs() / 16 < 12) {}
   EXPECT_FALSE(Held(37));
   EXPECT_EQ(Drain(), Msg(kKeyUp, 37));
 }

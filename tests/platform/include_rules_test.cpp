@@ -80,8 +80,8 @@ std::string Listed(const std::vector<std::string>& offences) {
 // one floor know nothing of each other.
 const std::map<std::string, int>& Floors() {
   static const std::map<std::string, int> floors{
-      {"state", 0},    {"platform", 0}, {"resources", 1}, {"graphics", 2}, {"audio", 2}, {"input", 2},
-      {"frame", 3},    {"rules", 4},    {"modes", 5},     {"network", 6},  {"shell", 7},
+      {"state", 0}, {"platform", 0}, {"resources", 1}, {"graphics", 2}, {"audio", 2}, {"input", 2},
+      {"frame", 3}, {"rules", 4},    {"modes", 5},     {"network", 6},  {"shell", 7},
   };
   return floors;
 }

@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const GameFolders[] = {"state",  "platform", "resources", "graphics", "audio", "input",
-                                   "frame",  "rules",    "modes",     "network",  "shell"};
+const char* const GameFolders[] = {"state", "platform", "resources", "graphics", "audio", "input",
+                                   "frame", "rules",    "modes",     "network",  "shell"};
 
 // Calls whose argument is an effect or a music number.
-const char* const NumberedCalls[] = {"PlaySoundEffect(", "PlaySoundEffectLooping(", "RulesPlayEffect(",
-                                     "RulesPlayEffectLooping(", "LoadSoundEffect(", "UnloadSoundEffect(",
-                                     "PlayMusic(", "StartMusic("};
+const char* const NumberedCalls[] = {
+    "PlaySoundEffect(", "PlaySoundEffectLooping(", "RulesPlayEffect(", "RulesPlayEffectLooping(",
+    "LoadSoundEffect(", "UnloadSoundEffect(",      "PlayMusic(",       "StartMusic("};
 // Words holding a named code, as a field or a program-wide word.
 const char* const CodeWords[] = {"MenuEvent", "Command", "FieldState", "Behaviour", "DelayedSound"};
 
@@ -65,8 +65,10 @@ bool BareCode(const std::string& code) {
       size_t i = end;
       while (i < code.size() && code[i] == ' ') ++i;
       size_t after = 0;
-      if (code.compare(i, 2, "==") == 0 || code.compare(i, 2, "!=") == 0) after = i + 2;
-      else if (i < code.size() && code[i] == '=' && code.compare(i, 2, "==") != 0) after = i + 1;
+      if (code.compare(i, 2, "==") == 0 || code.compare(i, 2, "!=") == 0)
+        after = i + 2;
+      else if (i < code.size() && code[i] == '=' && code.compare(i, 2, "==") != 0)
+        after = i + 1;
       if (after != 0 && NumberAt(code, after) && !IsDeclaration(code, at)) return true;
     }
   }
@@ -103,17 +105,16 @@ TEST(NamedCodes, TheScanFindsBareNumbersAndPassesNames) {
   const fs::path root = plat_test::FreshTestDir();
   fs::create_directories(root / "modes");
   fs::create_directories(root / "tests");
-  std::ofstream(root / "modes" / "screen.cpp")
-      << "PlaySoundEffect(11);\n"                        // 1: bare effect
-      << "PlaySoundEffect(Effect::Confirm);\n"           // named
-      << "if (ShellState.MenuEvent == 6) return;\n"      // 3: bare menu event
-      << "side.Command = -4;\n"                          // 4: bare command
-      << "int16_t FieldState = 0;\n"                     // a record's default
-      << "s.Behaviour = Behaviour::Falling;\n"           // named
-      << "// PlayMusic(4, 0) in a comment\n"             // comment
-      << "DrawText(\"Command = 1\");\n"                  // string
-      << "p.FieldStateTimer = 24;\n"                     // another word
-      << "PlayMusic(StageMusic, 1);\n";                  // a word, not a number
+  std::ofstream(root / "modes" / "screen.cpp") << "PlaySoundEffect(11);\n"                    // 1: bare effect
+                                               << "PlaySoundEffect(Effect::Confirm);\n"       // named
+                                               << "if (ShellState.MenuEvent == 6) return;\n"  // 3: bare menu event
+                                               << "side.Command = -4;\n"                      // 4: bare command
+                                               << "int16_t FieldState = 0;\n"                 // a record's default
+                                               << "s.Behaviour = Behaviour::Falling;\n"       // named
+                                               << "// PlayMusic(4, 0) in a comment\n"         // comment
+                                               << "DrawText(\"Command = 1\");\n"              // string
+                                               << "p.FieldStateTimer = 24;\n"                 // another word
+                                               << "PlayMusic(StageMusic, 1);\n";              // a word, not a number
   std::ofstream(root / "tests" / "any_test.cpp") << "PlaySoundEffect(3);\n";
   const std::vector<std::string> found = BareCodes(root);
   ASSERT_EQ(found.size(), 3u);

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net_session.h"
 #include "platform/net/net_wire.h"
+#include "platform/net_session.h"
 
 namespace {
 
@@ -32,7 +32,9 @@ Received Next(Session& session) {
   return r;
 }
 
-uint32_t NoticeType(const Received& r) { return r.from == 0 && r.bytes.size() == NoticeSize ? wire::GetWord(r.bytes.data()) : 0; }
+uint32_t NoticeType(const Received& r) {
+  return r.from == 0 && r.bytes.size() == NoticeSize ? wire::GetWord(r.bytes.data()) : 0;
+}
 
 struct Pair {
   std::unique_ptr<Session> host, joiner;
@@ -212,11 +214,16 @@ TEST(NetAddress, TextsParse) {
     uint16_t port;
   };
   const Case cases[] = {
-      {"127.0.0.1:4000", true, "127.0.0.1", 4000}, {"[::1]:4001", true, "::1", 4001},
-      {"::1", true, "::1", DefaultPort},            {"gamehost", true, "gamehost", DefaultPort},
-      {"host:0", false, "", 0},                     {"host:65536", false, "", 0},
-      {"host:12a", false, "", 0},                   {"[::1", false, "", 0},
-      {"[::1]x", false, "", 0},                     {":5000", true, "", 5000},
+      {"127.0.0.1:4000", true, "127.0.0.1", 4000},
+      {"[::1]:4001", true, "::1", 4001},
+      {"::1", true, "::1", DefaultPort},
+      {"gamehost", true, "gamehost", DefaultPort},
+      {"host:0", false, "", 0},
+      {"host:65536", false, "", 0},
+      {"host:12a", false, "", 0},
+      {"[::1", false, "", 0},
+      {"[::1]x", false, "", 0},
+      {":5000", true, "", 5000},
   };
   for (const Case& c : cases) {
     Address a;

@@ -55,27 +55,27 @@ TEST(PlatScript, ReadsEachKindOfLine) {
 
 TEST(PlatScript, RejectsMalformedLinesNamingTheLine) {
   const char* bad[] = {
-      "down space",          // no time
-      "@ down space",        // tick without a number
-      "-1 down space",       // negative time
-      "1x down space",       // trailing garbage in the time
-      "4294967296 close",    // frame count past 32 bits
-      "@268435456 close",    // tick whose milliseconds pass 32 bits
-      "5",                   // no action
-      "5 jump",              // unknown action
-      "5 down",              // no key
-      "5 down spacebar",     // unknown key
-      "5 down kp10",         // unknown key
-      "5 down a b",          // extra word
-      "5 click 10",          // missing y
-      "5 click 320 0",       // off the screen
-      "5 click 0 -1",        // off the screen
-      "5 move x y",          // not numbers
-      "5 menu",              // no id
-      "5 menu 70000",        // not a command identifier
-      "5 type",              // nothing to type
+      "down space",        // no time
+      "@ down space",      // tick without a number
+      "-1 down space",     // negative time
+      "1x down space",     // trailing garbage in the time
+      "4294967296 close",  // frame count past 32 bits
+      "@268435456 close",  // tick whose milliseconds pass 32 bits
+      "5",                 // no action
+      "5 jump",            // unknown action
+      "5 down",            // no key
+      "5 down spacebar",   // unknown key
+      "5 down kp10",       // unknown key
+      "5 down a b",        // extra word
+      "5 click 10",        // missing y
+      "5 click 320 0",     // off the screen
+      "5 click 0 -1",      // off the screen
+      "5 move x y",        // not numbers
+      "5 menu",            // no id
+      "5 menu 70000",      // not a command identifier
+      "5 type",            // nothing to type
       "5 type   # only a comment",
-      "5 close now",         // extra word
+      "5 close now",  // extra word
   };
   for (const char* line : bad) {
     std::vector<ScriptEvent> events;

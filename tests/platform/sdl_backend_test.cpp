@@ -20,8 +20,7 @@ class PlatSdl : public testing::Test {
     if (!plat::Start(options)) GTEST_SKIP() << "SDL's dummy video driver is not available";
     ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
     plat::Message m;
-    while (plat::PollMessage(m)) {
-    }
+    while (plat::PollMessage(m)) {}
   }
   void TearDown() override {
     plat::Stop();
@@ -50,7 +49,9 @@ class PlatSdl : public testing::Test {
   }
 };
 
-std::string Msg(plat::MessageType type, int a) { return std::to_string(static_cast<int>(type)) + ":" + std::to_string(a); }
+std::string Msg(plat::MessageType type, int a) {
+  return std::to_string(static_cast<int>(type)) + ":" + std::to_string(a);
+}
 
 TEST_F(PlatSdl, KeysTextAndQuitBecomeMessages) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_KP_4);

@@ -21,38 +21,52 @@ TEST(PlatIni, ValuesAreDecimalThirtyTwoBitNumbersOnly) {
     std::optional<uint32_t> value;
   };
   const Case cases[] = {
-      {"0", 0u},          {"1", 1u},         {"4294967295", 4294967295u},       {"-1", 0xFFFFFFFFu},
-      {"-2147483648", 0x80000000u},          {"007", 7u},                       {"4294967296", std::nullopt},
-      {"-2147483649", std::nullopt},         {"99999999999999999999", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"+5", std::nullopt}, {"12a", std::nullopt},          {"0x10", std::nullopt},
-      {"1 2", std::nullopt}, {"--1", std::nullopt}, {"- 1", std::nullopt},
+      {"0", 0u},
+      {"1", 1u},
+      {"4294967295", 4294967295u},
+      {"-1", 0xFFFFFFFFu},
+      {"-2147483648", 0x80000000u},
+      {"007", 7u},
+      {"4294967296", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+5", std::nullopt},
+      {"12a", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1 2", std::nullopt},
+      {"--1", std::nullopt},
+      {"- 1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::ini::ParseValue(c.text), c.value) << c.text;
 }
 
 TEST(PlatIni, DamagedLinesAreSkippedNeverMisread) {
   const std::string text = std::string(
-      "garbage without equals\r\n"
-      "ORPHAN=5\r\n"                                  // before any section
-      "[SOFTWARE\\Korvane\\Tidemere\\1.0]\r\n"
-      "  OPT_SOUND = 1  \r\n"
-      "OPT_MUSIC=two\r\n"
-      "=7\r\n"
-      "; OPT_CD=1\r\n"
-      "OPT_JOY1=3\r\n"
-      "OPT_JOY1=4\r\n"                                // the first one decides
-      "[broken section\r\n"
-      "OPT_JOY2=1\r\n"                                // belongs to no section
-      "[software\\korvane\\tidemere\\1.0]\n"          // same key path, other case
-      "opt_key=") + std::string("\0\xff", 2) + "\n"
-      "OPT_LATE=9";                                    // no final newline
+                               "garbage without equals\r\n"
+                               "ORPHAN=5\r\n"  // before any section
+                               "[SOFTWARE\\Korvane\\Tidemere\\1.0]\r\n"
+                               "  OPT_SOUND = 1  \r\n"
+                               "OPT_MUSIC=two\r\n"
+                               "=7\r\n"
+                               "; OPT_CD=1\r\n"
+                               "OPT_JOY1=3\r\n"
+                               "OPT_JOY1=4\r\n"  // the first one decides
+                               "[broken section\r\n"
+                               "OPT_JOY2=1\r\n"                        // belongs to no section
+                               "[software\\korvane\\tidemere\\1.0]\n"  // same key path, other case
+                               "opt_key=") +
+                           std::string("\0\xff", 2) +
+                           "\n"
+                           "OPT_LATE=9";  // no final newline
   struct Case {
     const char* name;
     std::optional<uint32_t> value;
   };
   const Case cases[] = {
-      {"OPT_SOUND", 1u}, {"opt_sound", 1u},       {"OPT_MUSIC", std::nullopt}, {"OPT_CD", std::nullopt},
-      {"OPT_JOY1", 3u},  {"OPT_JOY2", std::nullopt}, {"ORPHAN", std::nullopt}, {"OPT_KEY", std::nullopt},
+      {"OPT_SOUND", 1u}, {"opt_sound", 1u},          {"OPT_MUSIC", std::nullopt}, {"OPT_CD", std::nullopt},
+      {"OPT_JOY1", 3u},  {"OPT_JOY2", std::nullopt}, {"ORPHAN", std::nullopt},    {"OPT_KEY", std::nullopt},
       {"OPT_LATE", 9u},  {"", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -94,8 +108,8 @@ TEST(PlatIni, SetValueKeepsEveryOtherLine) {
 
 TEST(PlatIni, SetValueRefusesWhatTheFileCannotHold) {
   const std::pair<const char*, const char*> bad[] = {
-      {"", "X"}, {"A", ""}, {"A\nB", "X"}, {"A", "X=Y"}, {"A", "X\nY"}, {" A", "X"}, {"A", "X "}, {"A", "[X"},
-      {"A", ";X"},
+      {"", "X"},   {"A", ""},   {"A\nB", "X"}, {"A", "X=Y"}, {"A", "X\nY"},
+      {" A", "X"}, {"A", "X "}, {"A", "[X"},   {"A", ";X"},
   };
   for (const auto& [section, name] : bad) {
     std::string text = "[A]\nX=1\n";

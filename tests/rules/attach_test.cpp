@@ -20,7 +20,12 @@ int Occupied() {
 }
 
 TEST_F(Attach, BurstThreeDropEighteenOnTestMaps) {
-  const struct { int32_t map; int16_t angle; int32_t score; int16_t column; } cases[] = {
+  const struct {
+    int32_t map;
+    int16_t angle;
+    int32_t score;
+    int16_t column;
+  } cases[] = {
       {1, 34, 3 + 262144, 2},  // a group of three lifts the drop cap to 20
       {2, 32, 4 + 131072, 3},  // any other group caps the drop at 17
   };
@@ -38,14 +43,19 @@ TEST_F(Attach, BurstThreeDropEighteenOnTestMaps) {
     EXPECT_EQ(PlayerState[0].FieldState, 3);
     EXPECT_EQ(PlayerState[0].DelayedSound, 10);
     const std::vector<int16_t> sounds = Sounds();
-    EXPECT_EQ(sounds.front(), 1);                      // the launch
+    EXPECT_EQ(sounds.front(), 1);  // the launch
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), 5), sounds.end());
     EXPECT_EQ(std::find(sounds.begin(), sounds.end(), 9), sounds.end());
   }
 }
 
 TEST_F(Attach, JoiningTwoBurstsJoiningOneSticks) {
-  const struct { std::vector<std::string> rows; int32_t score; int occupied; bool burstSound; } cases[] = {
+  const struct {
+    std::vector<std::string> rows;
+    int32_t score;
+    int occupied;
+    bool burstSound;
+  } cases[] = {
       {{". . . . 1 1"}, 3, 0, true},
       {{". . . . . 1"}, 0, 2, false},
   };
@@ -125,12 +135,20 @@ TEST_F(Attach, AttachCellInRowElevenJoinsItsGroup) {
 
 TEST_F(Attach, NoDropNoPointsNoText) {
   BuildField(1, 0, {"1 1 2 2"});
-  const int busy = [] { int n = 0; for (const Sprite& s : SpriteTable) n += s.Kind != 0; return n; }();
+  const int busy = [] {
+    int n = 0;
+    for (const Sprite& s : SpriteTable) n += s.Kind != 0;
+    return n;
+  }();
   SetFieldBounds();
   RulesScratch.MatchCount = 3;
   EXPECT_EQ(DropUnsupported(), 0);
   EXPECT_EQ(PlayerState[0].Score, 0);
-  const int after = [] { int n = 0; for (const Sprite& s : SpriteTable) n += s.Kind != 0; return n; }();
+  const int after = [] {
+    int n = 0;
+    for (const Sprite& s : SpriteTable) n += s.Kind != 0;
+    return n;
+  }();
   EXPECT_EQ(after, busy);
 }
 

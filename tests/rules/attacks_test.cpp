@@ -17,7 +17,11 @@ class Attacks : public RulesTest {
 };
 
 TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
-  const struct { int16_t count; int sent; int16_t half; } steps[] = {
+  const struct {
+    int16_t count;
+    int sent;
+    int16_t half;
+  } steps[] = {
       {4, 1, 1},  // m = 3: one sent, a half kept
       {4, 2, 0},  // the half completes a second bubble
       {3, 0, 0},  // three or fewer send nothing and keep the half as it is
@@ -51,7 +55,9 @@ TEST_F(Attacks, AttackBubblesArriveOnePerFrameAndCountThen) {
 }
 
 TEST_F(Attacks, HandicapScalesOnlyArrivalsOfOneFrame) {
-  const struct { int16_t handicap, outgoing, expected; } cases[] = {
+  const struct {
+    int16_t handicap, outgoing, expected;
+  } cases[] = {
       {1, 1, 0}, {2, 1, 0}, {3, 1, 1}, {5, 1, 1}, {5, 2, 3}, {1, 3, 1},
   };
   for (const auto& c : cases) {
@@ -90,8 +96,8 @@ TEST_F(Attacks, HandicapEachSideReceivesItsShareOfTheFrame) {
     PlayerState[0].OutgoingAttack = c.outgoing0;
     PlayerState[1].OutgoingAttack = c.outgoing1;
     TransferAttacks(true);
-    const auto where = ::testing::Message() << c.handicap1P << "/" << c.handicap2P << " out " << c.outgoing0 << "/"
-                                            << c.outgoing1;
+    const auto where = ::testing::Message()
+                       << c.handicap1P << "/" << c.handicap2P << " out " << c.outgoing0 << "/" << c.outgoing1;
     EXPECT_EQ(PlayerState[0].IncomingAttack, c.incoming0) << where;
     EXPECT_EQ(PlayerState[1].IncomingAttack, c.incoming1) << where;
     EXPECT_EQ(PlayerState[0].OutgoingAttack, 0);

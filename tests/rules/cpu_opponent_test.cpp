@@ -81,7 +81,7 @@ TEST_F(CpuOpponent, WithoutAUsefulAngleTheHighestContactWins) {
   PlayerStateRecord& side = PlayerState[0];
   side.Active = 1;
   side.FrameCount = 10;
-  side.LoadedKind = 1;  // no colour 1 anywhere, no star
+  side.LoadedKind = 1;                                      // no colour 1 anywhere, no star
   for (int frame = 0; frame < 28; ++frame) CpuThink(9, 9);  // round 9: never careless
   ASSERT_EQ(CpuState[0].Phase, 2);
   EXPECT_EQ(CpuState[0].BestUsefulAngle, 0);

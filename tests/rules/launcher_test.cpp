@@ -12,7 +12,10 @@ class Launcher : public RulesTest {
 };
 
 TEST_F(Launcher, VelocityOfTheExtremeAndMiddleAngles) {
-  const struct { int16_t angle; int32_t vx, vy; } cases[] = {
+  const struct {
+    int16_t angle;
+    int32_t vx, vy;
+  } cases[] = {
       {31, 0, -4096}, {1, 4076, -401}, {61, -4076, -401}, {30, 201, -4091}, {0, 4091, -201},
   };
   for (const auto& c : cases) {
@@ -24,15 +27,17 @@ TEST_F(Launcher, VelocityOfTheExtremeAndMiddleAngles) {
 }
 
 TEST_F(Launcher, CommandsTurnTheLauncher) {
-  const struct { int16_t command, angle, expectAngle; bool sound; } cases[] = {
+  const struct {
+    int16_t command, angle, expectAngle;
+    bool sound;
+  } cases[] = {
       {4, 31, 31, false},  // already vertical
       {5, 31, 30, true},   // away from the vertical turns right at 31
-      {4, 40, 39, true},   {4, 20, 21, true},   {5, 40, 41, true},   {5, 20, 19, true},
-      {2, 61, 61, false},  {3, 1, 1, false},    {2, 60, 61, true},   {3, 2, 1, true},
-      {-5, 10, 8, true},   {-5, 2, 1, true},    {-4, 60, 61, true},  {-4, 61, 61, false},
-      {10, 31, 0, true},   {72, 31, 62, true},
-      {73, 31, 31, false},  // Angle 63 would fly sideways for ever
-      {79, 31, 31, false}, {9, 31, 31, false}, {6, 31, 31, false}, {-100, 31, 31, false},
+      {4, 40, 39, true},   {4, 20, 21, true},  {5, 40, 41, true},   {5, 20, 19, true},
+      {2, 61, 61, false},  {3, 1, 1, false},   {2, 60, 61, true},   {3, 2, 1, true},
+      {-5, 10, 8, true},   {-5, 2, 1, true},   {-4, 60, 61, true},  {-4, 61, 61, false},
+      {10, 31, 0, true},   {72, 31, 62, true}, {73, 31, 31, false},  // Angle 63 would fly sideways for ever
+      {79, 31, 31, false}, {9, 31, 31, false}, {6, 31, 31, false},  {-100, 31, 31, false},
   };
   for (const auto& c : cases) {
     PlayerState[0].Angle = c.angle;

@@ -23,12 +23,11 @@ std::pair<int16_t, int16_t> Converted(const CellCase& c, Convert convert) {
 
 TEST_F(PlayfieldModel, PixelToCellTruncatesTowardZero) {
   const CellCase cases[] = {
-      {0, 0, 0, 20, 30, 0, 0},     // left of the field and above row 0 still map to cell (0, 0)
-      {0, 0, 0, 9, 30, 0, 0},      // 15 pixels left of the field
-      {0, 0, 0, 8, 30, -1, 0},     // 16 pixels left is column -1
-      {1, 0, 0, 112, 46, 0, 1},
-      {0, 0, 2, 32, 60, 0, 0},     // two rows of ceiling: y 60 is row 0
-      {2, 1, 1, 184, 32, 0, 0},    // side 1 with the shift flag set: row 0 is shifted
+      {0, 0, 0, 20, 30, 0, 0},                            // left of the field and above row 0 still map to cell (0, 0)
+      {0, 0, 0, 9, 30, 0, 0},                             // 15 pixels left of the field
+      {0, 0, 0, 8, 30, -1, 0},                            // 16 pixels left is column -1
+      {1, 0, 0, 112, 46, 0, 1}, {0, 0, 2, 32, 60, 0, 0},  // two rows of ceiling: y 60 is row 0
+      {2, 1, 1, 184, 32, 0, 0},                           // side 1 with the shift flag set: row 0 is shifted
       {2, 1, 0, 176, 32, 0, 0},
   };
   for (const CellCase& c : cases) {
@@ -39,10 +38,9 @@ TEST_F(PlayfieldModel, PixelToCellTruncatesTowardZero) {
 
 TEST_F(PlayfieldModel, CellToPixelFollowsLayoutShiftAndCeiling) {
   const CellCase cases[] = {
-      {1, 0, 0, 0, 1, 112, 46},
-      {0, 0, 0, 16, 0, 288, 32},
-      {0, 0, 3, 0, 0, 32, 74},     // the lowered ceiling moves every row down
-      {2, 1, 1, 0, 0, 184, 32},    // side 1, shift flag: row 0 shifted, no descent in pixels
+      {1, 0, 0, 0, 1, 112, 46}, {0, 0, 0, 16, 0, 288, 32},
+      {0, 0, 3, 0, 0, 32, 74},   // the lowered ceiling moves every row down
+      {2, 1, 1, 0, 0, 184, 32},  // side 1, shift flag: row 0 shifted, no descent in pixels
       {2, 0, 0, 7, 2, 144, 60},
   };
   for (const CellCase& c : cases) {
@@ -107,10 +105,10 @@ TEST_F(PlayfieldModel, TableCursorsWrapBothWays) {
 TEST_F(PlayfieldModel, AllowedColourDrawIsBounded) {
   CurrentPlayer = 0;
   for (int16_t& v : RandomTable) v = 0;  // every table draw gives colour 1
-  MapImage.AllowedColours[4] = 1;               // only colour 5 allowed
+  MapImage.AllowedColours[4] = 1;        // only colour 5 allowed
   EXPECT_EQ(RandomAllowedColour(), 5);
   for (int32_t& flag : MapImage.AllowedColours) flag = 0;
-  EXPECT_EQ(RandomAllowedColour(), 1);          // a map without colours falls back to 1
+  EXPECT_EQ(RandomAllowedColour(), 1);  // a map without colours falls back to 1
 }
 
 TEST_F(PlayfieldModel, FullSpriteTableOverwritesTheEnds) {
@@ -132,7 +130,10 @@ TEST_F(PlayfieldModel, SlotsComeFromTheirEnds) {
 TEST_F(PlayfieldModel, OccupiedAreaOverlapIsTwelvePixels) {
   OccupiedAreaSet area;
   area.Add(100, 100);
-  const struct { int16_t x, y; bool overlaps; } cases[] = {
+  const struct {
+    int16_t x, y;
+    bool overlaps;
+  } cases[] = {
       {112, 112, true}, {88, 88, true}, {113, 100, false}, {100, 87, false}, {112, 113, false},
   };
   for (const auto& c : cases) {

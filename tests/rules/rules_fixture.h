@@ -68,11 +68,16 @@ class RulesTest : public ::testing::Test {
   static int16_t KindOf(char c) {
     if (c >= '1' && c <= '8') return static_cast<int16_t>(c - '0');
     switch (c) {
-      case '*': return 9;
-      case 'F': return 10;
-      case 'B': return 11;
-      case 'H': return 12;
-      default: return c >= 'a' && c <= 'g' ? static_cast<int16_t>(15 + c - 'a') : 0;
+      case '*':
+        return 9;
+      case 'F':
+        return 10;
+      case 'B':
+        return 11;
+      case 'H':
+        return 12;
+      default:
+        return c >= 'a' && c <= 'g' ? static_cast<int16_t>(15 + c - 'a') : 0;
     }
   }
 

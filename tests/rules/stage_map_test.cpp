@@ -50,7 +50,9 @@ TEST_F(StageMap, PuzzleMapPlacesEveryKindWithItsBehaviour) {
   const PlayerStateRecord& side = PlayerState[0];
   EXPECT_EQ(Bubbles(0), 20);
   EXPECT_EQ(side.Grid[12][0], 4);  // the random colour of a map allowing only colour 4
-  const struct { int16_t column, kind, behaviour, picture; } cells[] = {
+  const struct {
+    int16_t column, kind, behaviour, picture;
+  } cells[] = {
       {0, 1, 1, 280}, {8, 9, 1, 271}, {9, 10, 1, 263}, {10, 11, 2, 278}, {11, 12, 2, 270}, {13, 15, 1, 456},
   };
   for (const auto& c : cells) {
@@ -71,8 +73,13 @@ TEST_F(StageMap, PuzzleMapPlacesEveryKindWithItsBehaviour) {
 }
 
 TEST_F(StageMap, LayoutsSetWallsAndLauncher) {
-  const struct { int32_t map; int16_t layout, launcherX, left, right; } cases[] = {
-      {1, 1, 160, 104, 216}, {3, 0, 160, 32, 288}, {4, 2, 88, 32, 144},
+  const struct {
+    int32_t map;
+    int16_t layout, launcherX, left, right;
+  } cases[] = {
+      {1, 1, 160, 104, 216},
+      {3, 0, 160, 32, 288},
+      {4, 2, 88, 32, 144},
   };
   for (const auto& c : cases) {
     ResetRulesState();
@@ -120,9 +127,12 @@ TEST_F(StageMap, WinMarkersStartAtTheirCorners) {
 }
 
 TEST_F(StageMap, MapNumbersByCourseAndRuleSet) {
-  const struct { int16_t ruleSet, course, round; int32_t vs, com; } cases[] = {
-      {1, 2, 5, 0, 5},      {1, 1, 2, 0, 14},     {2, 3, 1, 101, 101}, {2, 3, 33, 101, 133},
-      {1, 3, 17, 1, 17},    {1, 3, 0, 0, 0},      {2, 3, 0, 100, 100},
+  const struct {
+    int16_t ruleSet, course, round;
+    int32_t vs, com;
+  } cases[] = {
+      {1, 2, 5, 0, 5},   {1, 1, 2, 0, 14}, {2, 3, 1, 101, 101}, {2, 3, 33, 101, 133},
+      {1, 3, 17, 1, 17}, {1, 3, 0, 0, 0},  {2, 3, 0, 100, 100},
   };
   for (const auto& c : cases) {
     ShellState.RuleSet = c.ruleSet;
@@ -153,8 +163,8 @@ TEST_F(StageMap, RecordsOutsideTheFieldAreSkipped) {
   MapImageRecord image;
   image.Layout = 1;
   image.AllowedColours[0] = 1;
-  const MapBubble records[] = {{1, 0, 0}, {1, 8, 0}, {1, 7, 1}, {1, -1, 2}, {1, 0, 13}, {1, 0, 200},
-                               {14, 2, 0}, {22, 3, 0}, {-4, 4, 0}, {2, 7, 0}, {13, 6, 1}};
+  const MapBubble records[] = {{1, 0, 0},  {1, 8, 0},  {1, 7, 1},  {1, -1, 2}, {1, 0, 13}, {1, 0, 200},
+                               {14, 2, 0}, {22, 3, 0}, {-4, 4, 0}, {2, 7, 0},  {13, 6, 1}};
   int n = 0;
   for (const MapBubble& b : records) image.Bubbles[n++] = b;
   image.ForcedKinds[0] = {500, 1};
@@ -168,7 +178,7 @@ TEST_F(StageMap, RecordsOutsideTheFieldAreSkipped) {
   EXPECT_EQ(PlayerState[0].Grid[7][0], 2);
   EXPECT_EQ(PlayerState[0].Grid[6][1], 1);
   EXPECT_EQ(PlayerState[0].ForcedKinds[0].Kind, 3);  // the kind nothing can draw is left out
-  EXPECT_LE(PlayerState[0].LoadedKind, 2);          // draw 1 was forced to 500: a colour on the field now
+  EXPECT_LE(PlayerState[0].LoadedKind, 2);           // draw 1 was forced to 500: a colour on the field now
   EXPECT_EQ(PlayerState[0].NextKind, 3);
 }
 

@@ -52,8 +52,10 @@ std::vector<std::string> Unlisted(std::vector<Span> spans, size_t size, size_t a
   size_t end = 0;
   std::string last = "the start";
   for (const Span& s : spans) {
-    if (s.offset < end) found.push_back(s.name + " overlaps " + last);
-    else if (s.offset != RoundUp(end, s.align)) found.push_back("bytes between " + last + " and " + s.name);
+    if (s.offset < end)
+      found.push_back(s.name + " overlaps " + last);
+    else if (s.offset != RoundUp(end, s.align))
+      found.push_back("bytes between " + last + " and " + s.name);
     end = std::max(end, s.offset + s.size);
     last = s.name;
   }

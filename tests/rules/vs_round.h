@@ -13,7 +13,7 @@
 #include "state/shell_state.h"
 
 struct VsRoundResult {
-  int16_t loser = -1;     // -1: nobody lost within the frame limit
+  int16_t loser = -1;  // -1: nobody lost within the frame limit
   int32_t frames = 0;
   int32_t shots[2] = {};
   uint64_t hash = 0;

@@ -15,7 +15,7 @@ TEST(AttractCycle, TransitionTable) {
     S step, onFire, onStart, onOther;
   };
   const Row rows[] = {
-      {S::TitleA, S::Start, S::Start, S::IntroA},     {S::IntroA, S::TitleA, S::Start, S::DemoPuzzle},
+      {S::TitleA, S::Start, S::Start, S::IntroA},      {S::IntroA, S::TitleA, S::Start, S::DemoPuzzle},
       {S::DemoPuzzle, S::TitleA, S::Start, S::TitleB}, {S::TitleB, S::Start, S::Start, S::Ranking},
       {S::Ranking, S::TitleB, S::Start, S::IntroB},    {S::IntroB, S::TitleB, S::Start, S::DemoVsCpu},
       {S::DemoVsCpu, S::TitleB, S::Start, S::Scene},   {S::Scene, S::TitleB, S::Start, S::Top},
@@ -45,18 +45,21 @@ struct CycleCase {
 
 TEST(AttractCycle, RunsStepsByTheirResults) {
   const CycleCase cases[] = {
-      {"untouched: both cycles, then the logo", {},
-       {S::TitleA, S::IntroA, S::DemoPuzzle, S::TitleB, S::Ranking, S::IntroB, S::DemoVsCpu, S::Scene}, S::Top},
+      {"untouched: both cycles, then the logo",
+       {},
+       {S::TitleA, S::IntroA, S::DemoPuzzle, S::TitleB, S::Ranking, S::IntroB, S::DemoVsCpu, S::Scene},
+       S::Top},
       {"fire on the first title starts", {{0, 1}}, {S::TitleA}, S::Start},
-      {"fire in the intro goes back to cycle A's title", {{1, 1}, {2, 6}}, {S::TitleA, S::IntroA, S::TitleA},
-       S::Start},
+      {"fire in the intro goes back to cycle A's title", {{1, 1}, {2, 6}}, {S::TitleA, S::IntroA, S::TitleA}, S::Start},
       {"fire in the VS demonstration goes back to cycle B's title",
        {{6, 1}},
        {S::TitleA, S::IntroA, S::DemoPuzzle, S::TitleB, S::Ranking, S::IntroB, S::DemoVsCpu, S::TitleB, S::Ranking,
         S::IntroB, S::DemoVsCpu, S::Scene},
        S::Top},
-      {"Game Start from the cartoon", {{7, 6}},
-       {S::TitleA, S::IntroA, S::DemoPuzzle, S::TitleB, S::Ranking, S::IntroB, S::DemoVsCpu, S::Scene}, S::Start},
+      {"Game Start from the cartoon",
+       {{7, 6}},
+       {S::TitleA, S::IntroA, S::DemoPuzzle, S::TitleB, S::Ranking, S::IntroB, S::DemoVsCpu, S::Scene},
+       S::Start},
   };
   for (const CycleCase& c : cases) {
     ResetShellState();

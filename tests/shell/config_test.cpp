@@ -84,7 +84,7 @@ TEST_F(Config, FirstStartWritesWhatAnInstallerWouldAndReadsItSilently) {
   const std::string boxes = LoadCatchingBoxes();
   EXPECT_EQ(Count(boxes, "error"), 0) << boxes;
   const std::pair<const char*, uint32_t> expected[] = {
-      {"OPT_SOUND", 1}, {"OPT_MUSIC", 1},  {"OPT_CDR", 1},    {"OPT_JOY1", 0},  {"OPT_JOY2", 0},
+      {"OPT_SOUND", 1},  {"OPT_MUSIC", 1},  {"OPT_CDR", 1},     {"OPT_JOY1", 0},  {"OPT_JOY2", 0},
       {"OPT_FIRE1", 32}, {"OPT_LEFT1", 37}, {"OPT_RIGHT1", 39}, {"OPT_UP1", 38},  {"OPT_DOWN1", 40},
       {"OPT_FIRE2", 96}, {"OPT_LEFT2", 97}, {"OPT_RIGHT2", 99}, {"OPT_UP2", 101}, {"OPT_DOWN2", 98},
   };
@@ -256,8 +256,8 @@ TEST_F(Config, KeySetsFillPresetsAndLeaveOthers) {
     KeyBinding expected;
   };
   const Case cases[] = {
-      {0, {0, 32, 37, 39, 38, 40}},  {1, {1, 96, 97, 99, 101, 98}}, {2, {2, 17, 65, 68, 87, 83}},
-      {3, {3, 78, 74, 76, 75, 77}},  {4, {4, 1, 2, 3, 4, 5}},       {-1, {-1, 1, 2, 3, 4, 5}},
+      {0, {0, 32, 37, 39, 38, 40}}, {1, {1, 96, 97, 99, 101, 98}}, {2, {2, 17, 65, 68, 87, 83}},
+      {3, {3, 78, 74, 76, 75, 77}}, {4, {4, 1, 2, 3, 4, 5}},       {-1, {-1, 1, 2, 3, 4, 5}},
   };
   for (const Case& c : cases) {
     GameConfig.keyBinding[0] = {c.keySet, 1, 2, 3, 4, 5};

@@ -34,7 +34,8 @@ TEST(DesktopFiles, ManualPageNamesEveryOptionOfHelp) {
     options.insert(usage.substr(at, end - at));
   }
   ASSERT_GT(options.size(), 10u);
-  for (const std::string& name : options) EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";
+  for (const std::string& name : options)
+    EXPECT_NE(page.find(name), std::string::npos) << name << " is not in the manual";
 }
 
 TEST(DesktopFiles, AboutBoxNamesThisPlatformAndVersion) {

@@ -38,7 +38,8 @@ TEST_P(ExitPaths, QuitInTheFrameServiceSaves) {
 // Closing the window twice in a row: the exit's own pumps must not start a
 // second exit before the options are written.
 TEST_P(ExitPaths, RepeatedCloseSavesOnce) {
-  for (int i = 0; i < 3; ++i) plat::PostMessage({GetParam() ? plat::MessageType::Close : plat::MessageType::Quit, 0, 0});
+  for (int i = 0; i < 3; ++i)
+    plat::PostMessage({GetParam() ? plat::MessageType::Close : plat::MessageType::Quit, 0, 0});
   EXPECT_EXIT(PumpMessages(), ::testing::ExitedWithCode(0), "");
   ExpectSavedWithLevel3();
 }

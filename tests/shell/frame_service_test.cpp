@@ -103,8 +103,8 @@ TEST_F(FrameService, OneCallTable) {
 
 TEST_F(FrameService, EnterActsOncePerPress) {
   ShellState.StartKeyActive = 1;
-  const std::vector<std::pair<bool, int16_t>> steps = {
-      {true, 11}, {true, 0}, {true, 0}, {false, 0}, {true, 11}, {true, 0}};
+  const std::vector<std::pair<bool, int16_t>> steps = {{true, 11}, {true, 0},  {true, 0},
+                                                       {false, 0}, {true, 11}, {true, 0}};
   for (size_t i = 0; i < steps.size(); ++i) {
     Held.clear();
     if (steps[i].first) Held.push_back(Enter);

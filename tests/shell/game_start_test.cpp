@@ -30,8 +30,8 @@ TEST(GameStart, RouteByRuleSetAndChoice) {
 
 TEST(GameStart, OnlyTheExactWordIsALobbyStart) {
   const std::pair<const char*, bool> cases[] = {
-      {"lobby", true}, {"Lobby", false}, {"lobby ", false}, {" lobby", false}, {"", false}, {"lobby x", false},
-      {"lobb", false},
+      {"lobby", true}, {"Lobby", false},   {"lobby ", false}, {" lobby", false},
+      {"", false},     {"lobby x", false}, {"lobb", false},
   };
   for (const auto& [line, lobby] : cases) EXPECT_EQ(IsLobbyCommandLine(line), lobby) << '"' << line << '"';
 }

@@ -8,10 +8,11 @@
 namespace {
 
 TEST(HarnessOptions, EveryOptionLandsInItsField) {
-  const ParsedCommandLine p = ParseCommandLine({"--headless", "--autoplay", "--frames", "200", "--ticks", "900", "--script", "s.txt",
-                                                "--shot", "150:logo.png", "--shot", "@40:tick.png", "--trace", "t",
-                                                "--state", "st", "--sound-log", "snd", "--home", "h", "--data", "d",
-                                                "one", "two"});
+  const ParsedCommandLine p =
+      ParseCommandLine({"--headless", "--autoplay", "--frames",     "200",    "--ticks",      "900",     "--script",
+                        "s.txt",      "--shot",     "150:logo.png", "--shot", "@40:tick.png", "--trace", "t",
+                        "--state",    "st",         "--sound-log",  "snd",    "--home",       "h",       "--data",
+                        "d",          "one",        "two"});
   ASSERT_EQ(p.action, CommandLineAction::Run) << p.error;
   const HarnessOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -60,10 +61,9 @@ TEST(HarnessOptions, HelpAndVersionWinOverTheRest) {
 
 TEST(HarnessOptions, BadCommandLines) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames"},          {"--frames", "x"},        {"--frames", "-1"},      {"--frames", "12a"},
-      {"--ticks", ""},       {"--shot", "150"},        {"--shot", "150:"},      {"--shot", ":a.png"},
-      {"--shot", "@:a.png"}, {"--shot", "x:a.png"},    {"--trace"},             {"--home", ""},
-      {"--frames", "99999999999"}, {"--bogus", "1"},
+      {"--frames"},      {"--frames", "x"},  {"--frames", "-1"},          {"--frames", "12a"},   {"--ticks", ""},
+      {"--shot", "150"}, {"--shot", "150:"}, {"--shot", ":a.png"},        {"--shot", "@:a.png"}, {"--shot", "x:a.png"},
+      {"--trace"},       {"--home", ""},     {"--frames", "99999999999"}, {"--bogus", "1"},
   };
   for (const auto& args : cases) {
     const ParsedCommandLine p = ParseCommandLine(args);
@@ -73,10 +73,14 @@ TEST(HarnessOptions, BadCommandLines) {
 }
 
 TEST(HarnessOptions, AutoplayTakesASideList) {
-  const struct { const char* arg; bool ok, p1, p2; } cases[] = {
-      {"--autoplay", true, true, false},      {"--autoplay=1", true, true, false}, {"--autoplay=2", true, false, true},
-      {"--autoplay=1,2", true, true, true},   {"--autoplay=2,1", true, true, true}, {"--autoplay=", false, false, false},
-      {"--autoplay=3", false, false, false},  {"--autoplay=1,", false, false, false},
+  const struct {
+    const char* arg;
+    bool ok, p1, p2;
+  } cases[] = {
+      {"--autoplay", true, true, false},       {"--autoplay=1", true, true, false},
+      {"--autoplay=2", true, false, true},     {"--autoplay=1,2", true, true, true},
+      {"--autoplay=2,1", true, true, true},    {"--autoplay=", false, false, false},
+      {"--autoplay=3", false, false, false},   {"--autoplay=1,", false, false, false},
       {"--autoplay=1;2", false, false, false}, {"--autoplay=12", false, false, false},
   };
   for (const auto& c : cases) {

@@ -12,8 +12,8 @@
 
 inline std::string FreshTestHome() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path home =
-      std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" / (std::string(info->test_suite_name()) + "." + info->name());
+  const std::filesystem::path home = std::filesystem::path(TIDEPOP_BINARY_DIR) / "test-home" /
+                                     (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(home);
   std::filesystem::create_directories(home);
   plat::SetHomeOverride(home.string());

@@ -37,9 +37,9 @@ inline std::vector<uint8_t> Bitmap(int n, int width, int height) {
   for (int i = 0; i < 6; ++i) Put32(b, 0);
   for (int row = height - 1; row >= 0; --row) {
     for (int x = 0; x < width; ++x) {
-      b.push_back(static_cast<uint8_t>(x * 7 + row * 3 + n * 40));   // blue
-      b.push_back(static_cast<uint8_t>((x ^ row) + n * 13));         // green
-      b.push_back(static_cast<uint8_t>(n * 50 + row + x / 8));       // red
+      b.push_back(static_cast<uint8_t>(x * 7 + row * 3 + n * 40));  // blue
+      b.push_back(static_cast<uint8_t>((x ^ row) + n * 13));        // green
+      b.push_back(static_cast<uint8_t>(n * 50 + row + x / 8));      // red
     }
     for (uint32_t pad = width * 3; pad < stride; ++pad) b.push_back(0);
   }

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "platform/settings.h"
-#include "shell/config_tables.h"
-#include "shell/config_store.h"
-#include "shell/option_file.h"
 #include "resources/data_pack.h"
+#include "shell/config_store.h"
+#include "shell/config_tables.h"
+#include "shell/option_file.h"
 #include "state/shell_state.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
@@ -36,9 +36,7 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-std::string Bytes(const GameConfigRecord& record) {
-  return {reinterpret_cast<const char*>(&record), sizeof record};
-}
+std::string Bytes(const GameConfigRecord& record) { return {reinterpret_cast<const char*>(&record), sizeof record}; }
 
 // What fn writes to standard error (a few kilobytes at most).
 std::string StderrThroughPipe(void (*fn)()) {
@@ -98,7 +96,7 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
   struct Case {
     const char* what;
     void (*make)(const fs::path&);
-    bool keepsBytes;   // the .bad file holds what was there
+    bool keepsBytes;  // the .bad file holds what was there
   };
   const Case cases[] = {
       {"short", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(100, 'x'); }, true},
@@ -108,7 +106,7 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
   };
   for (const Case& c : cases) {
     SetUp();
-    LoadConfig();   // a first start: the installer's settings
+    LoadConfig();  // a first start: the installer's settings
     const fs::path path = OptionFilePath();
     fs::remove(path);
     c.make(path);
@@ -117,7 +115,7 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
     const std::string boxes = StartCatchingBoxes();
     EXPECT_EQ(Count(boxes, "cannot be read"), 1) << c.what << ": " << boxes;
     EXPECT_NE(boxes.find(path.string() + ".bad"), std::string::npos) << c.what << ": " << boxes;
-    EXPECT_EQ(GameConfig.level, 2) << c.what;   // defaults
+    EXPECT_EQ(GameConfig.level, 2) << c.what;  // defaults
     const fs::path aside = path.string() + ".bad";
     ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << c.what;
     if (c.keepsBytes) {
@@ -149,7 +147,7 @@ TEST_F(UserFiles, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
   LoadConfig();
   const fs::path path = OptionFilePath();
   std::ofstream(path, std::ios::binary) << "half a record";
-  fs::create_directories(path.string() + ".bad/taken");   // the way aside is blocked
+  fs::create_directories(path.string() + ".bad/taken");  // the way aside is blocked
   const std::string boxes = StartCatchingBoxes();
   EXPECT_EQ(Count(boxes, "cannot be read"), 1) << boxes;
   EXPECT_NE(boxes.find("cannot be moved aside"), std::string::npos) << boxes;
@@ -173,10 +171,10 @@ TEST_F(UserFiles, AFailedSaveIsToldOnceWithItsReasonAndTheOldFileStaysWhole) {
   }
   EXPECT_EQ(Count(first, "could not be saved"), 1) << first;
   EXPECT_NE(first.find(OptionFilePath()), std::string::npos) << first;
-  EXPECT_NE(first.find("too large"), std::string::npos) << first;   // the system's reason
+  EXPECT_NE(first.find("too large"), std::string::npos) << first;  // the system's reason
   EXPECT_EQ(second, "");
   EXPECT_EQ(Text(OptionFilePath()), saved);
-  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);   // no temporary left
+  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);  // no temporary left
 }
 
 TEST_F(UserFiles, SavesGoThroughALinkAndRefuseWhatIsNotAFile) {
@@ -247,7 +245,7 @@ TEST_F(UserFiles, DamagedSettingsAreRepairedAfterOneStartsBoxes) {
     SetUp();
     LoadConfig();
     GameConfig = Played();
-    GameConfig.keyBinding[0].fireKey = 17;   // the player's own key, kept in the option file
+    GameConfig.keyBinding[0].fireKey = 17;  // the player's own key, kept in the option file
     SaveConfig();
     std::ofstream(plat::SettingsFile(), std::ios::binary | std::ios::trunc) << c.text;
     const std::string first = StartCatchingBoxes();
@@ -257,7 +255,7 @@ TEST_F(UserFiles, DamagedSettingsAreRepairedAfterOneStartsBoxes) {
     const std::string next = StartCatchingBoxes();
     RepairUnreadSettings();
     EXPECT_EQ(Count(next, "error"), 0) << c.what << ": " << next;
-    EXPECT_EQ(GameConfig.keyBinding[0].fireKey, fire) << c.what;   // the game plays as it did
+    EXPECT_EQ(GameConfig.keyBinding[0].fireKey, fire) << c.what;  // the game plays as it did
     EXPECT_EQ(Text(plat::SettingsFile()).rfind(c.text, 0), 0u) << c.what << ": the old lines are kept";
   }
 }

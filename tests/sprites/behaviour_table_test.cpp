@@ -26,10 +26,10 @@ struct Row {
   bool twoField;
   Sprite before, after;
   Drawn drawn;
-  int16_t countdown = 9;    // the owner's CeilingCountdown (1 and 2 shake the field)
-  int32_t frame = 0;        // the owner's FrameCount
-  int16_t outgoing = 0;     // the owner's OutgoingAttack after the step
-  int32_t score = 0;        // the owner's Score after the step
+  int16_t countdown = 9;  // the owner's CeilingCountdown (1 and 2 shake the field)
+  int32_t frame = 0;      // the owner's FrameCount
+  int16_t outgoing = 0;   // the owner's OutgoingAttack after the step
+  int32_t score = 0;      // the owner's Score after the step
 };
 
 Sprite Freed(Sprite s) {
@@ -62,8 +62,8 @@ const std::vector<Row>& Rows() {
       {"1P still", P1, S(11, 2, 278, 3), S(11, 2, 278, 3), At(278)},
       {"2P still shakes", P2, S(1, 2, 279, 0), S(1, 2, 279, 0), At(279, 101), 2, 10},
       // 3: falling
-      {"1P falling moves", P1, S(2, 3, 301, 0).Vel(1, -3).Accel(0, 2), S(2, 3, 301, 0).At(101, 99).Vel(1, -1).Accel(0, 2),
-       At(301, 101, 99)},
+      {"1P falling moves", P1, S(2, 3, 301, 0).Vel(1, -3).Accel(0, 2),
+       S(2, 3, 301, 0).At(101, 99).Vel(1, -1).Accel(0, 2), At(301, 101, 99)},
       {"1P falling map piece animates", P1, S(16, 3, 458, 2), S(16, 3, 458, 0), At(458)},
       {"1P falling off the bottom is freed", P1, S(2, 3, 301, 0).At(100, 239).Vel(0, 2),
        Freed(S(2, 3, 301, 0).At(100, 241).Vel(0, 2)), None},
@@ -97,8 +97,7 @@ const std::vector<Row>& Rows() {
       // 10: loosen and fall
       {"loosen waits", P1, S(1, 10, 280, 3), S(1, 10, 280, 2), At(280)},
       // 11: rising letter
-      {"rising letter", P1, S(14, 11, 124, 1).Vel(0, -12), S(14, 11, 124, 0).At(100, 88).Vel(0, -12),
-       At(124, 100, 88)},
+      {"rising letter", P1, S(14, 11, 124, 1).Vel(0, -12), S(14, 11, 124, 0).At(100, 88).Vel(0, -12), At(124, 100, 88)},
       {"rising letter rests, then drifts", P2, S(14, 11, 124, 0).Vel(0, -12), S(14, 8, 124, 15), At(124)},
       // 12: pop
       {"pop", P1, S(14, 12, 271, 0).Vel(1, 1), S(14, 12, 271, 1).At(101, 101).Vel(1, 1), At(276, 101, 101)},
@@ -154,7 +153,8 @@ TEST_P(BehaviourTable, OneStep) {
   owner.FrameCount = row.frame;
   SpriteTable[0] = before;
   const SpriteFrame frame = StepSprite(0, row.twoField);
-  EXPECT_TRUE(spritetest::Same(SpriteTable[0], row.after)) << spritetest::Describe(SpriteTable[0]) << "\nexpected " << spritetest::Describe(row.after);
+  EXPECT_TRUE(spritetest::Same(SpriteTable[0], row.after))
+      << spritetest::Describe(SpriteTable[0]) << "\nexpected " << spritetest::Describe(row.after);
   EXPECT_EQ(frame.drawn, row.drawn.drawn);
   if (row.drawn.drawn) {
     EXPECT_EQ(frame.picture, row.drawn.picture);

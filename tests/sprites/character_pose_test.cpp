@@ -65,14 +65,12 @@ TEST_F(CharacterPoses, PoseStandsBesideTheLauncherOnBothSides) {
     int16_t picture, x, y;  // the pose piece: its feet on y
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 1017, 48, 224},
-      {1, 0, 0, 0, 1017, 272, 224},
-      {0, 3, 4, 12, 1164, 56, 224},   // 18 - 12 = 6: third frame, leaning right
-      {1, 3, 4, 6, 1166, 264, 224},   // leaning left, mirrored about its own place
-      {0, 3, 6, 0, 1168, 56, 224},
-      {0, 9, 4, 5, 1426, 40, 224},
-      {0, 6, 3, 6, 1268, 48, 224},    // S6[((24 - 6) / 2) % 10]
-      {0, 7, 3, 20, 1575, 48, 232},   // on its way up, 8 pixels below its landing
+      {0, 0, 0, 0, 1017, 48, 224},  {1, 0, 0, 0, 1017, 272, 224},
+      {0, 3, 4, 12, 1164, 56, 224},  // 18 - 12 = 6: third frame, leaning right
+      {1, 3, 4, 6, 1166, 264, 224},  // leaning left, mirrored about its own place
+      {0, 3, 6, 0, 1168, 56, 224},  {0, 9, 4, 5, 1426, 40, 224},
+      {0, 6, 3, 6, 1268, 48, 224},   // S6[((24 - 6) / 2) % 10]
+      {0, 7, 3, 20, 1575, 48, 232},  // on its way up, 8 pixels below its landing
       {0, 7, 3, 5, 1587, 48, 224},
   };
   for (const Case& c : cases) {
@@ -95,10 +93,10 @@ TEST_F(CharacterPoses, PlayerLosesInThirtySixFramesThenSways) {
     side.FrameCount = f;
     pictures.push_back(CharacterPose().pieces[0].picture);
   }
-  const std::vector<int16_t> expected = {1050, 1050, 1050, 1050, 1050, 1050, 1051, 1051, 1051, 1051, 1051, 1051,
-                                         1050, 1050, 1050, 1051, 1051, 1051, 1050, 1050, 1050, 1051, 1051, 1051,
-                                         1050, 1050, 1050, 1051, 1051, 1051, 1052, 1052, 1052, 1053, 1053, 1053,
-                                         1054, 1054, 1054, 1055};
+  const std::vector<int16_t> expected = {1050, 1050, 1050, 1050, 1050, 1050, 1051, 1051, 1051, 1051,
+                                         1051, 1051, 1050, 1050, 1050, 1051, 1051, 1051, 1050, 1050,
+                                         1050, 1051, 1051, 1051, 1050, 1050, 1050, 1051, 1051, 1051,
+                                         1052, 1052, 1052, 1053, 1053, 1053, 1054, 1054, 1054, 1055};
   EXPECT_EQ(pictures, expected);
   EXPECT_EQ(side.PoseFrame, 36);
 }
@@ -151,8 +149,15 @@ TEST_F(CharacterPoses, FifteenFallsApartAndShowsNothingForOneFrame) {
     int16_t y;  // of every piece
   };
   const Step steps[] = {
-      {0, {1703}, 208}, {6, {1706, 1707}, 208}, {8, {1706, 1707}, 206}, {25, {1706, 1708}, 172},
-      {30, {1714, 1713}, 180}, {36, {1714}, 204}, {37, {}, 0}, {38, {1715}, 208}, {60, {1717}, 208},
+      {0, {1703}, 208},
+      {6, {1706, 1707}, 208},
+      {8, {1706, 1707}, 206},
+      {25, {1706, 1708}, 172},
+      {30, {1714, 1713}, 180},
+      {36, {1714}, 204},
+      {37, {}, 0},
+      {38, {1715}, 208},
+      {60, {1717}, 208},
   };
   for (const Step& s : steps) {
     side.PoseFrame = s.pose;

@@ -68,7 +68,8 @@ uint64_t FrameHash() { return HashWorkSurface(); }
 bool WriteFramePng(const std::string& path) {
   const plat::Surface& work = DisplayState.WorkSurface;
   std::vector<uint8_t> rgb(static_cast<size_t>(work.width) * work.height * 3);
-  for (size_t i = 0; i < work.pixels.size(); ++i) plat::Expand565(work.pixels[i], rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+  for (size_t i = 0; i < work.pixels.size(); ++i)
+    plat::Expand565(work.pixels[i], rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
   return plat::WritePng(path, rgb, work.width, work.height);
 }
 

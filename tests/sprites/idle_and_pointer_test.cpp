@@ -80,12 +80,12 @@ TEST_F(PointerAim, PointerSetsTheAngleAcrossTheDisplay) {
     int16_t angle, commandBefore, command;
   };
   const Case cases[] = {
-      {4, 0, 31, 0, 71},     // left edge: angle 61
-      {4, 160, 31, 3, 0},    // the middle is the angle it has
-      {4, 160, 20, 0, 41},   // 61 - 320 * 61 / 640 = 31
-      {4, 319, 31, 0, 11},   // 638 * 61 / 640 truncates to 60: angle 1
-      {4, 100, 31, 1, 1},    // a fire stays a fire
-      {1, 0, 31, 3, 3},      // keys: the pointer is not read
+      {4, 0, 31, 0, 71},    // left edge: angle 61
+      {4, 160, 31, 3, 0},   // the middle is the angle it has
+      {4, 160, 20, 0, 41},  // 61 - 320 * 61 / 640 = 31
+      {4, 319, 31, 0, 11},  // 638 * 61 / 640 truncates to 60: angle 1
+      {4, 100, 31, 1, 1},   // a fire stays a fire
+      {1, 0, 31, 3, 3},     // keys: the pointer is not read
   };
   for (const Case& c : cases) {
     StartWithPointerAt(c.screenX);

@@ -53,12 +53,34 @@ TEST_F(SideDrawing, EveryPartInItsPlaceOnBothSides) {
     std::vector<Placed> expected;
   };
   const Case cases[] = {
-      {0, 0, {{88, 200, 825}, {136, 200, 830}, {128, 216, 831}, {88, 192, 533}, {128, 208, 560},
-              {48, 224, 1017}, {144, 176, 712}, {132, 176, 711}, {124, 176, 711}, {116, 176, -1},
-              {24, 192, 805}, {88, 186, 521}}},
-      {1, 2, {{232, 200, 836}, {184, 200, 841}, {192, 216, 842}, {232, 192, 533}, {192, 208, 560},
-              {272, 224, 1095}, {176, 176, 712}, {188, 176, 711}, {196, 176, 711}, {204, 176, -1},
-              {296, 192, 812}, {232, 186, 521}}},
+      {0,
+       0,
+       {{88, 200, 825},
+        {136, 200, 830},
+        {128, 216, 831},
+        {88, 192, 533},
+        {128, 208, 560},
+        {48, 224, 1017},
+        {144, 176, 712},
+        {132, 176, 711},
+        {124, 176, 711},
+        {116, 176, -1},
+        {24, 192, 805},
+        {88, 186, 521}}},
+      {1,
+       2,
+       {{232, 200, 836},
+        {184, 200, 841},
+        {192, 216, 842},
+        {232, 192, 533},
+        {192, 208, 560},
+        {272, 224, 1095},
+        {176, 176, 712},
+        {188, 176, 711},
+        {196, 176, 711},
+        {204, 176, -1},
+        {296, 192, 812},
+        {232, 186, 521}}},
   };
   for (const Case& c : cases) {
     NumberedPictures::Clear();
@@ -147,8 +169,8 @@ TEST_F(SideDrawing, CountdownDigitsBlinkSixFramesOnAndSixOff) {
   struct Case {
     int32_t elapsed, picture;
   };
-  const Case cases[] = {{108, -1}, {109, 804}, {114, 804}, {115, 805}, {120, 805}, {121, 803},
-                        {169, 799}, {174, 799}, {175, 805}, {180, 805}};
+  const Case cases[] = {{108, -1},  {109, 804}, {114, 804}, {115, 805}, {120, 805},
+                        {121, 803}, {169, 799}, {174, 799}, {175, 805}, {180, 805}};
   for (const Case& c : cases) {
     NumberedPictures::Clear();
     PlayerStateRecord& side = VsSide(0, 0);
@@ -172,7 +194,8 @@ TEST_F(SideDrawing, GuideCrawlsAlongThePathAndBlinksWhenItWouldHit) {
   const auto expectedDots = [](int32_t frame) {
     Dot dots{{}, frame % 4};
     ShotSimulatePath(
-        31, [](int32_t sub, int16_t x, int16_t y, void* context) {
+        31,
+        [](int32_t sub, int16_t x, int16_t y, void* context) {
           Dot& d = *static_cast<Dot*>(context);
           if (sub % 4 == d.phase && y < 170) d.at.insert({x, y});
         },

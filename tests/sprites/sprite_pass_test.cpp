@@ -228,7 +228,7 @@ class SpritePassDrawing : public testing::Test {
 TEST_F(SpritePassDrawing, LaterSlotsCoverEarlierOnesAndHiddenOnesLeaveNoTrace) {
   SpriteTable[7] = S(11, 2, 278, 0).At(50, 60);
   SpriteTable[2] = S(14, 2, 139, 0).At(50, 60);
-  SpriteTable[3] = S(1, 13, 479, 4).At(70, 60);    // waiting to appear: not drawn
+  SpriteTable[3] = S(1, 13, 479, 4).At(70, 60);             // waiting to appear: not drawn
   SpriteTable[4] = S(14, 16, 707, 3).At(90, 60).Vel(2, 2);  // attacks fly only in the two-field pass
   AnimateSprites1P();
   EXPECT_EQ(spritetest::NumberedPictures::At(50, 60), 278);

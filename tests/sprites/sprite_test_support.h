@@ -56,8 +56,8 @@ inline bool Same(const Sprite& a, const Sprite& b) {
 inline std::string Describe(const Sprite& s) {
   std::ostringstream out;
   out << "{kind " << s.Kind << " behaviour " << s.Behaviour << " picture " << s.Picture << " timer " << s.Timer
-             << " at " << s.X << "," << s.Y << " vel " << s.VelX << "," << s.VelY << " accel " << s.AccelX << ","
-             << s.AccelY << " owner " << s.Owner << "}";
+      << " at " << s.X << "," << s.Y << " vel " << s.VelX << "," << s.VelY << " accel " << s.AccelX << "," << s.AccelY
+      << " owner " << s.Owner << "}";
   return out.str();
 }
 

@@ -39,10 +39,22 @@ int32_t RoundsPerMap() {
 // only where the hard course's second rule set loads its pictures.
 bool Drawable(int16_t kind, int32_t map) {
   switch (kind) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case KindStar: case KindBlock: case KindRandom:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case KindStar:
+    case KindBlock:
+    case KindRandom:
       return true;
-    case 15: return map > 100;
-    default: return false;
+    case 15:
+      return map > 100;
+    default:
+      return false;
   }
 }
 
@@ -96,7 +108,10 @@ TEST_P(ComMaps, ComputerAtTheStagesLevelEndsEveryRoundWithGarbageBothWays) {
         result.loser = PlayVsFrame(level, RoundNumber, result);
       }
       std::printf("COM map %03d stage %2d level %2d: %s after %5d frames, shots %d/%d, garbage sent %d/%d\n", map,
-                  stage, level, result.loser < 0 ? "NO LOSER" : result.loser == 0 ? "left lost" : "right lost",
+                  stage, level,
+                  result.loser < 0    ? "NO LOSER"
+                  : result.loser == 0 ? "left lost"
+                                      : "right lost",
                   result.frames, result.shots[0], result.shots[1], sent[0], sent[1]);
       EXPECT_GE(result.loser, 0) << "COM map " << map << " ran " << result.frames << " frames without an end";
       EXPECT_GT(sent[0] + sent[1], 0) << "COM map " << map << ": no garbage reached the other field";

@@ -109,8 +109,8 @@ TEST_F(LessonMaps, FirstRoundSticksBurstsDropsAndClears) {
 }
 
 TEST_F(LessonMaps, SecondRoundBanksFiveShotsAndClearsInTime) {
-  const std::vector<ShotRecord> shots = PlayScript(
-      137, {{1, 31}, {15, 39}, {35, 44}, {50, 47}, {65, 42}, {80, 34}}, {30, 45, 60, 75, 90}, 150);
+  const std::vector<ShotRecord> shots =
+      PlayScript(137, {{1, 31}, {15, 39}, {35, 44}, {50, 47}, {65, 42}, {80, 34}}, {30, 45, 60, 75, 90}, 150);
   ASSERT_EQ(shots.size(), 5u) << "every scripted shot is fired";
   EXPECT_EQ(lostAt_, 0);
   for (size_t i = 0; i < shots.size(); ++i) EXPECT_GT(shots[i].bursting, 0) << "shot " << i + 1 << " bursts";

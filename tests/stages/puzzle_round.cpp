@@ -25,8 +25,8 @@ int16_t ReadySlots[ReadyLetters] = {};
 void RoundStart(int32_t frame) {
   if (frame == ReadyFrame) {
     for (int16_t i = 0; i < ReadyLetters; ++i) {
-      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i), static_cast<int16_t>(-32 - 32 * i),
-                                       9, ReadyPictures[i], 1);
+      const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(128 + 16 * i),
+                                       static_cast<int16_t>(-32 - 32 * i), 9, ReadyPictures[i], 1);
       SpriteTable[slot].VelY = 16;
       SpriteTable[slot].Timer = static_cast<int16_t>(9 + 2 * i);
       ReadySlots[i] = slot;

@@ -19,7 +19,7 @@ struct RoundTrace {
   std::vector<uint64_t> states;  // the whole rules state after each frame
   std::vector<uint32_t> seeds;   // the runtime generator after each frame
   int16_t result = 0;
-  int32_t changedLooks = 0;      // looks at the screen that found it changed
+  int32_t changedLooks = 0;  // looks at the screen that found it changed
   int32_t looks = 0;
 };
 

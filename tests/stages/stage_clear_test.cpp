@@ -26,7 +26,10 @@ struct MapGroup {
 
 std::vector<MapGroup> PuzzleGroups() {
   std::vector<MapGroup> groups;
-  const struct { const char* prefix; int32_t offset; } routes[] = {{"Tidemere", 0}, {"Normal", 200}, {"Hard", 400}};
+  const struct {
+    const char* prefix;
+    int32_t offset;
+  } routes[] = {{"Tidemere", 0}, {"Normal", 200}, {"Hard", 400}};
   for (const auto& route : routes)
     for (int32_t node = 1; node <= 27; ++node)
       groups.push_back({std::string(route.prefix) + "Node" + std::to_string(node), route.offset + (node - 1) * 5, 5});
@@ -42,7 +45,10 @@ TEST_P(StageClear, ComputerClearsEveryMapOfTheGroup) {
     const int16_t round = RouteRoundOfMap(map);
     const StagePlayResult r = PlayStage(map, round, ShotBound(map, round));
     std::printf("map %03d round %2d: %s after %d shots, ceiling down %d rows, %d frames\n", map, round,
-                r.cleared ? "cleared" : r.lost ? "LOST" : "NOT CLEARED", r.shots, r.drops, r.frames);
+                r.cleared ? "cleared"
+                : r.lost  ? "LOST"
+                          : "NOT CLEARED",
+                r.shots, r.drops, r.frames);
     ASSERT_TRUE(r.loaded) << "map " << map << " is missing from the data pack";
     EXPECT_TRUE(r.cleared) << "map " << map << (r.lost ? " was lost" : " was not cleared") << " after " << r.shots
                            << " shots";

@@ -16,8 +16,8 @@
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
-#include "tests/stages/puzzle_map_numbers.h"
 #include "tests/graphics/test_archive.h"
+#include "tests/stages/puzzle_map_numbers.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ struct Box {
 };
 // Score "P1%9s0" at (8, 4), "STAGE%3d" at (128, 4) and "CREDIT%2d" at
 // (232, 230), each with its glyphs' shadow.
-constexpr Box HudBoxes[] = {
-    {"score", 8, 4, 104, 12}, {"stage", 128, 4, 192, 12}, {"credit", 232, 230, 296, 238}};
+constexpr Box HudBoxes[] = {{"score", 8, 4, 104, 12}, {"stage", 128, 4, 192, 12}, {"credit", 232, 230, 296, 238}};
 
 // The letters are near white (luma 200 and more); under 112 they keep a
 // contrast of about 3 to 1 with every pixel around them.

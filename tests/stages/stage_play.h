@@ -6,11 +6,11 @@
 #include <cstdint>
 
 struct StagePlayResult {
-  bool loaded = false;   // the map file was there and whole
+  bool loaded = false;  // the map file was there and whole
   bool cleared = false;
   bool lost = false;
-  int32_t shots = 0;     // shots fired until the round ended (or the bound)
-  int16_t drops = 0;     // rows the ceiling came down
+  int32_t shots = 0;  // shots fired until the round ended (or the bound)
+  int16_t drops = 0;  // rows the ceiling came down
   int32_t frames = 0;
 };
 

@@ -111,8 +111,10 @@ TEST_P(VsMaps, ComputerOnBothSidesEndsEveryRound) {
       RandomState.Seed = static_cast<uint32_t>(map * 7919 + round * 104729 + 1);
       const VsRoundResult r = PlayVsRound("\\VS\\", map, Skill, CpuRound, FrameBound);
       std::printf("VS map %03d round %d: %s after %d frames, shots %d/%d\n", map, round + 1,
-                  r.loser < 0 ? "NO LOSER" : r.loser == 0 ? "side 1 lost" : "side 2 lost", r.frames, r.shots[0],
-                  r.shots[1]);
+                  r.loser < 0    ? "NO LOSER"
+                  : r.loser == 0 ? "side 1 lost"
+                                 : "side 2 lost",
+                  r.frames, r.shots[0], r.shots[1]);
       EXPECT_GE(r.loser, 0) << "VS map " << map << " ran " << r.frames << " frames without an end";
       EXPECT_GT(r.shots[0] + r.shots[1], 6) << "VS map " << map << " ended before it was played";
     }

@@ -19,8 +19,8 @@ using plat::ui::ControlKind;
 using plat::ui::Dialog;
 using plat::ui::DialogMessage;
 
-constexpr int32_t Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32, End = 35, Home = 36, Up = 38,
-                  Down = 40, PageDown = 34;
+constexpr int32_t Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32, End = 35, Home = 36, Up = 38, Down = 40,
+                  PageDown = 34;
 constexpr int32_t ListId = 100, EditId = 101, JoinId = 1, CancelId = 2, RefreshId = 102;
 
 // A session picker of the kind network play needs: a list, a name field and three buttons.
@@ -30,7 +30,7 @@ const plat::ui::DialogTemplate Picker{
     120,
     {
         {ControlKind::Text, -1, "Choose a session:", {8, 4, 190, 14}},
-        {ControlKind::List, ListId, "", {8, 16, 190, 68}},   // four rows visible
+        {ControlKind::List, ListId, "", {8, 16, 190, 68}},  // four rows visible
         {ControlKind::Edit, EditId, "", {8, 72, 190, 88}},
         {ControlKind::Button, JoinId, "&Join", {8, 96, 64, 114}, true},
         {ControlKind::Button, RefreshId, "&Refresh", {72, 96, 128, 114}},
@@ -82,7 +82,7 @@ TEST_F(DialogControls, FocusStartsOnTheListAndTabCycles) {
   EXPECT_EQ(dialog.Focus(), CancelId);
   dialog.Enable(RefreshId, false);
   dialog.Key(Tab, true);
-  EXPECT_EQ(dialog.Focus(), JoinId);   // a disabled button is skipped
+  EXPECT_EQ(dialog.Focus(), JoinId);  // a disabled button is skipped
 }
 
 TEST_F(DialogControls, ListKeys) {
@@ -117,17 +117,17 @@ TEST_F(DialogControls, EditTakesPrintableCharactersUpToItsLimit) {
 
 TEST_F(DialogControls, EnterEscapeAndButtons) {
   struct Case {
-    std::vector<int32_t> tabs;   // Tab presses first
+    std::vector<int32_t> tabs;  // Tab presses first
     int32_t key;
-    int32_t result;              // 0: still open
+    int32_t result;  // 0: still open
   };
   const Case cases[] = {
-      {{}, Enter, JoinId},         // the default button, from the list
-      {{Tab}, Enter, JoinId},      // from the edit field
+      {{}, Enter, JoinId},     // the default button, from the list
+      {{Tab}, Enter, JoinId},  // from the edit field
       {{}, Escape, CancelId},
       {{Tab, Tab, Tab}, Enter, 0},  // Refresh has the focus: pressed, does not end
       {{Tab, Tab, Tab, Tab}, Space, CancelId},
-      {{}, Space, 0},              // Space on the list does nothing
+      {{}, Space, 0},  // Space on the list does nothing
   };
   for (const Case& c : cases) {
     Log local;
@@ -140,18 +140,18 @@ TEST_F(DialogControls, EnterEscapeAndButtons) {
 }
 
 TEST_F(DialogControls, Clicks) {
-  ClickOn(Picker.controls[1].rect, 2 * plat::ui::ListRowHeight);   // third row
+  ClickOn(Picker.controls[1].rect, 2 * plat::ui::ListRowHeight);  // third row
   EXPECT_EQ(dialog.Selection(ListId), 2);
-  ClickOn(Picker.controls[1].rect, 4 * plat::ui::ListRowHeight - 2);   // the fourth row, the last one shown
+  ClickOn(Picker.controls[1].rect, 4 * plat::ui::ListRowHeight - 2);  // the fourth row, the last one shown
   EXPECT_EQ(dialog.Selection(ListId), 3);
   ClickOn(Picker.controls[2].rect);
   EXPECT_EQ(dialog.Focus(), EditId);
   ClickOn(Picker.controls[4].rect);
   EXPECT_FALSE(dialog.Ended());
   EXPECT_EQ(log.lines.back(), "command 102");
-  ClickOn(Picker.controls[0].rect);   // a text takes no click
+  ClickOn(Picker.controls[0].rect);  // a text takes no click
   EXPECT_EQ(dialog.Focus(), RefreshId);
-  dialog.Char('R');   // an accelerator presses its button
+  dialog.Char('R');  // an accelerator presses its button
   EXPECT_EQ(log.lines.back(), "command 102");
   ClickOn(Picker.controls[3].rect);
   EXPECT_TRUE(dialog.Ended());
@@ -202,7 +202,7 @@ TEST(MessageBoxLayout, LongTextsWrapInsideTheDisplay) {
       d.PlaceOn(width, width * 3 / 4);
       EXPECT_GE(d.Frame().left, 0) << text;
       EXPECT_LE(d.Frame().bottom, width * 3 / 4) << text;
-      if (text != longText) {   // a single word longer than the display stays whole
+      if (text != longText) {  // a single word longer than the display stays whole
         EXPECT_LE(d.Frame().right, width) << text;
       }
       EXPECT_EQ(box.controls.back().kind, ControlKind::Button);

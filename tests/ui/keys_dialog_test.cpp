@@ -56,23 +56,23 @@ TEST_F(KeysDialogRun, PressTheButtonThenTheKeyAndOkKeepsIt) {
   EXPECT_EQ(dialog.Text(KeysButtonPlayer2 + 2), "Pad 3");
 
   FocusOn(dialog, KeysButtonPlayer1);
-  dialog.Key(Enter, false);             // presses the button: the next key is the new one
+  dialog.Key(Enter, false);  // presses the button: the next key is the new one
   EXPECT_TRUE(dialog.Capturing());
   dialog.Key('X', false);
-  dialog.Char('x');                     // the letter typed with it presses nothing
+  dialog.Char('x');  // the letter typed with it presses nothing
   EXPECT_EQ(dialog.Text(KeysButtonPlayer1), "X");
 
   FocusOn(dialog, KeysButtonPlayer2 + 3);
   dialog.Key(Enter, false);
-  dialog.Key(F11, false);               // refused: the dialog waits on
+  dialog.Key(F11, false);  // refused: the dialog waits on
   EXPECT_TRUE(dialog.Capturing());
-  dialog.Key(Escape, false);            // keeps the old key, and the dialog stays open
+  dialog.Key(Escape, false);  // keeps the old key, and the dialog stays open
   EXPECT_FALSE(dialog.Ended());
   EXPECT_EQ(dialog.Text(KeysButtonPlayer2 + 3), "Pad 5");
 
   FocusOn(dialog, KeysButtonPlayer2 + 3);
   dialog.Key(Enter, false);
-  dialog.Key(38, false);                // player 1's Up: the two trade places
+  dialog.Key(38, false);  // player 1's Up: the two trade places
   EXPECT_EQ(dialog.Text(KeysButtonPlayer2 + 3), "Up");
   EXPECT_EQ(dialog.Text(KeysButtonPlayer1 + 3), "Pad 5");
 

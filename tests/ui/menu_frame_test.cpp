@@ -55,7 +55,7 @@ TEST_F(MenuFrame, OptionsMenuMatchesItsGoldenFrame) {
   uitest::WritePngIfAsked(screen, "options_menu_640");
   const plat::Rect drawn = uitest::DrawnArea(screen);
   EXPECT_EQ(drawn.top, 0);
-  EXPECT_EQ(drawn.right, 640);   // the bar spans the display
+  EXPECT_EQ(drawn.right, 640);  // the bar spans the display
   const plat::Rect popups{0, 0, tracker.Open().back().rect.right, tracker.Open()[0].rect.bottom};
   uitest::ExpectMatchesGolden(uitest::FrameAsText(screen, popups), "options_menu_640.txt");
 }

@@ -36,7 +36,7 @@ TEST(MenuRandomWalk, StaysConsistent) {
   plat::ui::Menu menu = LoadMenuResource(PauseMenuResource);
   plat::ui::FindMenuItem(menu, CmdGameStart)->grayed = true;
   plat::ui::FindMenuItem(menu, CmdResetOptions)->grayed = true;
-  menu.popups[1].items[3].grayed = true;   // a greyed submenu: "Match Point"
+  menu.popups[1].items[3].grayed = true;  // a greyed submenu: "Match Point"
   const int32_t keys[] = {13, 27, 37, 38, 39, 40, 18, 121, 9, 32};
   const char characters[] = "fFoOaAgcmshr19x&";
   std::mt19937 random(20261218);
@@ -55,10 +55,18 @@ TEST(MenuRandomWalk, StaysConsistent) {
         const int32_t y = static_cast<int32_t>(random() % static_cast<uint32_t>(height + 40)) - 20;
         MenuTracker::Result result = MenuTracker::Result::Continue;
         switch (random() % 4) {
-          case 0: tracker.Move(x, y); break;
-          case 1: result = tracker.Click(x, y); break;
-          case 2: result = tracker.Key(keys[random() % std::size(keys)]); break;
-          default: result = tracker.Char(characters[random() % (std::size(characters) - 1)]); break;
+          case 0:
+            tracker.Move(x, y);
+            break;
+          case 1:
+            result = tracker.Click(x, y);
+            break;
+          case 2:
+            result = tracker.Key(keys[random() % std::size(keys)]);
+            break;
+          default:
+            result = tracker.Char(characters[random() % (std::size(characters) - 1)]);
+            break;
         }
         CheckInvariants(tracker, menu, width, height);
         if (result == MenuTracker::Result::Chosen) {
@@ -72,7 +80,7 @@ TEST(MenuRandomWalk, StaysConsistent) {
       }
     }
   }
-  EXPECT_GT(chosen, 20);   // the walks do reach the items
+  EXPECT_GT(chosen, 20);  // the walks do reach the items
 }
 
 }  // namespace

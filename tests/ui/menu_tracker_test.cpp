@@ -59,7 +59,9 @@ TEST_F(MenuNavigation, TheMenuHasItsItemsInOrder) {
   EXPECT_EQ(options[9].text, "Music Volume");
   EXPECT_EQ(options[10].text, "Keys...");
   EXPECT_EQ(options.back().text, "Screen Resolution");
-  EXPECT_EQ(options.back().items[0].text, "(640\xC3\x97" "480)");
+  EXPECT_EQ(options.back().items[0].text,
+            "(640\xC3\x97"
+            "480)");
   // Every option command sits in exactly one place.
   for (int32_t command = 40007; command <= 40047; ++command) {
     const bool exists = command != 40010 && command != 40030 && (command < 40037 || command > 40039);
@@ -72,13 +74,13 @@ TEST_F(MenuNavigation, AClickOpensAPopupAndHoveringMovesToTheNext) {
   EXPECT_EQ(Describe(tracker), "bar 0 > -1");
   Move(TitleCentre(menu, 1));
   EXPECT_EQ(Describe(tracker), "bar 1 > -1");
-  Move(RowCentre(tracker, 0, 2));                     // "Credits" opens its submenu
+  Move(RowCentre(tracker, 0, 2));  // "Credits" opens its submenu
   EXPECT_EQ(Describe(tracker), "bar 1 > 2 > -1");
-  Move(RowCentre(tracker, 1, 3));                     // "9"
+  Move(RowCentre(tracker, 1, 3));  // "9"
   EXPECT_EQ(Describe(tracker), "bar 1 > 2 > 3");
-  Move(RowCentre(tracker, 0, 0));                     // back up: "Game Mode" replaces "Credits"
+  Move(RowCentre(tracker, 0, 0));  // back up: "Game Mode" replaces "Credits"
   EXPECT_EQ(Describe(tracker), "bar 1 > 0 > -1");
-  EXPECT_EQ(tracker.Key(Right), Result::Continue);    // the keyboard goes on into the open submenu
+  EXPECT_EQ(tracker.Key(Right), Result::Continue);  // the keyboard goes on into the open submenu
   EXPECT_EQ(Describe(tracker), "bar 1 > 0 > 0");
   Move(RowCentre(tracker, 1, 1));
   EXPECT_EQ(Click(RowCentre(tracker, 1, 1)), Result::Chosen);
@@ -88,8 +90,8 @@ TEST_F(MenuNavigation, AClickOpensAPopupAndHoveringMovesToTheNext) {
 TEST_F(MenuNavigation, MouseClicksThatDoNotChoose) {
   struct Case {
     const char* what;
-    int32_t title;   // popup opened first
-    int32_t row;     // row clicked in it (-1: the title again; -2: far outside)
+    int32_t title;  // popup opened first
+    int32_t row;    // row clicked in it (-1: the title again; -2: far outside)
     Result result;
   };
   const Case cases[] = {
@@ -112,7 +114,7 @@ TEST_F(MenuNavigation, AGreyedItemCannotBeChosen) {
   plat::ui::FindMenuItem(menu, CmdReturnToDemo)->grayed = true;
   Click(TitleCentre(menu, 0));
   EXPECT_EQ(Click(RowCentre(tracker, 0, 3)), Result::Continue);
-  EXPECT_EQ(tracker.Key(Enter), Result::Continue);     // highlighted, but Enter does nothing either
+  EXPECT_EQ(tracker.Key(Enter), Result::Continue);  // highlighted, but Enter does nothing either
   EXPECT_EQ(tracker.ChosenCommand(), 0);
   EXPECT_EQ(Click(RowCentre(tracker, 0, 1)), Result::Chosen);
   EXPECT_EQ(tracker.ChosenCommand(), CmdUnPause);
@@ -125,15 +127,29 @@ TEST_F(MenuNavigation, KeyboardWalk) {
   };
   auto character = [](char c) { return 256 + c; };
   const Step steps[] = {
-      {Right, "bar 1"},               {Right, "bar 2"},         {Right, "bar 0"},
-      {Left, "bar 2"},                {Down, "bar 2 > 0"},       {Left, "bar 1 > 0"},
-      {Right, "bar 1 > 0 > 0"},       {Down, "bar 1 > 0 > 1"},   {Down, "bar 1 > 0 > 0"},
-      {Escape, "bar 1 > 0"},          {Up, "bar 1 > 11"},        {Up, "bar 1 > 10"},
-      {Left, "bar 0 > 0"},            {Up, "bar 0 > 6"},         {Up, "bar 0 > 4"},   // the separator is skipped
-      {Escape, "bar 0"},              {character('o'), "bar 1 > 0"},
-      {character('g'), "bar 1 > 1"},  {character('G'), "bar 1 > 0"},                  // two items start with G
-      {character('c'), "bar 1 > 2 > 0"},                                               // Credits is the only C
-      {Escape, "bar 1 > 2"},          {Escape, "bar 1"},         {Enter, "bar 1 > 0"},
+      {Right, "bar 1"},
+      {Right, "bar 2"},
+      {Right, "bar 0"},
+      {Left, "bar 2"},
+      {Down, "bar 2 > 0"},
+      {Left, "bar 1 > 0"},
+      {Right, "bar 1 > 0 > 0"},
+      {Down, "bar 1 > 0 > 1"},
+      {Down, "bar 1 > 0 > 0"},
+      {Escape, "bar 1 > 0"},
+      {Up, "bar 1 > 11"},
+      {Up, "bar 1 > 10"},
+      {Left, "bar 0 > 0"},
+      {Up, "bar 0 > 6"},
+      {Up, "bar 0 > 4"},  // the separator is skipped
+      {Escape, "bar 0"},
+      {character('o'), "bar 1 > 0"},
+      {character('g'), "bar 1 > 1"},
+      {character('G'), "bar 1 > 0"},      // two items start with G
+      {character('c'), "bar 1 > 2 > 0"},  // Credits is the only C
+      {Escape, "bar 1 > 2"},
+      {Escape, "bar 1"},
+      {Enter, "bar 1 > 0"},
   };
   tracker.EnterByKeyboard();
   EXPECT_EQ(Describe(tracker), "bar 0");
@@ -146,7 +162,7 @@ TEST_F(MenuNavigation, KeyboardWalk) {
 
 TEST_F(MenuNavigation, KeyboardChoicesAndExits) {
   struct Case {
-    std::vector<int32_t> keys;   // characters above 255
+    std::vector<int32_t> keys;  // characters above 255
     Result result;
     int32_t command;
   };
@@ -197,7 +213,7 @@ TEST(MenuLayout, EveryPopupFitsTheSmallDisplay) {
           EXPECT_LE(popup.rect.right, width) << popup.owner->text;
           EXPECT_LE(popup.rect.bottom, height) << popup.owner->text;
         }
-        if (t.Open().size() == 2) {   // a submenu never hides the row that opened it
+        if (t.Open().size() == 2) {  // a submenu never hides the row that opened it
           const plat::Rect& parentRow = t.Open()[0].rows[row];
           EXPECT_TRUE(t.Open()[1].rect.left >= parentRow.right - plat::ui::PopupBorder - 1 ||
                       t.Open()[1].rect.right <= parentRow.left + plat::ui::PopupBorder + 1)

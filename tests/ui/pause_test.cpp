@@ -34,7 +34,8 @@ std::string FileTitle() { return ScreenPoint(plat::ui::BarTitleRect(LoadMenuReso
 std::string FileRow(size_t row) {
   static const plat::ui::Menu menu = LoadMenuResource(PauseMenuResource);
   const plat::Rect title = plat::ui::BarTitleRect(menu, 0);
-  const plat::ui::OpenPopup popup = plat::ui::LayoutPopup(menu.popups[0], title.left, plat::ui::MenuBarHeight, -1, 640, 480);
+  const plat::ui::OpenPopup popup =
+      plat::ui::LayoutPopup(menu.popups[0], title.left, plat::ui::MenuBarHeight, -1, 640, 480);
   return ScreenPoint(popup.rows.at(row));
 }
 
@@ -90,12 +91,16 @@ TEST_F(Pause, MenuChoicesEndIt) {
   const Case cases[] = {
       {"Un-Pause by mouse", "@35 up escape\n@40 click " + FileTitle() + "\n@44 click " + FileRow(1) + "\n", 0},
       {"Game Start by mouse", "@35 up escape\n@40 click " + FileTitle() + "\n@44 click " + FileRow(0) + "\n", 6},
-      {"Game Start by F10 and Enter", "@35 up escape\n@40 down f10\n@41 up f10\n@50 down enter\n@51 up enter\n"
-                                      "@54 down enter\n@55 up enter\n", 6},
+      {"Game Start by F10 and Enter",
+       "@35 up escape\n@40 down f10\n@41 up f10\n@50 down enter\n@51 up enter\n"
+       "@54 down enter\n@55 up enter\n",
+       6},
       {"Return to Demonstration by Alt, F, R and Enter (R also starts Reset)",
        "@35 up escape\n@40 down alt\n@41 up alt\n@44 type f\n@46 type r\n@50 down enter\n@51 up enter\n", 9},
-      {"Un-Pause by Alt+F, then arrows", "@35 up escape\n@40 down alt\n@41 down f\n@42 up f\n@50 up alt\n"
-                                        "@56 down down\n@57 up down\n@58 down enter\n@59 up enter\n", 0},
+      {"Un-Pause by Alt+F, then arrows",
+       "@35 up escape\n@40 down alt\n@41 down f\n@42 up f\n@50 up alt\n"
+       "@56 down down\n@57 up down\n@58 down enter\n@59 up enter\n",
+       0},
       {"a menu line", "@35 up escape\n@40 menu 40004\n", 9},
       // A click on the frozen screen is no fire once the pause is over.
       {"a stray click, then Un-Pause", "@35 up escape\n@40 click 160 120\n@50 menu 40002\n", 0},
@@ -116,15 +121,19 @@ TEST_F(Pause, OneEscapeInsideTheMenuLeavesItAndEndsThePause) {
   struct Case {
     const char* what;
     std::string opened;
-    int16_t level;   // what the menu left the level at
+    int16_t level;  // what the menu left the level at
   };
   const Case cases[] = {
       {"a popup opened by a click", "@40 click " + FileTitle() + "\n", 2},
       {"the bar armed by Alt", "@40 down alt\n@41 up alt\n", 2},
-      {"a submenu opened by keyboard", "@40 down f10\n@41 up f10\n@42 type o\n@43 type g\n@44 down right\n"
-                                       "@45 up right\n", 2},
-      {"after a choice by keyboard (Game Level, EASY)", "@38 down alt\n@39 up alt\n@44 type o\n@45 type g\n"
-                                                        "@46 down right\n@47 up right\n@48 type e\n", 1},
+      {"a submenu opened by keyboard",
+       "@40 down f10\n@41 up f10\n@42 type o\n@43 type g\n@44 down right\n"
+       "@45 up right\n",
+       2},
+      {"after a choice by keyboard (Game Level, EASY)",
+       "@38 down alt\n@39 up alt\n@44 type o\n@45 type g\n"
+       "@46 down right\n@47 up right\n@48 type e\n",
+       1},
       {"after the box a choice brought up", "@40 menu 40034\n@44 down enter\n@45 up enter\n", 2},
   };
   for (const Case& c : cases) {
@@ -164,7 +173,8 @@ TEST_F(Pause, TheStartingKeyReleasedInsideTheMenuIsStillIgnored) {
   // Escape, still held from the start of the pause, goes up while the File
   // popup is open: that release is the one the pause ignores, so the next
   // press and release end it.
-  const uint32_t ended = PauseWith("@40 click " + FileTitle() + "\n@50 up escape\n@55 click 300 200\n"
+  const uint32_t ended = PauseWith("@40 click " + FileTitle() +
+                                   "\n@50 up escape\n@55 click 300 200\n"
                                    "@60 down escape\n@61 up escape\n");
   EXPECT_GE(ended, 61u);
   EXPECT_LT(ended, 73u);
@@ -177,7 +187,7 @@ TEST_F(Pause, ClosingTheWindowInsideTheMenuOrABoxEndsTheProgram) {
 }
 
 TEST_F(Pause, AGreyedItemRefusesTheMenuLine) {
-  ShellState.AttractActive = 0;   // "Reset to default option setting" is grey
+  ShellState.AttractActive = 0;  // "Reset to default option setting" is grey
   GameConfig.level = 3;
   PauseWith("@35 up escape\n@40 menu 40005\n@50 menu 40002\n");
   EXPECT_EQ(GameConfig.level, 3);
@@ -194,9 +204,11 @@ TEST_F(Pause, OptionsChangedByKeyboardAndMouse) {
   tracker.Move(credits.left + 1, credits.top + 1);
   const plat::Rect nine = tracker.Open()[1].rows[3];
   ShellState.AttractActive = 1;
-  PauseWith("@35 up escape\n@40 down alt\n@41 up alt\n@50 type o\n@51 type g\n@52 down right\n@53 up right\n@54 type e\n"
-            "@70 click " + ScreenPoint(options) + "\n@80 move " + ScreenPoint(credits) + "\n@90 click " +
-            ScreenPoint(nine) + "\n@100 down escape\n@101 up escape\n");
+  PauseWith(
+      "@35 up escape\n@40 down alt\n@41 up alt\n@50 type o\n@51 type g\n@52 down right\n@53 up right\n@54 type e\n"
+      "@70 click " +
+      ScreenPoint(options) + "\n@80 move " + ScreenPoint(credits) + "\n@90 click " + ScreenPoint(nine) +
+      "\n@100 down escape\n@101 up escape\n");
   EXPECT_EQ(GameConfig.level, 1);
   EXPECT_EQ(GameConfig.creditsOption, 4);
   EXPECT_EQ(ShellState.Credits, 9);
@@ -211,13 +223,14 @@ TEST_F(Pause, MusicStartsAgainFromTheBeginningOfItsPiece) {
 
   ResetAudioState();
   PauseWith("@35 up escape\n@40 menu 40002\n");
-  EXPECT_EQ(MusicState.musicStarted, 0);   // nothing was playing: nothing starts
+  EXPECT_EQ(MusicState.musicStarted, 0);  // nothing was playing: nothing starts
 }
 
 TEST_F(Pause, TheAboutBoxClosesOnlyWithOk) {
   // Escape and a click beside the button leave it open; Enter presses OK.
-  const uint32_t ended = PauseWith("@35 up escape\n@40 menu 40031\n@44 down escape\n@45 up escape\n@46 click 10 200\n"
-                                   "@50 down enter\n@51 up enter\n@60 menu 40002\n");
+  const uint32_t ended = PauseWith(
+      "@35 up escape\n@40 menu 40031\n@44 down escape\n@45 up escape\n@46 click 10 200\n"
+      "@50 down enter\n@51 up enter\n@60 menu 40002\n");
   EXPECT_GE(ended, 60u);
   EXPECT_LT(ended, 72u);
   EXPECT_EQ(ShellState.Paused, 0);

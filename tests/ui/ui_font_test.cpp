@@ -41,9 +41,14 @@ TEST(UiFont, LabelsAndTheirAccelerators) {
     char accelerator;
   };
   const Case cases[] = {
-      {"&File", "File", 'f'},       {"&Orbtide", "Orbtide", 'o'}, {"E&xit", "Exit", 'x'},
-      {"Game Start", "Game Start", 0}, {"Save && Quit", "Save & Quit", 0}, {"A&&&B", "A&B", 'b'},
-      {"trailing&", "trailing", 0},  {"", "", 0},
+      {"&File", "File", 'f'},
+      {"&Orbtide", "Orbtide", 'o'},
+      {"E&xit", "Exit", 'x'},
+      {"Game Start", "Game Start", 0},
+      {"Save && Quit", "Save & Quit", 0},
+      {"A&&&B", "A&B", 'b'},
+      {"trailing&", "trailing", 0},
+      {"", "", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::ui::LabelAccelerator(c.label), c.accelerator) << c.label;
@@ -60,9 +65,9 @@ std::vector<uint16_t> Ink(const char* text) {
 
 TEST(UiFont, TheMultiplicationSignHasItsGlyphOthersDrawAsQuestionMarks) {
   EXPECT_NE(Ink("\xC3\x97"), Ink("?"));
-  EXPECT_EQ(Ink("\xE2\x82\xAC"), Ink("?"));   // beyond Latin-1
-  EXPECT_EQ(Ink("\xC3"), Ink("?"));             // cut short
-  EXPECT_EQ(Ink("\x01"), Ink("?"));             // a control character
+  EXPECT_EQ(Ink("\xE2\x82\xAC"), Ink("?"));  // beyond Latin-1
+  EXPECT_EQ(Ink("\xC3"), Ink("?"));          // cut short
+  EXPECT_EQ(Ink("\x01"), Ink("?"));          // a control character
 }
 
 TEST(UiFont, DrawingIsClippedToTheSurface) {
@@ -78,7 +83,10 @@ TEST(UiFont, DrawingIsClippedToTheSurface) {
       line.clear();
     }
   }
-  plat::ui::DrawUiText(sheet, 4, 40, "(640\xC3\x97" "480) Reset to default option setting", 0xFFFF);
+  plat::ui::DrawUiText(sheet, 4, 40,
+                       "(640\xC3\x97"
+                       "480) Reset to default option setting",
+                       0xFFFF);
   uitest::WritePngIfAsked(sheet, "ui_font_sheet");
 }
 

@@ -24,8 +24,14 @@ std::string FrameAsText(const plat::Surface& surface, const plat::Rect& rect) {
   const struct {
     uint16_t pixel;
     char mark;
-  } legend[] = {{plat::ColorTo565(BackdropColour), ' '}, {c.face, '.'}, {c.light, 'w'}, {c.shadow, 's'},
-                {c.dark, 'd'},  {c.text, '#'},  {c.highlight, 'h'}, {c.caption, 'c'}};
+  } legend[] = {{plat::ColorTo565(BackdropColour), ' '},
+                {c.face, '.'},
+                {c.light, 'w'},
+                {c.shadow, 's'},
+                {c.dark, 'd'},
+                {c.text, '#'},
+                {c.highlight, 'h'},
+                {c.caption, 'c'}};
   std::string out;
   for (int32_t y = rect.top; y < rect.bottom; ++y) {
     for (int32_t x = rect.left; x < rect.right; ++x) {

@@ -34,9 +34,9 @@ struct Words {
 
 Words Now() {
   const GameConfigRecord& g = GameConfig;
-  return {ShellState.Paused, ShellState.AnyInput, ShellState.MenuEvent, ShellState.Credits,
-          g.ruleSet, g.level, g.creditsOption, g.matchPoint, g.handicap1P, g.handicap2P,
-          g.soundOn, g.musicOn, g.fullResolution};
+  return {ShellState.Paused, ShellState.AnyInput, ShellState.MenuEvent, ShellState.Credits, g.ruleSet,
+          g.level,           g.creditsOption,     g.matchPoint,         g.handicap1P,       g.handicap2P,
+          g.soundOn,         g.musicOn,           g.fullResolution};
 }
 
 std::string Show(const Words& w) {
@@ -72,7 +72,7 @@ TEST_F(WindowProcedure, MenuCommands) {
   struct Case {
     int32_t command;
     int32_t attract;
-    std::function<void(Words&)> change;   // from the state before the command
+    std::function<void(Words&)> change;  // from the state before the command
   };
   const std::vector<Case> cases = {
       {40001, 0, [](Words& w) { w.paused = 0, w.anyInput = 1, w.menuEvent = 6; }},
@@ -94,11 +94,11 @@ TEST_F(WindowProcedure, MenuCommands) {
       {40029, 0, [](Words& w) { w.ruleSet = 2; }},
       {40032, 0, [](Words& w) { w.soundOn = 0; }},
       {40033, 0, [](Words& w) { w.musicOn = 0; }},
-      {40034, 0, [](Words&) {}},   // already 640x480: still asks for a restart
+      {40034, 0, [](Words&) {}},  // already 640x480: still asks for a restart
       {40035, 0, [](Words& w) { w.fullResolution = 0; }},
-      {40010, 0, [](Words&) {}},   // gaps between the groups do nothing
+      {40010, 0, [](Words&) {}},  // gaps between the groups do nothing
       {40030, 0, [](Words&) {}},
-      {205, 0, [](Words&) {}},     // device selection, no device behind it
+      {205, 0, [](Words&) {}},  // device selection, no device behind it
       {0x10000 + 201, 0, [](Words&) {}},
   };
   for (const Case& c : cases) {
@@ -153,17 +153,25 @@ TEST_F(WindowProcedure, CheckMarksFollowTheValues) {
     int16_t GameConfigRecord::*field;
     int16_t value;
     int32_t first, count;
-    int32_t checked;   // 0: none in the group
+    int32_t checked;  // 0: none in the group
   };
   const Case cases[] = {
-      {&GameConfigRecord::ruleSet, 1, 40028, 2, 40028},     {&GameConfigRecord::ruleSet, 2, 40028, 2, 40029},
-      {&GameConfigRecord::ruleSet, 0, 40028, 2, 40029},     {&GameConfigRecord::ruleSet, 7, 40028, 2, 40029},
-      {&GameConfigRecord::level, 1, 40007, 3, 40007},       {&GameConfigRecord::level, 3, 40007, 3, 40009},
-      {&GameConfigRecord::level, 0, 40007, 3, 0},           {&GameConfigRecord::level, 4, 40007, 3, 0},
-      {&GameConfigRecord::creditsOption, 4, 40011, 4, 40014}, {&GameConfigRecord::creditsOption, 5, 40011, 4, 0},
-      {&GameConfigRecord::matchPoint, 3, 40015, 3, 40017},  {&GameConfigRecord::matchPoint, -1, 40015, 3, 0},
-      {&GameConfigRecord::handicap1P, 5, 40018, 5, 40022},  {&GameConfigRecord::handicap1P, 6, 40018, 5, 0},
-      {&GameConfigRecord::handicap2P, 1, 40023, 5, 40023},  {&GameConfigRecord::handicap2P, 0, 40023, 5, 0},
+      {&GameConfigRecord::ruleSet, 1, 40028, 2, 40028},
+      {&GameConfigRecord::ruleSet, 2, 40028, 2, 40029},
+      {&GameConfigRecord::ruleSet, 0, 40028, 2, 40029},
+      {&GameConfigRecord::ruleSet, 7, 40028, 2, 40029},
+      {&GameConfigRecord::level, 1, 40007, 3, 40007},
+      {&GameConfigRecord::level, 3, 40007, 3, 40009},
+      {&GameConfigRecord::level, 0, 40007, 3, 0},
+      {&GameConfigRecord::level, 4, 40007, 3, 0},
+      {&GameConfigRecord::creditsOption, 4, 40011, 4, 40014},
+      {&GameConfigRecord::creditsOption, 5, 40011, 4, 0},
+      {&GameConfigRecord::matchPoint, 3, 40015, 3, 40017},
+      {&GameConfigRecord::matchPoint, -1, 40015, 3, 0},
+      {&GameConfigRecord::handicap1P, 5, 40018, 5, 40022},
+      {&GameConfigRecord::handicap1P, 6, 40018, 5, 0},
+      {&GameConfigRecord::handicap2P, 1, 40023, 5, 40023},
+      {&GameConfigRecord::handicap2P, 0, 40023, 5, 0},
   };
   for (const Case& c : cases) {
     ResetConfig();
@@ -203,8 +211,7 @@ TEST_F(WindowProcedure, FileItemsFollowTheShellFlags) {
     // A greyed item refuses the choice, as the mouse would find it.
     EXPECT_EQ(plat::ui::ChooseMenuCommand(CmdGameStart), (flags & 1) != 0);
     plat::Message posted;
-    while (plat::PollMessage(posted)) {
-    }
+    while (plat::PollMessage(posted)) {}
   }
 }
 
@@ -214,14 +221,11 @@ TEST_F(WindowProcedure, TypedCodes) {
     int32_t guide1, guide2;
   };
   const Case cases[] = {
-      {"lnsvt1", 0, 0},              // the first six characters of a run never match
-      {"xlnsvt1", 1, 0},
-      {"xLNSVT2", 0, 1},             // compared in lower case
-      {"xlnsvt1lnsvt1", 0, 0},       // toggled twice
-      {"xlnsvt1lnsvt2", 1, 1},
-      {"xlnsvt", 0, 0},
-      {"abcdefghlnsvt2zz", 0, 1},
-      {"lnsvt1lnsvt1", 1, 0},        // only the second one counts
+      {"lnsvt1", 0, 0},                               // the first six characters of a run never match
+      {"xlnsvt1", 1, 0},          {"xLNSVT2", 0, 1},  // compared in lower case
+      {"xlnsvt1lnsvt1", 0, 0},                        // toggled twice
+      {"xlnsvt1lnsvt2", 1, 1},    {"xlnsvt", 0, 0},
+      {"abcdefghlnsvt2zz", 0, 1}, {"lnsvt1lnsvt1", 1, 0},  // only the second one counts
   };
   for (const Case& c : cases) {
     ResetShellState();
@@ -250,11 +254,8 @@ TEST_F(WindowProcedure, PauseKeyReleases) {
     int32_t paused, ignoreAfter;
   };
   const Case cases[] = {
-      {27, 1, 1, 0},   // the release of the key that started the pause
-      {27, 0, 0, 0},
-      {19, 1, 1, 0},
-      {19, 0, 0, 0},
-      {13, 0, 1, 0},   // other keys leave the pause alone
+      {27, 1, 1, 0},                                               // the release of the key that started the pause
+      {27, 0, 0, 0}, {19, 1, 1, 0}, {19, 0, 0, 0}, {13, 0, 1, 0},  // other keys leave the pause alone
       {32, 1, 1, 1},
   };
   for (const Case& c : cases) {
@@ -280,7 +281,8 @@ TEST_F(WindowProcedure, AClickIsPlayerOnesFire) {
 }
 
 TEST(WindowProcedureExit, CloseAndExitEndTheProgram) {
-  for (const plat::Message message : {plat::Message{MessageType::Close}, plat::Message{MessageType::MenuCommand, CmdExit}}) {
+  for (const plat::Message message :
+       {plat::Message{MessageType::Close}, plat::Message{MessageType::MenuCommand, CmdExit}}) {
     EXPECT_EXIT(
         {
           uitest::FreshHome();

@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const MapSourceResult result = CompileMapSource(text, folder);
   if (!result.ok) {
-    if (result.line > 0) std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), result.line, result.message.c_str());
-    else std::fprintf(stderr, "%s: %s\n", source.c_str(), result.message.c_str());
+    if (result.line > 0)
+      std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), result.line, result.message.c_str());
+    else
+      std::fprintf(stderr, "%s: %s\n", source.c_str(), result.message.c_str());
     return 1;
   }
   uint8_t bytes[MapFileSize];

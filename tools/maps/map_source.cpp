@@ -26,12 +26,18 @@ bool FreeForMaps(long n) {
 int KindOfChar(char c) {
   if (c >= '1' && c <= '8') return c - '0';
   switch (c) {
-    case '*': return 9;
-    case 'F': return 10;
-    case 'B': return 11;
-    case 'H': return 12;
-    case '?': return 13;
-    default: break;
+    case '*':
+      return 9;
+    case 'F':
+      return 10;
+    case 'B':
+      return 11;
+    case 'H':
+      return 12;
+    case '?':
+      return 13;
+    default:
+      break;
   }
   if (c >= 'a' && c <= 'g') return 15 + (c - 'a');
   return -1;
@@ -58,7 +64,7 @@ std::string StripComment(const std::string& line) {
 struct Compiler {
   MapSourceResult result;
   std::string folder;
-  bool seen[5] = {};   // layout, background, overlay, music, colours
+  bool seen[5] = {};  // layout, background, overlay, music, colours
   bool inField = false;
   int fieldRow = 0;
   int bubbles = 0;
@@ -96,7 +102,8 @@ struct Compiler {
     MapImageRecord& image = result.image;
     if (key == "layout") {
       if (!Number(line, words, 0, 2, n)) return false;
-      if ((folder == "VS" || folder == "COM") && n != 2) return Fail(line, "maps of " + folder + " are two-field maps (layout 2)");
+      if ((folder == "VS" || folder == "COM") && n != 2)
+        return Fail(line, "maps of " + folder + " are two-field maps (layout 2)");
       image.Layout = static_cast<int16_t>(n);
       seen[0] = true;
     } else if (key == "background") {
@@ -121,8 +128,10 @@ struct Compiler {
         const std::string& w = words[i];
         const size_t at = w.find('@');
         const int kind = at == 1 ? KindOfChar(w[0]) : -1;
-        if (kind < 0 || !ParseInt(w.substr(at + 1), n)) return Fail(line, "forced entry " + w + " is not <kind>@<draw>");
-        if (n != -1 && (n < 1 || n > 32767)) return Fail(line, "forced draw number " + w.substr(at + 1) + " is not -1 or 1..32767");
+        if (kind < 0 || !ParseInt(w.substr(at + 1), n))
+          return Fail(line, "forced entry " + w + " is not <kind>@<draw>");
+        if (n != -1 && (n < 1 || n > 32767))
+          return Fail(line, "forced draw number " + w.substr(at + 1) + " is not -1 or 1..32767");
         if (forced == ForcedEntryCount) return Fail(line, "more than 10 forced next bubbles");
         // A forced random colour is drawn from the machine's own generator:
         // two networked copies playing the same VS map would part.
@@ -147,7 +156,8 @@ struct Compiler {
     if (text.find_first_not_of(' ') == text.size() - 1 && text.back() == '.') return true;  // an empty row
     const size_t indent = static_cast<size_t>(row % 2);
     for (size_t i = 0; i < indent; ++i)
-      if (i >= text.size() || text[i] != ' ') return Fail(line, "shifted row " + std::to_string(row) + " must start with one space");
+      if (i >= text.size() || text[i] != ' ')
+        return Fail(line, "shifted row " + std::to_string(row) + " must start with one space");
     for (size_t pos = indent; pos < text.size(); ++pos) {
       const size_t offset = pos - indent;
       if (offset % 2 == 1) {
@@ -161,9 +171,11 @@ struct Compiler {
       if (folder == "VS" && !StandsInTwoFields(kind))
         return Fail(line, std::string("'") + text[pos] + "' cannot stand in a two-field map");
       if (column >= Columns(row))
-        return Fail(line, "cell " + std::to_string(column) + " of row " + std::to_string(row) + " is outside the layout");
+        return Fail(line,
+                    "cell " + std::to_string(column) + " of row " + std::to_string(row) + " is outside the layout");
       if (bubbles == MapBubbleCount) return Fail(line, "more than 140 bubbles");
-      result.image.Bubbles[bubbles++] = MapBubble{static_cast<int16_t>(kind), static_cast<int16_t>(column), static_cast<int16_t>(row)};
+      result.image.Bubbles[bubbles++] =
+          MapBubble{static_cast<int16_t>(kind), static_cast<int16_t>(column), static_cast<int16_t>(row)};
     }
     return true;
   }

@@ -6,8 +6,8 @@
 
 struct MapSourceResult {
   bool ok = false;
-  int line = 0;          // line at fault (0: the file as a whole)
-  std::string message;   // what is wrong
+  int line = 0;         // line at fault (0: the file as a whole)
+  std::string message;  // what is wrong
   MapImageRecord image;
 };
 

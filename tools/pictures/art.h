@@ -51,7 +51,7 @@ Canvas DrawWorldMap();
 Canvas DrawNodeMark(int32_t node);
 Canvas DrawBranchArrow(int32_t frame, bool right);
 Canvas DrawPathSegment(bool right);
-Canvas DrawStick(int32_t tilt);       // 0 neutral, 1 left, 2 right
+Canvas DrawStick(int32_t tilt);  // 0 neutral, 1 left, 2 right
 Canvas DrawButton(bool pressed);
 Canvas DrawLauncherPart(bool cup);
 Canvas DrawMapPiece(int32_t n);

@@ -31,7 +31,7 @@ Canvas DrawIntroBackground() {
   Canvas c(320, 240, 0);
   // Far band (rows 0-99): evening sky and clouds.
   VerticalGradient(c, 0, 0, 320, 100, 0x2840A0, 0xF0A070);
-  static constexpr int32_t clouds[][3] = {{30, 28, 9}, {48, 24, 12}, {64, 30, 8}, {150, 50, 7}, {164, 46, 10},
+  static constexpr int32_t clouds[][3] = {{30, 28, 9},  {48, 24, 12}, {64, 30, 8},   {150, 50, 7}, {164, 46, 10},
                                           {178, 52, 7}, {250, 20, 8}, {266, 16, 11}, {284, 22, 8}, {305, 60, 6}};
   for (const auto& cl : clouds) WrappedDisc(c, cl[0], cl[1], cl[2], 0xF8E0E0);
   for (const auto& cl : clouds) WrappedDisc(c, cl[0] + 1, cl[1] + 2, cl[2] - 3, 0xFFF4F0);

@@ -52,7 +52,9 @@ void ColourSymbol(Canvas& c, int32_t colour, double cx, double cy, uint32_t tint
     const double x = cx + (pass == 0 ? 0.8 : 0), y = cy + (pass == 0 ? 0.8 : 0);
     const uint32_t col = pass == 0 ? edge : ink;
     switch (colour % 8) {
-      case 0: Heart(c, x, y - 0.8, 3.0, col); break;
+      case 0:
+        Heart(c, x, y - 0.8, 3.0, col);
+        break;
       case 1: {
         const double xs[4] = {x, x + 3.3, x, x - 3.3}, ys[4] = {y - 4, y, y + 4, y};
         Polygon(c, xs, ys, 4, col);
@@ -63,7 +65,9 @@ void ColourSymbol(Canvas& c, int32_t colour, double cx, double cy, uint32_t tint
         Polygon(c, xs, ys, 3, col);
         break;
       }
-      case 3: StarShape(c, x, y + 0.3, 4.4, 1.9, 0, col); break;
+      case 3:
+        StarShape(c, x, y + 0.3, 4.4, 1.9, 0, col);
+        break;
       case 4:
         for (int32_t py = 0; py < c.height; ++py) {
           for (int32_t px = 0; px < c.width; ++px) {
@@ -77,7 +81,9 @@ void ColourSymbol(Canvas& c, int32_t colour, double cx, double cy, uint32_t tint
         Polygon(c, xs, ys, 4, col);
         break;
       }
-      case 6: RingAt(c, x, y, 3.8, 1.6, col); break;
+      case 6:
+        RingAt(c, x, y, 3.8, 1.6, col);
+        break;
       default:
         ThickLine(c, x - 3.5, y, x + 3.5, y, 2.4, col);
         ThickLine(c, x, y - 3.5, x, y + 3.5, 2.4, col);
@@ -185,7 +191,8 @@ Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
       FrameRect(c, 0, 0, 16, 16, 0x3A2410);
       return c;
     }
-    case Art::GreyBubble: return Ball16(0x8C8C8C, 0);
+    case Art::GreyBubble:
+      return Ball16(0x8C8C8C, 0);
     case Art::AttackBubble: {
       Canvas c = Ball16(0xE8E8F0, frame % 4);
       for (int32_t k = 0; k < 3; ++k) c.Set(2 + k * 5, 15 - (frame + k) % 3, 0xC0E0FF);
@@ -197,7 +204,8 @@ Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
       ShadedBall(c, 8, 8, r, r, Mix(0xFFFFFF, 0xA0A8B8, frame * 256 / frames));
       return c;
     }
-    case Art::ArrivalBurst: return Burst(24, frame, frames, 0xE8E8F0);
+    case Art::ArrivalBurst:
+      return Burst(24, frame, frames, 0xE8E8F0);
     case Art::RisingBubble: {
       Canvas c(16, 16, KeyColour);
       const double r = 3.5 + frame * 0.5;
@@ -205,7 +213,8 @@ Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
       c.Set(static_cast<int32_t>(8 - r / 2), static_cast<int32_t>(8 - r / 2), 0xFFFFFF);
       return c;
     }
-    default: return Canvas(1, 1, KeyColour);
+    default:
+      return Canvas(1, 1, KeyColour);
   }
 }
 

@@ -99,8 +99,7 @@ void Cannon(Canvas& c, int32_t pair) {
   const double dx = Sine(a), dy = -Cosine(a);
   OutlinedLine(c, 24, 24, 24 + dx * 21, 24 + dy * 21, 7, 0x606878);
   ThickLine(c, 24 + dx * 18, 24 + dy * 18, 24 + dx * 21, 24 + dy * 21, 7, Stripe);
-  ThickLine(c, 24 + dx * 4 - dy * 2, 24 + dy * 4 + dx * 2, 24 + dx * 18 - dy * 2, 24 + dy * 18 + dx * 2, 1.2,
-            0xC0C8D8);
+  ThickLine(c, 24 + dx * 4 - dy * 2, 24 + dy * 4 + dx * 2, 24 + dx * 18 - dy * 2, 24 + dy * 18 + dx * 2, 1.2, 0xC0C8D8);
   ShadedBall(c, 24, 24, 10, 10, Steel);
   ShadedBall(c, 24, 24, 4, 4, Stripe);
 }
@@ -136,15 +135,24 @@ void Scrap(Canvas& c, int32_t heapFrame) {
 
 Canvas DrawShipPiece(int32_t n, int32_t width, int32_t height) {
   Canvas c(width, height, KeyColour);
-  if (n == 760) LauncherBody(c);
-  else if (n >= 761 && n <= 791) Cannon(c, n - 761);
-  else if (n == 1613) Hull(c, 0);
-  else if (n >= 1616 && n <= 1625) Pod(c, (n - 1616) % 5, n >= 1621, false, false, 0);
-  else if (n == 1627 || n == 1628 || n == 1631 || n == 1632) Pod(c, 0, n >= 1631, true, false, (n + 1) % 2);
-  else if (n == 1641 || n == 1643) Pod(c, 4, n == 1643, false, true, 0);
-  else if (n >= 1644 && n <= 1649) Flame(c, (n - 1644) % 3);
-  else if (n >= 1650 && n <= 1652) Hull(c, n - 1649);
-  else if (n >= 1726 && n <= 1740) Sparks(c, n - 1726);
+  if (n == 760)
+    LauncherBody(c);
+  else if (n >= 761 && n <= 791)
+    Cannon(c, n - 761);
+  else if (n == 1613)
+    Hull(c, 0);
+  else if (n >= 1616 && n <= 1625)
+    Pod(c, (n - 1616) % 5, n >= 1621, false, false, 0);
+  else if (n == 1627 || n == 1628 || n == 1631 || n == 1632)
+    Pod(c, 0, n >= 1631, true, false, (n + 1) % 2);
+  else if (n == 1641 || n == 1643)
+    Pod(c, 4, n == 1643, false, true, 0);
+  else if (n >= 1644 && n <= 1649)
+    Flame(c, (n - 1644) % 3);
+  else if (n >= 1650 && n <= 1652)
+    Hull(c, n - 1649);
+  else if (n >= 1726 && n <= 1740)
+    Sparks(c, n - 1726);
   return c;
 }
 
@@ -161,7 +169,8 @@ Canvas DrawFinalPiece(int32_t n, int32_t width, int32_t height) {
         c.Set(x, y, edge ? king.second : Mix(0xFFFFE0, king.skin, (y * 7 + k * 13) % 64));
       }
     }
-    for (int32_t s = 0; s < 4; ++s) Twinkle(c, 6 + (s * 7 + k * 5) % 20, top + 4 + s * 9 % (height - top + 1), 2, 0xFFFFFF);
+    for (int32_t s = 0; s < 4; ++s)
+      Twinkle(c, 6 + (s * 7 + k * 5) % 20, top + 4 + s * 9 % (height - top + 1), 2, 0xFFFFFF);
   } else if (n >= 1703 && n <= 1705) {
     // The king sinks into a heap and crumbles away.
     const int32_t k = n - 1703;

@@ -54,7 +54,8 @@ void Ship(Canvas& sheet, int32_t x, int32_t y, int32_t state, int32_t k) {
 Canvas DrawCharacterStage() {
   Canvas sheet(1280, 480, 0x305070);
   for (int32_t row = 0; row < 2; ++row) FillRect(sheet, 0, 224 + 240 * row, 1280, 16, 0x504030);
-  static constexpr int32_t normal[14] = {1017, 1056, 1095, 1130, 1177, 1214, 1245, 1558, 1328, 1358, 1462, 1506, 1286, 1591};
+  static constexpr int32_t normal[14] = {1017, 1056, 1095, 1130, 1177, 1214, 1245,
+                                         1558, 1328, 1358, 1462, 1506, 1286, 1591};
   for (int32_t k = 0; k < 14; ++k) {
     const int32_t lx = 40 + 80 * k + 40;
     Pose(sheet, normal[k], lx, 192, 0, 0);

@@ -52,7 +52,8 @@ void ShadedBox(Canvas& c, double x0, double y0, double w, double h, uint32_t col
     for (int32_t x = l; x < r; ++x) {
       const bool corner = (x == l || x == r - 1) && (y == t || y == b - 1);
       if (corner) continue;
-      uint32_t p = Mix(Mix(colour, 0xFFFFFF, 70), Mix(colour, 0x000000, 90), b > t + 1 ? (y - t) * 256 / (b - t - 1) : 0);
+      uint32_t p =
+          Mix(Mix(colour, 0xFFFFFF, 70), Mix(colour, 0x000000, 90), b > t + 1 ? (y - t) * 256 / (b - t - 1) : 0);
       if (x == l + 1 || y == t + 1) p = Mix(colour, 0xFFFFFF, 130);
       if (x == l || y == t || x == r - 1 || y == b - 1) p = Mix(colour, 0x000000, 200);
       c.Set(x, y, p);
@@ -122,7 +123,9 @@ Pose PoseFor(Mood mood, int32_t i, int32_t n) {
       p.bob = n > 1 ? (Sine(ph) + 1) * 0.8 : 0;
       p.armL = p.armR = 18 + 8 * Sine(ph);
       break;
-    case Mood::Blink: p.eyes = Eyes::Closed; break;
+    case Mood::Blink:
+      p.eyes = Eyes::Closed;
+      break;
     case Mood::Look:
       p.look = odd ? 1 : -1;
       p.mouth = Mouth::Flat;
@@ -195,7 +198,8 @@ Pose PoseFor(Mood mood, int32_t i, int32_t n) {
       p.mouth = Mouth::Grin;
       p.extras = Sparkles | Blush;
       break;
-    default: break;
+    default:
+      break;
   }
   return p;
 }
@@ -215,7 +219,9 @@ void DrawEye(Canvas& c, const Look& look, Eyes eyes, double x, double y, double 
   const uint32_t ink = visor ? look.skin : OutlineInk;
   const double shift = lookDir * r * (visor ? 0.3 : 0.35);
   switch (eyes) {
-    case Eyes::Closed: ThickLine(c, x - r, y + r * 0.3, x + r, y + r * 0.3, w, ink); break;
+    case Eyes::Closed:
+      ThickLine(c, x - r, y + r * 0.3, x + r, y + r * 0.3, w, ink);
+      break;
     case Eyes::Happy:
       ThickLine(c, x - r, y + r * 0.5, x, y - r * 0.5, w, ink);
       ThickLine(c, x, y - r * 0.5, x + r, y + r * 0.5, w, ink);
@@ -275,7 +281,9 @@ void DrawMouth(Canvas& c, Mouth mouth, double x, double y, double r, double u) {
       ThickLine(c, x - r, y - r * 0.3, x + r, y - r * 0.3, w, OutlineInk);
       break;
     }
-    case Mouth::Flat: ThickLine(c, x - r * 0.6, y, x + r * 0.6, y, w, OutlineInk); break;
+    case Mouth::Flat:
+      ThickLine(c, x - r * 0.6, y, x + r * 0.6, y, w, OutlineInk);
+      break;
     case Mouth::Frown:
       for (int32_t k = 0; k < 6; ++k) {
         const double a0 = 200 + 23 * k, a1 = a0 + 23;
@@ -302,7 +310,8 @@ void DrawArm(Canvas& c, const Look& look, double x, double y, double angle, int3
   const double ex = x + side * Sine(angle) * len, ey = y + Cosine(angle) * len;
   const uint32_t hand = look.skin != 0 && look.head == HeadForm::Round ? look.skin : Mix(look.main, 0xFFFFFF, 60);
   switch (look.arms) {
-    case ArmForm::None: return;
+    case ArmForm::None:
+      return;
     case ArmForm::Stubby:
       OutlinedLine(c, x, y, ex, ey, 4 * u, look.main);
       Ellipse(c, ex, ey, 2.6 * u + 0.8, 2.6 * u + 0.8, OutlineInk);
@@ -315,8 +324,8 @@ void DrawArm(Canvas& c, const Look& look, double x, double y, double angle, int3
       Ellipse(c, ex + dx * 2 * u, ey + dy * 2 * u, 4.5 * u + 0.8, 3.5 * u + 0.8, OutlineInk);
       Ellipse(c, ex + dx * 2 * u, ey + dy * 2 * u, 4.5 * u, 3.5 * u, look.accent);
       // The notch between the two pincers.
-      ThickLine(c, ex + dx * 2.5 * u, ey + dy * 2.5 * u, ex + dx * 6 * u + px * u, ey + dy * 6 * u + py * u,
-                1.6 * u, KeyColour);
+      ThickLine(c, ex + dx * 2.5 * u, ey + dy * 2.5 * u, ex + dx * 6 * u + px * u, ey + dy * 6 * u + py * u, 1.6 * u,
+                KeyColour);
       break;
     }
     case ArmForm::Fins: {
@@ -326,12 +335,14 @@ void DrawArm(Canvas& c, const Look& look, double x, double y, double angle, int3
       OutlinedPolygon(c, xs, ys, 3, look.accent);
       break;
     }
-    case ArmForm::Flippers: OutlinedLine(c, x, y, ex, ey + u, 5 * u, look.main); break;
+    case ArmForm::Flippers:
+      OutlinedLine(c, x, y, ex, ey + u, 5 * u, look.main);
+      break;
     case ArmForm::Sticks: {
       const double tx = x + side * Sine(angle) * len * 1.2, ty = y + Cosine(angle) * len * 1.2;
       ThickLine(c, x, y, tx, ty, 1.6 * u, 0x704020);
-      ThickLine(c, (x + tx) / 2 + (tx - x) * 0.2, (y + ty) / 2 + (ty - y) * 0.2, (x + tx) / 2 + (tx - x) * 0.2 + side * 2 * u,
-                (y + ty) / 2 + (ty - y) * 0.2 - 3 * u, 1.2 * u, 0x704020);
+      ThickLine(c, (x + tx) / 2 + (tx - x) * 0.2, (y + ty) / 2 + (ty - y) * 0.2,
+                (x + tx) / 2 + (tx - x) * 0.2 + side * 2 * u, (y + ty) / 2 + (ty - y) * 0.2 - 3 * u, 1.2 * u, 0x704020);
       break;
     }
   }
@@ -358,7 +369,8 @@ void DrawTop(Canvas& c, const Look& look, double x, double top, double r, const 
   switch (look.top) {
     case TopPiece::None:
     case TopPiece::EyeStalks:
-    case TopPiece::Bumps: break;
+    case TopPiece::Bumps:
+      break;
     case TopPiece::Cap: {
       SoftBall(c, x, top + r * 0.5, r * 1.02, r * 0.7, look.accent, top + r * 0.5);
       OutlinedLine(c, x - r * 0.2, top + r * 0.42, x + r * 1.4, top + r * 0.5, 2 * u, Mix(look.accent, 0, 60));
@@ -382,7 +394,9 @@ void DrawTop(Canvas& c, const Look& look, double x, double top, double r, const 
       MirroredSpikes(c, x, top, r, {0.95, 0.25, 0.9}, {0.6, 0.15, -0.45}, look.main, true);
       MirroredSpikes(c, x, top, r, {0.8, 0.45, 0.8}, {0.45, 0.2, -0.15}, 0xF0A0A0, false);
       break;
-    case TopPiece::Horns: MirroredSpikes(c, x, top, r, {0.55, 0.15, 0.7}, {0.35, 0.2, -0.5}, look.accent, true); break;
+    case TopPiece::Horns:
+      MirroredSpikes(c, x, top, r, {0.55, 0.15, 0.7}, {0.35, 0.2, -0.5}, look.accent, true);
+      break;
     case TopPiece::Antenna: {
       OutlinedLine(c, x, top, x, top - 6 * u, 1.2 * u, 0x606870);
       const bool lit = static_cast<int32_t>(pose.phase / 90) % 2 == 0;
@@ -391,8 +405,8 @@ void DrawTop(Canvas& c, const Look& look, double x, double top, double r, const 
     }
     case TopPiece::Crown: {
       const double xs[7] = {x - r * 0.9, x - r * 0.9, x - r * 0.45, x, x + r * 0.45, x + r * 0.9, x + r * 0.9};
-      const double ys[7] = {top + r * 0.35, top - r * 0.55, top - r * 0.1, top - r * 0.75, top - r * 0.1, top - r * 0.55,
-                            top + r * 0.35};
+      const double ys[7] = {top + r * 0.35, top - r * 0.55, top - r * 0.1, top - r * 0.75,
+                            top - r * 0.1,  top - r * 0.55, top + r * 0.35};
       OutlinedPolygon(c, xs, ys, 7, look.second);
       Ellipse(c, x, top + r * 0.05, r * 0.18, r * 0.18, 0xE02040);
       break;
@@ -421,7 +435,8 @@ void DrawFeet(Canvas& c, const Look& look, double x, double bottom, double bodyW
               double u) {
   const uint32_t dark = Mix(look.accent, 0x000000, 60);
   switch (look.feet) {
-    case FeetForm::None: break;
+    case FeetForm::None:
+      break;
     case FeetForm::Boots:
       for (int32_t s : {-1, 1}) {
         const double fx = x + s * bodyW * 0.24, fy = bottom - 2.6 * u;
@@ -459,16 +474,32 @@ double Stature(const Look& look) {
   const double r = look.head != HeadForm::None ? look.headR : look.bodyW * 0.35;
   double top = 0;
   switch (look.top) {
-    case TopPiece::PointHat: top = 1.75 * r; break;
-    case TopPiece::TopHat: top = 1.0 * r; break;
-    case TopPiece::Antenna: top = 9; break;
-    case TopPiece::Plume: top = 8; break;
-    case TopPiece::EyeStalks: top = 13; break;
-    case TopPiece::Crown: top = 0.75 * r; break;
-    default: top = 0.5 * r; break;
+    case TopPiece::PointHat:
+      top = 1.75 * r;
+      break;
+    case TopPiece::TopHat:
+      top = 1.0 * r;
+      break;
+    case TopPiece::Antenna:
+      top = 9;
+      break;
+    case TopPiece::Plume:
+      top = 8;
+      break;
+    case TopPiece::EyeStalks:
+      top = 13;
+      break;
+    case TopPiece::Crown:
+      top = 0.75 * r;
+      break;
+    default:
+      top = 0.5 * r;
+      break;
   }
-  const double feet = look.feet == FeetForm::Boots ? 4.5
-                     : (look.feet == FeetForm::None || (look.feet == FeetForm::Hem && look.body == BodyForm::Cone) ? 0 : 8);
+  const double feet =
+      look.feet == FeetForm::Boots
+          ? 4.5
+          : (look.feet == FeetForm::None || (look.feet == FeetForm::Hem && look.body == BodyForm::Cone) ? 0 : 8);
   return feet + look.bodyH + (look.head != HeadForm::None ? look.headR * 1.65 : 0) + top;
 }
 
@@ -486,8 +517,12 @@ void DrawPosedFigure(Canvas& c, const Look& look, const FigurePose& pose, int32_
   const double u = c.height / 64.0 * (fit < 1.15 ? fit : 1.15);
   const double cx = c.width / 2.0 + pose.shake * u;
   const double ground = c.height - lift * u - pose.bob * u;
-  const double feetH = look.feet == FeetForm::Boots ? 4.5 : (look.feet == FeetForm::Tentacles ? 6.0
-                       : look.feet == FeetForm::Tail ? 7.0 : (look.feet == FeetForm::Hem && look.body != BodyForm::Cone ? 9.0 : 0.0));
+  const double feetH =
+      look.feet == FeetForm::Boots
+          ? 4.5
+          : (look.feet == FeetForm::Tentacles ? 6.0
+             : look.feet == FeetForm::Tail    ? 7.0
+                                           : (look.feet == FeetForm::Hem && look.body != BodyForm::Cone ? 9.0 : 0.0));
   const double bodyW = look.bodyW * u * (1 + 0.15 * pose.sink), bodyH = look.bodyH * u * (1 - 0.45 * pose.sink);
   const double bodyBottom = ground - feetH * u * (1 - 0.6 * pose.sink);
   const double bx = cx + pose.lean * u * 0.4, by = bodyBottom - bodyH / 2;
@@ -512,7 +547,8 @@ void DrawPosedFigure(Canvas& c, const Look& look, const FigurePose& pose, int32_
     case BodyForm::Stack:
       SoftBall(c, bx, by, bodyW / 2, bodyH / 2, look.main, 1e9);
       if (look.body == BodyForm::Stack) {
-        for (int32_t k = 0; k < 3; ++k) Ellipse(c, bx, by - bodyH * 0.25 + k * bodyH * 0.22, 1.3 * u, 1.3 * u, look.accent);
+        for (int32_t k = 0; k < 3; ++k)
+          Ellipse(c, bx, by - bodyH * 0.25 + k * bodyH * 0.22, 1.3 * u, 1.3 * u, look.accent);
       } else if (look.second != 0) {
         Ellipse(c, bx, by + bodyH * 0.12, bodyW * 0.3, bodyH * 0.32, look.second);
       }
@@ -622,7 +658,9 @@ void DrawPosedFigure(Canvas& c, const Look& look, const FigurePose& pose, int32_
       Ellipse(c, face.x, my - 1.6 * u, mr * 0.35, mr * 0.25, 0xD05060);
       DrawMouth(c, pose.mouth, face.x, my + 1.2 * u, mr * 0.8, u);
       break;
-    case NoseForm::None: DrawMouth(c, pose.mouth, face.x, my, mr, u); break;
+    case NoseForm::None:
+      DrawMouth(c, pose.mouth, face.x, my, mr, u);
+      break;
   }
 
   const double headTop = look.head != HeadForm::None ? hy - headR * 0.95 : bodyTop;
@@ -718,7 +756,8 @@ void DrawFigureExtra(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t 
       Ellipse(c, w / 2 - r * 0.5, h / 2 - r * 0.4, r * 0.2, r * 0.15, 0xFFC0D0);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

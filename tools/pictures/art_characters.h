@@ -10,7 +10,19 @@ namespace pictures {
 enum class BodyForm : uint8_t { Egg, Wide, Boxy, Cone, Stack };
 enum class HeadForm : uint8_t { None, Round, Boxy };
 enum class TopPiece : uint8_t {
-  None, Cap, Beanie, PointHat, Ears, Horns, Antenna, EyeStalks, Crown, Plume, TopHat, Fin, Bumps
+  None,
+  Cap,
+  Beanie,
+  PointHat,
+  Ears,
+  Horns,
+  Antenna,
+  EyeStalks,
+  Crown,
+  Plume,
+  TopHat,
+  Fin,
+  Bumps
 };
 enum class ArmForm : uint8_t { None, Stubby, Claws, Fins, Flippers, Sticks };
 enum class FeetForm : uint8_t { Boots, None, Tentacles, Tail, Hem };
@@ -34,11 +46,22 @@ struct Look {
 
 // What a pose picture shows; the frame within its run animates it.
 enum class Mood : uint8_t {
-  Idle, Blink, Look, Gesture, Hop, Danger, Cheer, Pleased, Hit, Lost, LostLoop, Won,
-  Heap,      // what is left after losing, a small picture on the ground
-  Flake,     // small pieces falling in the character's own scene
-  Wisp,      // a little light floating over the head
-  Heart,     // a heart rising high above the figure
+  Idle,
+  Blink,
+  Look,
+  Gesture,
+  Hop,
+  Danger,
+  Cheer,
+  Pleased,
+  Hit,
+  Lost,
+  LostLoop,
+  Won,
+  Heap,   // what is left after losing, a small picture on the ground
+  Flake,  // small pieces falling in the character's own scene
+  Wisp,   // a little light floating over the head
+  Heart,  // a heart rising high above the figure
 };
 
 struct PoseRun {

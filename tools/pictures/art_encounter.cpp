@@ -109,10 +109,49 @@ using Mo = FaceMouth;
 using namespace figure_extra;
 
 enum class Act : uint8_t {
-  Stand, Watch, Blink, LeanIn, Startle, FiredUp, LookUp, Nervous, Shock, Fright, Falling, Land, Cower, Flinch,
-  KnockedBack, Cheer, Brace, Push, Slip, ShiftyWatch, StepBack, BackOff, Alarm, Soaked, ShakeOff, Stomp,
-  LookSide, Dizzy, Topple, SitDizzy, Inked, InkedAngry, Clench, Spring, Stance, StandUp, JumpSurprise,
-  ShakeFist, Levitate, SitDazed, StarsOnly, Crouch, Duck,
+  Stand,
+  Watch,
+  Blink,
+  LeanIn,
+  Startle,
+  FiredUp,
+  LookUp,
+  Nervous,
+  Shock,
+  Fright,
+  Falling,
+  Land,
+  Cower,
+  Flinch,
+  KnockedBack,
+  Cheer,
+  Brace,
+  Push,
+  Slip,
+  ShiftyWatch,
+  StepBack,
+  BackOff,
+  Alarm,
+  Soaked,
+  ShakeOff,
+  Stomp,
+  LookSide,
+  Dizzy,
+  Topple,
+  SitDizzy,
+  Inked,
+  InkedAngry,
+  Clench,
+  Spring,
+  Stance,
+  StandUp,
+  JumpSurprise,
+  ShakeFist,
+  Levitate,
+  SitDazed,
+  StarsOnly,
+  Crouch,
+  Duck,
 };
 
 struct Run {
@@ -122,30 +161,37 @@ struct Run {
 
 // What each run of the player's encounter pictures shows.
 constexpr Run Runs[] = {
-    {1741, 1741, Act::Stand},      {1742, 1746, Act::LookUp},    {1747, 1748, Act::Nervous},
-    {1749, 1749, Act::Shock},      {1750, 1751, Act::Fright},    {1752, 1753, Act::Falling},
-    {1754, 1754, Act::Land},       {1755, 1755, Act::Cower},     {1756, 1759, Act::Flinch},
-    {1760, 1764, Act::KnockedBack}, {1765, 1765, Act::Watch},    {1766, 1766, Act::LeanIn},
-    {1767, 1767, Act::Blink},      {1768, 1770, Act::LeanIn},    {1771, 1776, Act::Startle},
-    {1777, 1779, Act::FiredUp},    {1782, 1782, Act::Cheer},     {1792, 1793, Act::Brace},
-    {1794, 1800, Act::Push},       {1801, 1802, Act::Slip},      {1810, 1811, Act::ShiftyWatch},
-    {1812, 1814, Act::StepBack},   {1815, 1817, Act::BackOff},   {1818, 1819, Act::Alarm},
-    {1820, 1821, Act::Soaked},     {1822, 1826, Act::ShakeOff},  {1827, 1828, Act::Stomp},
-    {1830, 1830, Act::Watch},      {1831, 1831, Act::Blink},     {1832, 1833, Act::LookSide},
-    {1834, 1837, Act::Dizzy},      {1838, 1838, Act::Topple},    {1839, 1841, Act::SitDizzy},
-    {1843, 1843, Act::Watch},      {1844, 1847, Act::Inked},     {1848, 1849, Act::InkedAngry},
-    {1850, 1850, Act::Watch},      {1851, 1851, Act::Blink},     {1852, 1852, Act::Watch},
-    {1853, 1858, Act::Clench},     {1859, 1861, Act::Spring},    {1862, 1863, Act::Stance},
-    {1867, 1867, Act::Watch},      {1868, 1868, Act::StandUp},   {1869, 1872, Act::JumpSurprise},
-    {1873, 1874, Act::ShakeFist},  {1875, 1876, Act::Nervous},   {1890, 1891, Act::Levitate},
-    {1892, 1892, Act::SitDazed},   {1893, 1898, Act::StarsOnly}, {1903, 1905, Act::Crouch},
+    {1741, 1741, Act::Stand},       {1742, 1746, Act::LookUp},    {1747, 1748, Act::Nervous},
+    {1749, 1749, Act::Shock},       {1750, 1751, Act::Fright},    {1752, 1753, Act::Falling},
+    {1754, 1754, Act::Land},        {1755, 1755, Act::Cower},     {1756, 1759, Act::Flinch},
+    {1760, 1764, Act::KnockedBack}, {1765, 1765, Act::Watch},     {1766, 1766, Act::LeanIn},
+    {1767, 1767, Act::Blink},       {1768, 1770, Act::LeanIn},    {1771, 1776, Act::Startle},
+    {1777, 1779, Act::FiredUp},     {1782, 1782, Act::Cheer},     {1792, 1793, Act::Brace},
+    {1794, 1800, Act::Push},        {1801, 1802, Act::Slip},      {1810, 1811, Act::ShiftyWatch},
+    {1812, 1814, Act::StepBack},    {1815, 1817, Act::BackOff},   {1818, 1819, Act::Alarm},
+    {1820, 1821, Act::Soaked},      {1822, 1826, Act::ShakeOff},  {1827, 1828, Act::Stomp},
+    {1830, 1830, Act::Watch},       {1831, 1831, Act::Blink},     {1832, 1833, Act::LookSide},
+    {1834, 1837, Act::Dizzy},       {1838, 1838, Act::Topple},    {1839, 1841, Act::SitDizzy},
+    {1843, 1843, Act::Watch},       {1844, 1847, Act::Inked},     {1848, 1849, Act::InkedAngry},
+    {1850, 1850, Act::Watch},       {1851, 1851, Act::Blink},     {1852, 1852, Act::Watch},
+    {1853, 1858, Act::Clench},      {1859, 1861, Act::Spring},    {1862, 1863, Act::Stance},
+    {1867, 1867, Act::Watch},       {1868, 1868, Act::StandUp},   {1869, 1872, Act::JumpSurprise},
+    {1873, 1874, Act::ShakeFist},   {1875, 1876, Act::Nervous},   {1890, 1891, Act::Levitate},
+    {1892, 1892, Act::SitDazed},    {1893, 1898, Act::StarsOnly}, {1903, 1905, Act::Crouch},
     {1906, 1923, Act::Duck},
 };
 
 // Marks the act adds around the figure.
 enum Mark : uint32_t {
-  MarkExclaim = 1, MarkQuestion = 2, MarkAnger = 4, MarkDizzy = 8, MarkWater = 16, MarkInk = 32, MarkSpeed = 64,
-  MarkGlow = 128, MarkDroplets = 256,
+  MarkExclaim = 1,
+  MarkQuestion = 2,
+  MarkAnger = 4,
+  MarkDizzy = 8,
+  MarkWater = 16,
+  MarkInk = 32,
+  MarkSpeed = 64,
+  MarkGlow = 128,
+  MarkDroplets = 256,
 };
 
 struct Posed {
@@ -163,9 +209,16 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
   f.phase = 360.0 * i / (n > 0 ? n : 1);
   const bool odd = i % 2 == 1;
   switch (act) {
-    case Act::Stand: f.armL = f.armR = 18; break;
-    case Act::Watch: f.mouth = Mo::Flat; break;
-    case Act::Blink: f.eyes = E::Closed; f.mouth = Mo::Flat; break;
+    case Act::Stand:
+      f.armL = f.armR = 18;
+      break;
+    case Act::Watch:
+      f.mouth = Mo::Flat;
+      break;
+    case Act::Blink:
+      f.eyes = E::Closed;
+      f.mouth = Mo::Flat;
+      break;
     case Act::LeanIn:
       f.mouth = Mo::O;
       s.shear = 0.05 + 0.02 * i;
@@ -225,7 +278,13 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
       f.bob = 4;
       s.shear = odd ? 0.05 : -0.05;
       break;
-    case Act::Land: s.yscale = 0.85; f.sink = 0.35; f.eyes = E::Worried; f.mouth = Mo::Wavy; f.armL = f.armR = 70; break;
+    case Act::Land:
+      s.yscale = 0.85;
+      f.sink = 0.35;
+      f.eyes = E::Worried;
+      f.mouth = Mo::Wavy;
+      f.armL = f.armR = 70;
+      break;
     case Act::Cower:
       f.sink = 0.25;
       s.yscale = 0.85;
@@ -257,7 +316,10 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
       if (i == 4) p.marks = MarkDizzy;
       break;
     }
-    case Act::Cheer: f = MoodPose(Mood::Won, 0, 10); f.look = 1; break;
+    case Act::Cheer:
+      f = MoodPose(Mood::Won, 0, 10);
+      f.look = 1;
+      break;
     case Act::Brace:
       f.sink = 0.1 * (i + 1);
       f.armL = f.armR = 85;
@@ -403,7 +465,12 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
       s.shear = 0.05;
       s.dx = -2;
       break;
-    case Act::StandUp: f.sink = 0.2; f.eyes = E::Worried; f.mouth = Mo::Flat; f.armL = f.armR = 60; break;
+    case Act::StandUp:
+      f.sink = 0.2;
+      f.eyes = E::Worried;
+      f.mouth = Mo::Flat;
+      f.armL = f.armR = 60;
+      break;
     case Act::JumpSurprise: {
       static constexpr double Bob[4] = {3, 7, 7, 3};
       f.bob = Bob[i % 4];
@@ -429,7 +496,8 @@ Posed PoseOf(Act act, int32_t i, int32_t n) {
       s.shear = odd ? 0.05 : -0.05;
       p.marks = MarkGlow;
       break;
-    case Act::StarsOnly: break;
+    case Act::StarsOnly:
+      break;
     case Act::Crouch:
       f.sink = 0.15 * (i + 1);
       s.yscale = 1 - 0.1 * (i + 1);
@@ -470,8 +538,10 @@ Canvas DrawEncounterPlayer(int32_t n, int32_t width, int32_t height) {
   }
   const Box b = StampFigure(c, p.stamp, i);
   const double headY = b.top + 2;
-  if ((p.marks & MarkExclaim) != 0) Exclaim(c, b.right + 2 > width - 3 ? width - 3 : b.right + 2, b.top > 12 ? b.top - 12 : 1);
-  if ((p.marks & MarkQuestion) != 0) Question(c, b.right > width - 5 ? width - 5 : b.right, b.top > 13 ? b.top - 13 : 1);
+  if ((p.marks & MarkExclaim) != 0)
+    Exclaim(c, b.right + 2 > width - 3 ? width - 3 : b.right + 2, b.top > 12 ? b.top - 12 : 1);
+  if ((p.marks & MarkQuestion) != 0)
+    Question(c, b.right > width - 5 ? width - 5 : b.right, b.top > 13 ? b.top - 13 : 1);
   if ((p.marks & MarkAnger) != 0) AngerMark(c, b.right - 4, headY + 2);
   if ((p.marks & MarkDizzy) != 0) DizzyStars(c, b.cx(), headY - 2, 12, i * 3);
   if ((p.marks & MarkWater) != 0) Drops(c, b, i, 0x70C0FF);

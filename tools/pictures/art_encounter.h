@@ -14,11 +14,11 @@ namespace pictures {
 struct Stamp {
   Look look;
   FigurePose pose;
-  double height = 64;    // the figure is drawn as in a picture this tall
-  double dx = 0, dy = 0; // moved right and down, in pixels
-  double shear = 0;      // the top leans right by shear times the height
-  double xscale = 1;     // squeezed across (a turn); below 0 seen from behind
-  double yscale = 1;     // squashed down toward its feet (crouching, sitting)
+  double height = 64;     // the figure is drawn as in a picture this tall
+  double dx = 0, dy = 0;  // moved right and down, in pixels
+  double shear = 0;       // the top leans right by shear times the height
+  double xscale = 1;      // squeezed across (a turn); below 0 seen from behind
+  double yscale = 1;      // squashed down toward its feet (crouching, sitting)
 };
 
 // Where a stamped figure ended up (its drawn pixels), for marks around it.

@@ -13,18 +13,60 @@ using Mo = FaceMouth;
 using namespace figure_extra;
 
 enum class Act : uint8_t {
-  FishWalk, FishTalk, FishPuff, FishTaunt,
-  CrabWalk, CrabGrow, CrabSnap,
-  RobotRoll, RobotWind, RobotSpin, RobotSlow, RobotSteam,
-  WizardIdle, WizardCast, WizardFly, Carpet,
-  OctoWalk, OctoInhale, OctoSquirt, OctoSmug, OctoBlink,
-  SnowmanDrop, SnowmanStand,
-  CatWalk, CatReady, CatLeap, CatSpin,
-  JellyFloat, JellyPulse, JellyCharge, JellyZap,
-  KnightStand, KnightDraw, KnightRaise, KnightLunge, KnightLeap, KnightSlash,
-  ImpBody, ImpShadow, ImpCloud, ImpStar, ImpCandy, ImpFlame, ImpBomb,
-  PenguinWaddle, PenguinFlap, PenguinCrouch, PenguinJump, PenguinPush, IceBlock,
-  FrogHop, FrogSwell, FrogLaugh, FrogBubble,
+  FishWalk,
+  FishTalk,
+  FishPuff,
+  FishTaunt,
+  CrabWalk,
+  CrabGrow,
+  CrabSnap,
+  RobotRoll,
+  RobotWind,
+  RobotSpin,
+  RobotSlow,
+  RobotSteam,
+  WizardIdle,
+  WizardCast,
+  WizardFly,
+  Carpet,
+  OctoWalk,
+  OctoInhale,
+  OctoSquirt,
+  OctoSmug,
+  OctoBlink,
+  SnowmanDrop,
+  SnowmanStand,
+  CatWalk,
+  CatReady,
+  CatLeap,
+  CatSpin,
+  JellyFloat,
+  JellyPulse,
+  JellyCharge,
+  JellyZap,
+  KnightStand,
+  KnightDraw,
+  KnightRaise,
+  KnightLunge,
+  KnightLeap,
+  KnightSlash,
+  ImpBody,
+  ImpShadow,
+  ImpCloud,
+  ImpStar,
+  ImpCandy,
+  ImpFlame,
+  ImpBomb,
+  PenguinWaddle,
+  PenguinFlap,
+  PenguinCrouch,
+  PenguinJump,
+  PenguinPush,
+  IceBlock,
+  FrogHop,
+  FrogSwell,
+  FrogLaugh,
+  FrogBubble,
 };
 
 struct Run {
@@ -33,24 +75,24 @@ struct Run {
 };
 
 constexpr Run Runs[] = {
-    {1924, 1924, Act::FishWalk},     {1926, 1927, Act::FishTalk},     {1928, 1931, Act::FishPuff},
-    {1932, 1933, Act::FishTaunt},    {1934, 1934, Act::CrabWalk},     {1935, 1940, Act::CrabGrow},
-    {1941, 1944, Act::CrabSnap},     {1945, 1945, Act::RobotRoll},    {1946, 1948, Act::RobotWind},
-    {1949, 1956, Act::RobotSpin},    {1957, 1958, Act::RobotSlow},    {1959, 1960, Act::RobotSteam},
-    {1961, 1963, Act::WizardIdle},   {1964, 1964, Act::WizardCast},   {1965, 1968, Act::WizardFly},
-    {1969, 1969, Act::Carpet},       {1970, 1971, Act::OctoWalk},     {1972, 1974, Act::OctoInhale},
-    {1975, 1978, Act::OctoSquirt},   {1979, 1980, Act::OctoSmug},     {1981, 1981, Act::OctoBlink},
-    {1982, 1984, Act::SnowmanDrop},  {1985, 1986, Act::SnowmanStand}, {1987, 1989, Act::CatWalk},
-    {1990, 1992, Act::CatReady},     {1993, 1994, Act::CatLeap},      {1995, 1997, Act::CatSpin},
-    {1998, 1998, Act::JellyFloat},   {1999, 2007, Act::JellyPulse},   {2008, 2022, Act::JellyCharge},
-    {2023, 2024, Act::JellyZap},     {2025, 2025, Act::KnightStand},  {2026, 2026, Act::KnightDraw},
-    {2027, 2027, Act::KnightRaise},  {2028, 2028, Act::KnightLunge},  {2029, 2029, Act::KnightLeap},
-    {2030, 2030, Act::KnightSlash},  {2031, 2031, Act::KnightStand},  {2032, 2035, Act::ImpBody},
-    {2036, 2036, Act::ImpShadow},    {2037, 2037, Act::ImpCloud},     {2038, 2043, Act::ImpStar},
-    {2044, 2045, Act::ImpCandy},     {2046, 2047, Act::ImpFlame},     {2048, 2054, Act::ImpBomb},
-    {2055, 2056, Act::PenguinWaddle}, {2057, 2058, Act::PenguinFlap}, {2059, 2060, Act::PenguinCrouch},
-    {2061, 2061, Act::PenguinJump},  {2062, 2064, Act::PenguinPush},  {2065, 2065, Act::IceBlock},
-    {2066, 2066, Act::FrogHop},      {2067, 2071, Act::FrogSwell},    {2072, 2073, Act::FrogLaugh},
+    {1924, 1924, Act::FishWalk},      {1926, 1927, Act::FishTalk},     {1928, 1931, Act::FishPuff},
+    {1932, 1933, Act::FishTaunt},     {1934, 1934, Act::CrabWalk},     {1935, 1940, Act::CrabGrow},
+    {1941, 1944, Act::CrabSnap},      {1945, 1945, Act::RobotRoll},    {1946, 1948, Act::RobotWind},
+    {1949, 1956, Act::RobotSpin},     {1957, 1958, Act::RobotSlow},    {1959, 1960, Act::RobotSteam},
+    {1961, 1963, Act::WizardIdle},    {1964, 1964, Act::WizardCast},   {1965, 1968, Act::WizardFly},
+    {1969, 1969, Act::Carpet},        {1970, 1971, Act::OctoWalk},     {1972, 1974, Act::OctoInhale},
+    {1975, 1978, Act::OctoSquirt},    {1979, 1980, Act::OctoSmug},     {1981, 1981, Act::OctoBlink},
+    {1982, 1984, Act::SnowmanDrop},   {1985, 1986, Act::SnowmanStand}, {1987, 1989, Act::CatWalk},
+    {1990, 1992, Act::CatReady},      {1993, 1994, Act::CatLeap},      {1995, 1997, Act::CatSpin},
+    {1998, 1998, Act::JellyFloat},    {1999, 2007, Act::JellyPulse},   {2008, 2022, Act::JellyCharge},
+    {2023, 2024, Act::JellyZap},      {2025, 2025, Act::KnightStand},  {2026, 2026, Act::KnightDraw},
+    {2027, 2027, Act::KnightRaise},   {2028, 2028, Act::KnightLunge},  {2029, 2029, Act::KnightLeap},
+    {2030, 2030, Act::KnightSlash},   {2031, 2031, Act::KnightStand},  {2032, 2035, Act::ImpBody},
+    {2036, 2036, Act::ImpShadow},     {2037, 2037, Act::ImpCloud},     {2038, 2043, Act::ImpStar},
+    {2044, 2045, Act::ImpCandy},      {2046, 2047, Act::ImpFlame},     {2048, 2054, Act::ImpBomb},
+    {2055, 2056, Act::PenguinWaddle}, {2057, 2058, Act::PenguinFlap},  {2059, 2060, Act::PenguinCrouch},
+    {2061, 2061, Act::PenguinJump},   {2062, 2064, Act::PenguinPush},  {2065, 2065, Act::IceBlock},
+    {2066, 2066, Act::FrogHop},       {2067, 2071, Act::FrogSwell},    {2072, 2073, Act::FrogLaugh},
     {2074, 2083, Act::FrogBubble},
 };
 
@@ -108,7 +150,9 @@ Canvas Prop(Act act, int32_t i, int32_t w, int32_t h) {
       }
       break;
     }
-    case Act::ImpShadow: Ellipse(c, w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 2, 0x282030); break;
+    case Act::ImpShadow:
+      Ellipse(c, w / 2.0, h / 2.0, w / 2.0 - 8, h / 2.0 - 2, 0x282030);
+      break;
     case Act::ImpCloud: {
       const Look& imp = CharacterLook(11);
       for (int32_t k = 0; k < 5; ++k) {
@@ -174,7 +218,8 @@ Canvas Prop(Act act, int32_t i, int32_t w, int32_t h) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return c;
 }
@@ -196,7 +241,8 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       s.pose.bob = odd ? 2 : 0;
       const Box b = StampFigure(c, s, i);
       if (odd) {
-        for (int32_t k = 0; k < 3; ++k) ThickLine(c, b.left - 2, b.top + 16 + 4 * k, b.left - 6, b.top + 14 + 5 * k, 1.2, 0xFFFFFF);
+        for (int32_t k = 0; k < 3; ++k)
+          ThickLine(c, b.left - 2, b.top + 16 + 4 * k, b.left - 6, b.top + 14 + 5 * k, 1.2, 0xFFFFFF);
       }
       break;
     }
@@ -214,7 +260,8 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       if (i == 1) {
         for (int32_t k = 0; k < 10; ++k) {
           const double a = 36.0 * k;
-          const double x = b.cx() + Cosine(a) * (b.right - b.left) * 0.5, y = (b.top + b.bottom) / 2.0 + Sine(a) * (b.bottom - b.top) * 0.42;
+          const double x = b.cx() + Cosine(a) * (b.right - b.left) * 0.5,
+                       y = (b.top + b.bottom) / 2.0 + Sine(a) * (b.bottom - b.top) * 0.42;
           ThickLine(c, x, y, x + Cosine(a) * 4, y + Sine(a) * 4, 1.4, 0xF8F0D0);
         }
       }
@@ -457,9 +504,23 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       Stamp s = Rival(10, 84);
       double angle = 20, hx = 0.25, hy = 0.55;  // the sword, and the hand within the figure's box
       switch (act) {
-        case Act::KnightDraw: angle = 60; s.pose.armL = 70; hy = 0.5; break;
-        case Act::KnightRaise: angle = -10; s.pose.armL = 170; hy = 0.25; s.pose.mouth = Mo::Grin; break;
-        case Act::KnightLunge: angle = 15; s.pose.armL = 160; hy = 0.3; s.shear = -0.1; break;
+        case Act::KnightDraw:
+          angle = 60;
+          s.pose.armL = 70;
+          hy = 0.5;
+          break;
+        case Act::KnightRaise:
+          angle = -10;
+          s.pose.armL = 170;
+          hy = 0.25;
+          s.pose.mouth = Mo::Grin;
+          break;
+        case Act::KnightLunge:
+          angle = 15;
+          s.pose.armL = 160;
+          hy = 0.3;
+          s.shear = -0.1;
+          break;
         case Act::KnightLeap:
           angle = 40;
           s.pose.armL = 160;
@@ -468,8 +529,16 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
           s.dy = -6;
           s.pose.mouth = Mo::O;
           break;
-        case Act::KnightSlash: angle = 125; s.pose.armL = 100; hy = 0.5; hx = 0.1; s.shear = -0.08; break;
-        default: s.pose.armL = 45; break;
+        case Act::KnightSlash:
+          angle = 125;
+          s.pose.armL = 100;
+          hy = 0.5;
+          hx = 0.1;
+          s.shear = -0.08;
+          break;
+        default:
+          s.pose.armL = 45;
+          break;
       }
       if (act == Act::KnightSlash || act == Act::KnightLeap) s.pose.eyes = E::Worried;
       // Sword drawn over a first stamp to find where the hand is.
@@ -481,7 +550,8 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       if (act == Act::KnightSlash) {
         for (int32_t k = 0; k < 5; ++k) {
           const double a = 40 + 18 * k;
-          ThickLine(c, x - Sine(a) * 22, y - Cosine(a) * 22, x - Sine(a + 14) * 24, y - Cosine(a + 14) * 24, 1.4, 0xF8F8FF);
+          ThickLine(c, x - Sine(a) * 22, y - Cosine(a) * 22, x - Sine(a + 14) * 24, y - Cosine(a + 14) * 24, 1.4,
+                    0xF8F8FF);
         }
       }
       break;
@@ -565,7 +635,8 @@ Canvas Figure(Act act, int32_t i, int32_t w, int32_t h) {
       StampFigure(c, s, i);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return c;
 }
@@ -577,10 +648,18 @@ Canvas DrawEncounterRival(int32_t n, int32_t width, int32_t height) {
   if (run == nullptr) return Canvas(width, height, KeyColour);
   const int32_t i = n - run->first;
   switch (run->act) {
-    case Act::Carpet: case Act::ImpShadow: case Act::ImpCloud: case Act::ImpStar: case Act::ImpCandy:
-    case Act::ImpFlame: case Act::ImpBomb: case Act::IceBlock: case Act::FrogBubble:
+    case Act::Carpet:
+    case Act::ImpShadow:
+    case Act::ImpCloud:
+    case Act::ImpStar:
+    case Act::ImpCandy:
+    case Act::ImpFlame:
+    case Act::ImpBomb:
+    case Act::IceBlock:
+    case Act::FrogBubble:
       return Prop(run->act, i, width, height);
-    default: return Figure(run->act, i, width, height);
+    default:
+      return Figure(run->act, i, width, height);
   }
 }
 

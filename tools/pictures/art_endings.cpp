@@ -19,7 +19,8 @@ void Chest(Canvas& c, int32_t cx, int32_t cy) {
 void Crown(Canvas& c, int32_t cx, int32_t baseY, int32_t w) {
   const double h = w * 0.6, half = w / 2.0;
   const double xs[7] = {cx - half, cx - half, cx - half / 2, cx + 0.0, cx + half / 2, cx + half, cx + half};
-  const double ys[7] = {baseY + 0.0, baseY - h, baseY - h * 0.45, baseY - h * 1.1, baseY - h * 0.45, baseY - h, baseY + 0.0};
+  const double ys[7] = {baseY + 0.0,      baseY - h, baseY - h * 0.45, baseY - h * 1.1,
+                        baseY - h * 0.45, baseY - h, baseY + 0.0};
   Polygon(c, xs, ys, 7, 0xF0C020);
   FillRect(c, cx - static_cast<int32_t>(half), baseY - w / 5, w, w / 5, 0xC09010);
   for (int32_t k = -1; k <= 1; ++k) {
@@ -184,8 +185,8 @@ Canvas DrawVsEndingBackdrop(int32_t width, int32_t height) {
     c.Set(x, y, Mix(0xFFFFFF, 0x284080, y * 256 / (height / 2)));
   }
   // Morning clouds drift over the foot, where the staff pages stand.
-  static constexpr int32_t clouds[6][3] = {{40, 350, 30}, {230, 372, 40}, {120, 410, 26},
-                                           {280, 450, 22}, {60, 470, 34}, {190, 500, 28}};
+  static constexpr int32_t clouds[6][3] = {{40, 350, 30},  {230, 372, 40}, {120, 410, 26},
+                                           {280, 450, 22}, {60, 470, 34},  {190, 500, 28}};
   for (const auto& cloud : clouds) {
     const int32_t y = cloud[1] * height / 560;
     const uint32_t tint = Mix(0xF8E0E8, 0xFFF0D8, (y - height / 2) * 256 / (height / 2));
@@ -201,7 +202,8 @@ Canvas DrawVsEndingBackdrop(int32_t width, int32_t height) {
 Canvas DrawVsEndingStrip(int32_t width, int32_t height) {
   Canvas c(width, height, KeyColour);
   for (int32_t x = 0; x < width; ++x) {
-    const auto top = static_cast<int32_t>(height - 50 + 12 * Sine(360.0 * 2 * x / width) + 6 * Sine(360.0 * 5 * x / width));
+    const auto top =
+        static_cast<int32_t>(height - 50 + 12 * Sine(360.0 * 2 * x / width) + 6 * Sine(360.0 * 5 * x / width));
     for (int32_t y = top; y < height; ++y) c.Set(x, y, Mix(0x306838, 0x102810, (y - top) * 4));
   }
   static constexpr uint32_t colours[4] = {0xE02828, 0x2868E0, 0xE0C020, 0x28B040};

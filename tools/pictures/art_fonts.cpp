@@ -22,11 +22,16 @@ const LetterStyle CountdownStyle{0xFFFFB0, 0xFF3018, 0x200400, 2, 0x000000, 2, t
 // "?" is reused as the small puff left by a burst.
 const GlyphRows& Font8Rows(int32_t code) {
   switch (code) {
-    case ':': return Glyph('.');
-    case ';': return Glyph('!');
-    case '=': return PointsMark();
-    case '?': return BurstPuff();
-    default: return Glyph(code);
+    case ':':
+      return Glyph('.');
+    case ';':
+      return Glyph('!');
+    case '=':
+      return PointsMark();
+    case '?':
+      return BurstPuff();
+    default:
+      return Glyph(code);
   }
 }
 
@@ -34,10 +39,14 @@ const GlyphRows& Font8Rows(int32_t code) {
 // "<" and ">" are the "back" and "end" marks of the name entry.
 const GlyphRows& Font16Rows(int32_t code) {
   switch (code) {
-    case ';': return Glyph('!');
-    case '<': return BackArrow();
-    case '>': return EndMark();
-    default: return Glyph(code);
+    case ';':
+      return Glyph('!');
+    case '<':
+      return BackArrow();
+    case '>':
+      return EndMark();
+    default:
+      return Glyph(code);
   }
 }
 

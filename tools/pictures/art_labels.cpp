@@ -42,7 +42,7 @@ Canvas DrawLabel(const PictureRange& range, int32_t frame) {
   }
   const int32_t outline = scale >= 3 ? 2 : 1;
   const uint32_t tint = range.tint != 0 ? range.tint : 0xF0A020;
-  const LetterStyle style{Mix(tint, 0xFFFFFF, 200), tint, Mix(tint, 0x000000, 220), outline, 0x000000,
+  const LetterStyle style{Mix(tint, 0xFFFFFF, 200), tint,      Mix(tint, 0x000000, 220), outline, 0x000000,
                           scale >= 2 ? outline : 1, scale >= 3};
   const int32_t lineHeight = 7 * scale + 2 * outline + scale;
   const int32_t top = (h - count * lineHeight + scale) / 2;

@@ -49,9 +49,12 @@ Canvas DrawPanel(const PictureRange& range) {
       if (range.keyed && OutsideCorner(x, y, w, h, radius)) continue;
       const int32_t d = EdgeDistance(x, y, w, h);
       uint32_t colour = Mix(top, bottom, h > 1 ? y * 256 / (h - 1) : 0);
-      if (d == 0) colour = Mix(tint, 0x000000, 200);
-      else if (d == 1 && y < h / 2) colour = Mix(tint, 0xFFFFFF, 160);
-      else if (d == 1) colour = Mix(tint, 0x000000, 160);
+      if (d == 0)
+        colour = Mix(tint, 0x000000, 200);
+      else if (d == 1 && y < h / 2)
+        colour = Mix(tint, 0xFFFFFF, 160);
+      else if (d == 1)
+        colour = Mix(tint, 0x000000, 160);
       c.Set(x, y, colour);
     }
   }

@@ -10,8 +10,8 @@ struct Scenery {
   uint32_t skyTop, skyBottom;  // sky gradient
   uint32_t far, near;          // two hill ranges
   uint32_t ground, groundEdge;
-  uint32_t orb;                // sun or moon (0: none)
-  int32_t hills;               // roughness of the ranges
+  uint32_t orb;   // sun or moon (0: none)
+  int32_t hills;  // roughness of the ranges
 };
 
 // One per encounter background 236..246, then the result screens 738, 757, 759.

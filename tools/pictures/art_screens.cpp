@@ -20,7 +20,7 @@ int32_t Wave(int32_t x, int32_t period) {
   int32_t p = x % period;
   if (p < 0) p += period;
   const int32_t half = period / 2;
-  const int32_t u = p < half ? p : p - half;  // 0..half
+  const int32_t u = p < half ? p : p - half;                      // 0..half
   const int32_t bump = 4 * u * (half - u) * 256 / (half * half);  // 0..256..0
   return p < half ? 128 + bump / 2 : 128 - bump / 2;
 }

@@ -15,20 +15,36 @@ Canvas DrawScreenArt(Art art, int32_t n, int32_t frame);
 // The little round figure every screen of the one-player game shows.
 enum class Eyes { Open, Closed, Happy, Wide, Up };
 enum class Mouth { Smile, Open, Flat, Grin };
-enum class Crest { Curl, Bow, Antenna, None, Bumps, Horns, Ears, Spines, Crown, Fin, PointHat, Cap, Beanie,
-                   EyeStalks, TopHat, Plume };
+enum class Crest {
+  Curl,
+  Bow,
+  Antenna,
+  None,
+  Bumps,
+  Horns,
+  Ears,
+  Spines,
+  Crown,
+  Fin,
+  PointHat,
+  Cap,
+  Beanie,
+  EyeStalks,
+  TopHat,
+  Plume
+};
 struct Figure {
-  double cx = 16, cy = 24;    // centre of the body
-  double r = 10;              // body radius
-  double squash = 0;          // > 0 wider and flatter, < 0 taller
-  uint32_t body = 0x38A8E8;   // main colour
+  double cx = 16, cy = 24;   // centre of the body
+  double r = 10;             // body radius
+  double squash = 0;         // > 0 wider and flatter, < 0 taller
+  uint32_t body = 0x38A8E8;  // main colour
   uint32_t feet = 0xF08830;
-  uint32_t trim = 0;          // hat, bow, fin or plume (0: the feet colour)
-  uint32_t skin = 0;          // a face patch (0: none)
-  uint32_t belly = 0;         // 0: a paler body colour
-  int32_t facing = 0;         // -1 left, 0 front, 1 right
-  double step = 0;            // -1..1: which foot is forward
-  double lift = 0;            // feet dangling lower (jumping)
+  uint32_t trim = 0;                 // hat, bow, fin or plume (0: the feet colour)
+  uint32_t skin = 0;                 // a face patch (0: none)
+  uint32_t belly = 0;                // 0: a paler body colour
+  int32_t facing = 0;                // -1 left, 0 front, 1 right
+  double step = 0;                   // -1..1: which foot is forward
+  double lift = 0;                   // feet dangling lower (jumping)
   double armLeft = 0, armRight = 0;  // 0 hanging down .. 1 raised high
   Eyes eyes = Eyes::Open;
   Mouth mouth = Mouth::Smile;

@@ -48,8 +48,8 @@ Canvas Ground() {
     for (int32_t y = top - foam; y < top; ++y) c.Set(x, y, Mix(0xF8FCFF, 0x90D0F0, (top - y) * 90));
     for (int32_t y = top; y < 32; ++y) {
       uint32_t sand = Mix(0xF0D898, 0xB89050, (y - top) * 256 / (31 - top));
-      if (y == top) sand = Mix(sand, 0xFFFFFF, 80);                       // the lit edge
-      if ((x * 13 + y * 29) % 47 == 0) sand = Mix(sand, 0x806030, 120);   // pebbles
+      if (y == top) sand = Mix(sand, 0xFFFFFF, 80);                      // the lit edge
+      if ((x * 13 + y * 29) % 47 == 0) sand = Mix(sand, 0x806030, 120);  // pebbles
       c.Set(x, y, sand);
     }
   }
@@ -61,7 +61,8 @@ Canvas Surprise() {
   Canvas c(16, 16, KeyColour);
   for (int32_t k = 0; k < 8; ++k) {
     const double a = 45.0 * k + 22.5;
-    for (double d = 0; d < 7.5; d += 0.5) c.Set(static_cast<int32_t>(8 + d * Cosine(a)), static_cast<int32_t>(8 + d * Sine(a)), 0xF8A020);
+    for (double d = 0; d < 7.5; d += 0.5)
+      c.Set(static_cast<int32_t>(8 + d * Cosine(a)), static_cast<int32_t>(8 + d * Sine(a)), 0xF8A020);
   }
   Disc(c, 8, 8, 5, 0xF8D030);
   FillRect(c, 7, 4, 2, 5, 0xE02020);
@@ -116,21 +117,21 @@ struct Face {
   double squash = 0;
 };
 constexpr Face Faces[15] = {
-    {0x2F6FE0, 0xE04030, 0xF4F4F4, Crest::Crown, Eyes::Happy, Mouth::Grin},       // 2389 every stage cleared
-    {0xF08020, 0xE04020, 0xFFF0D0, Crest::Fin, Eyes::Open, Mouth::Smile},         // 2390 character 2, the fish
+    {0x2F6FE0, 0xE04030, 0xF4F4F4, Crest::Crown, Eyes::Happy, Mouth::Grin},          // 2389 every stage cleared
+    {0xF08020, 0xE04020, 0xFFF0D0, Crest::Fin, Eyes::Open, Mouth::Smile},            // 2390 character 2, the fish
     {0xE03830, 0xC02020, 0xF8A080, Crest::EyeStalks, Eyes::Wide, Mouth::Grin, 0.2},  // 2391 character 3, the crab
-    {0x90A8B8, 0xF04040, 0x3878C0, Crest::Antenna, Eyes::Open, Mouth::Flat},      // 2392 character 4, the robot
-    {0x6040B0, 0x5030A0, 0xF0D040, Crest::PointHat, Eyes::Closed, Mouth::Smile},  // 2393 character 5, the wizard
-    {0xF070A0, 0xC04070, 0xFFC0D8, Crest::None, Eyes::Open, Mouth::Open},         // 2394 character 6, the octopus
-    {0xF4F8FF, 0xE04040, 0xF4F8FF, Crest::TopHat, Eyes::Open, Mouth::Smile},      // 2395 character 12, the snowman
-    {0xF0C040, 0xE09020, 0xFFF0D0, Crest::Ears, Eyes::Happy, Mouth::Smile},       // 2396 character 8, the cat
-    {0x70C0F0, 0x4080D0, 0xC0E8FF, Crest::None, Eyes::Open, Mouth::Smile, 0.15},  // 2397 character 9, the jellyfish
-    {0xC8D0E0, 0xE03030, 0x3050A0, Crest::Plume, Eyes::Open, Mouth::Flat},        // 2398 character 10, the knight
-    {0x8040C0, 0xF8F0E0, 0xC090F0, Crest::Horns, Eyes::Wide, Mouth::Grin},        // 2399 character 11, the imp
-    {0x283448, 0xF0A020, 0xF8F8F8, Crest::None, Eyes::Open, Mouth::Open},         // 2400 character 7, the penguin
-    {0x50B030, 0x308020, 0xE0F0A0, Crest::Bumps, Eyes::Open, Mouth::Grin, 0.2},   // 2401 character 13, the frog
-    {0x707880, 0xF0C020, 0xC03020, Crest::Antenna, Eyes::Wide, Mouth::Flat, 0.15},  // 2402 character 14, the ship
-    {0x802040, 0xF0C030, 0x90D0B0, Crest::Crown, Eyes::Wide, Mouth::Grin},        // 2403 character 15, the sea king
+    {0x90A8B8, 0xF04040, 0x3878C0, Crest::Antenna, Eyes::Open, Mouth::Flat},         // 2392 character 4, the robot
+    {0x6040B0, 0x5030A0, 0xF0D040, Crest::PointHat, Eyes::Closed, Mouth::Smile},     // 2393 character 5, the wizard
+    {0xF070A0, 0xC04070, 0xFFC0D8, Crest::None, Eyes::Open, Mouth::Open},            // 2394 character 6, the octopus
+    {0xF4F8FF, 0xE04040, 0xF4F8FF, Crest::TopHat, Eyes::Open, Mouth::Smile},         // 2395 character 12, the snowman
+    {0xF0C040, 0xE09020, 0xFFF0D0, Crest::Ears, Eyes::Happy, Mouth::Smile},          // 2396 character 8, the cat
+    {0x70C0F0, 0x4080D0, 0xC0E8FF, Crest::None, Eyes::Open, Mouth::Smile, 0.15},     // 2397 character 9, the jellyfish
+    {0xC8D0E0, 0xE03030, 0x3050A0, Crest::Plume, Eyes::Open, Mouth::Flat},           // 2398 character 10, the knight
+    {0x8040C0, 0xF8F0E0, 0xC090F0, Crest::Horns, Eyes::Wide, Mouth::Grin},           // 2399 character 11, the imp
+    {0x283448, 0xF0A020, 0xF8F8F8, Crest::None, Eyes::Open, Mouth::Open},            // 2400 character 7, the penguin
+    {0x50B030, 0x308020, 0xE0F0A0, Crest::Bumps, Eyes::Open, Mouth::Grin, 0.2},      // 2401 character 13, the frog
+    {0x707880, 0xF0C020, 0xC03020, Crest::Antenna, Eyes::Wide, Mouth::Flat, 0.15},   // 2402 character 14, the ship
+    {0x802040, 0xF0C030, 0x90D0B0, Crest::Crown, Eyes::Wide, Mouth::Grin},           // 2403 character 15, the sea king
 };
 
 Canvas RankingFace(int32_t n) {

@@ -64,10 +64,12 @@ Canvas DrawSeaChart() {
     }
     // Growth along the slope edges, of the kind that lives at this depth.
     if (y % 7 == 0 && left > 0) {
-      for (int32_t d = 0; d < 6 + s.Next(8); ++d) c.Set(left + (d / 4) % 2, y - d, Mix(growth[level], 0x000000, d * 10));
+      for (int32_t d = 0; d < 6 + s.Next(8); ++d)
+        c.Set(left + (d / 4) % 2, y - d, Mix(growth[level], 0x000000, d * 10));
     }
     if (y % 9 == 4 && right < W) {
-      for (int32_t d = 0; d < 6 + s.Next(8); ++d) c.Set(right - 1 - (d / 4) % 2, y - d, Mix(growth[level], 0x000000, d * 10));
+      for (int32_t d = 0; d < 6 + s.Next(8); ++d)
+        c.Set(right - 1 - (d / 4) % 2, y - d, Mix(growth[level], 0x000000, d * 10));
     }
   }
   // Sand in the valley floor around the start.

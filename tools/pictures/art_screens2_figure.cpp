@@ -149,7 +149,8 @@ void DrawFigure(Canvas& c, const Figure& f) {
       for (int32_t y = static_cast<int32_t>(top) - 1; y <= base; ++y) {
         for (int32_t x = static_cast<int32_t>(f.cx - rx); x <= static_cast<int32_t>(f.cx + rx); ++x) {
           const double nx = (x + 0.5 - f.cx) / (rx + 0.5), ny = (y + 0.5 - f.cy) / (ry + 0.8);
-          if (nx * nx + ny * ny <= 1.0) c.Set(x, y, y == base ? Mix(trim, 0x000000, 90) : (nx < -0.3 ? Mix(trim, 0xFFFFFF, 70) : trim));
+          if (nx * nx + ny * ny <= 1.0)
+            c.Set(x, y, y == base ? Mix(trim, 0x000000, 90) : (nx < -0.3 ? Mix(trim, 0xFFFFFF, 70) : trim));
         }
       }
       if (f.crest == Crest::Cap) {
@@ -160,10 +161,12 @@ void DrawFigure(Canvas& c, const Figure& f) {
       }
       break;
     case Crest::TopHat:
-      FillRect(c, ix - static_cast<int32_t>(rx * 0.7), static_cast<int32_t>(top) + 1, static_cast<int32_t>(rx * 1.4) + 1, 2, 0x282830);
-      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - f.r * 0.6), static_cast<int32_t>(rx * 0.9) + 1,
-               static_cast<int32_t>(f.r * 0.6) + 1, 0x282830);
-      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - 1), static_cast<int32_t>(rx * 0.9) + 1, 1, trim);
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.7), static_cast<int32_t>(top) + 1,
+               static_cast<int32_t>(rx * 1.4) + 1, 2, 0x282830);
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - f.r * 0.6),
+               static_cast<int32_t>(rx * 0.9) + 1, static_cast<int32_t>(f.r * 0.6) + 1, 0x282830);
+      FillRect(c, ix - static_cast<int32_t>(rx * 0.45), static_cast<int32_t>(top - 1),
+               static_cast<int32_t>(rx * 0.9) + 1, 1, trim);
       break;
     default:
       break;
@@ -181,7 +184,9 @@ void DrawFigure(Canvas& c, const Figure& f) {
       Stroke(c, fx - mw, my - 1, fx, my, Ink);
       Stroke(c, fx, my, fx + mw, my - 1, Ink);
       break;
-    case Mouth::Flat: Stroke(c, fx - mw * 0.7, my, fx + mw * 0.7, my, Ink); break;
+    case Mouth::Flat:
+      Stroke(c, fx - mw * 0.7, my, fx + mw * 0.7, my, Ink);
+      break;
     case Mouth::Open:
       Oval(c, fx, my + 0.5, mw * 0.7 + 0.3, mw * 0.8 + 0.3, Ink);
       Oval(c, fx, my + 1, mw * 0.4, mw * 0.35, 0xF06070);
@@ -200,7 +205,7 @@ Figure PlayerFigure(int32_t role, double cx, double cy, double r) {
   f.r = r;
   f.skin = 0xF8C8A0;
   f.feet = 0xA84030;  // boots
-  if (role == 0) {  // the player: blue, with a red cap
+  if (role == 0) {    // the player: blue, with a red cap
     f.body = 0x2F6FE0;
     f.trim = 0xE04030;
     f.crest = Crest::Cap;

@@ -75,15 +75,24 @@ Canvas DrawRouteFigure(int32_t n) {
 
 Canvas DrawScreenArt(Art art, int32_t n, int32_t frame) {
   switch (art) {
-    case Art::SelectionFigure: return DrawSelectionFigure(n);
-    case Art::PointerFigure: return DrawPointerFigure(frame);
-    case Art::RouteFigure: return DrawRouteFigure(n);
-    case Art::TitleAnimation: return DrawTitleAnimation(n);
-    case Art::Cartoon: return DrawCartoon(n);
-    case Art::RankingFace: return DrawRankingFace(n);
-    case Art::FieldFrame: return DrawFieldFrame(n);
-    case Art::Board: return n == 7 ? DrawGameOverSign() : DrawLessonPanel();
-    default: return DrawStageBackground(n);
+    case Art::SelectionFigure:
+      return DrawSelectionFigure(n);
+    case Art::PointerFigure:
+      return DrawPointerFigure(frame);
+    case Art::RouteFigure:
+      return DrawRouteFigure(n);
+    case Art::TitleAnimation:
+      return DrawTitleAnimation(n);
+    case Art::Cartoon:
+      return DrawCartoon(n);
+    case Art::RankingFace:
+      return DrawRankingFace(n);
+    case Art::FieldFrame:
+      return DrawFieldFrame(n);
+    case Art::Board:
+      return n == 7 ? DrawGameOverSign() : DrawLessonPanel();
+    default:
+      return DrawStageBackground(n);
   }
 }
 

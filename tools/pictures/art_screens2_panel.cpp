@@ -18,8 +18,10 @@ void Box(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, 
       if (d2 > radius * radius) continue;
       const bool edge = xx == 0 || yy == 0 || xx == w - 1 || yy == h - 1 || d2 > (radius - 1) * (radius - 1);
       uint32_t colour = Mix(top, bottom, yy * 256 / (h > 1 ? h - 1 : 1));
-      if (edge) colour = rim;
-      else if (yy == 1 || xx == 1) colour = Mix(colour, 0xFFFFFF, 90);
+      if (edge)
+        colour = rim;
+      else if (yy == 1 || xx == 1)
+        colour = Mix(colour, 0xFFFFFF, 90);
       c.Set(x + xx, y + yy, colour);
     }
   }
@@ -42,8 +44,8 @@ Canvas DrawLessonPanel() {
   Box(c, 24, 130, 48, 44, 10, 0x303C50, 0x5C6C84, 0x182030);
   Box(c, 88, 130, 48, 44, 10, 0x303C50, 0x5C6C84, 0x182030);
   // Bubbles rising along the foot of the panel.
-  static constexpr int32_t bubbles[][3] = {{20, 206, 5}, {40, 198, 3}, {62, 208, 4}, {98, 200, 6},
-                                           {122, 210, 3}, {140, 202, 4}};
+  static constexpr int32_t bubbles[][3] = {{20, 206, 5}, {40, 198, 3},  {62, 208, 4},
+                                           {98, 200, 6}, {122, 210, 3}, {140, 202, 4}};
   static constexpr uint32_t colours[6] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0xF07820};
   for (size_t k = 0; k < std::size(bubbles); ++k) {
     ShadedBall(c, bubbles[k][0], bubbles[k][1], bubbles[k][2], bubbles[k][2], colours[k]);

@@ -13,11 +13,11 @@ namespace {
 enum Kind { Shallows, Coral, Kelp, Ruins, Twilight, Abyss };
 
 struct Theme {
-  uint32_t top, bottom;      // the water, surface to floor
+  uint32_t top, bottom;  // the water, surface to floor
   uint32_t floor, floorDark;
-  uint32_t deco, decoDark;   // the level's own growth or stone
-  uint32_t accent;           // small bright things: shells, glows
-  int32_t rays;              // strength of the light from the surface, 0..256
+  uint32_t deco, decoDark;  // the level's own growth or stone
+  uint32_t accent;          // small bright things: shells, glows
+  int32_t rays;             // strength of the light from the surface, 0..256
 };
 
 // Levels 1..6 of the route, and the demonstration rounds (index 6).
@@ -165,7 +165,8 @@ void Jelly(Canvas& c, int32_t x, int32_t y, int32_t r, uint32_t colour) {
     }
   }
   for (int32_t k = -r + 2; k <= r - 2; k += 3) {
-    for (int32_t dy = 0; dy < r * 2; ++dy) Blend(c, x + k + (Tri(dy * 16 + k * 40, 256) - 128) / 80, y + dy, colour, 140);
+    for (int32_t dy = 0; dy < r * 2; ++dy)
+      Blend(c, x + k + (Tri(dy * 16 + k * 40, 256) - 128) / 80, y + dy, colour, 140);
   }
   for (int32_t dy = -r; dy <= 0; ++dy) {
     for (int32_t dx = -r; dx <= r; ++dx) {
@@ -285,7 +286,8 @@ void Decorate(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant)
       for (int32_t k = 0; k < 2; ++k) {  // warm vents at the foot of the walls
         const int32_t x = k == 0 ? 30 + s.Next(20) : 270 + s.Next(20);
         for (int32_t dy = 0; dy < 60; ++dy) {
-          for (int32_t dx = -6 - dy / 6; dx <= 6 + dy / 6; ++dx) Blend(c, x + dx, 214 - dy, 0xF08040, 70 - dy - (dx < 0 ? -dx : dx) * 4);
+          for (int32_t dx = -6 - dy / 6; dx <= 6 + dy / 6; ++dx)
+            Blend(c, x + dx, 214 - dy, 0xF08040, 70 - dy - (dx < 0 ? -dx : dx) * 4);
         }
         Oval(c, x, 212, 7, 5, 0x301818);
       }
@@ -295,7 +297,8 @@ void Decorate(Canvas& c, const Theme& t, Kind kind, Scatter& s, int32_t variant)
   Midground(c, t, kind, s, variant);
   // Glowing specks in the deep, marine snow higher up.
   if (kind >= Twilight) {
-    for (int32_t k = 0; k < 40; ++k) Blend(c, s.Next(320), s.Next(200), kind == Abyss ? t.accent : 0xC0D0F0, 60 + s.Next(120));
+    for (int32_t k = 0; k < 40; ++k)
+      Blend(c, s.Next(320), s.Next(200), kind == Abyss ? t.accent : 0xC0D0F0, 60 + s.Next(120));
   }
   // A few rising bubbles at the sides.
   for (int32_t k = 0; k < 8; ++k) {
@@ -436,8 +439,10 @@ void FramePillar(Canvas& c, int32_t x0, int32_t bottom) {
   for (int32_t y = BeamTop; y < bottom; ++y) {
     for (int32_t dx = 0; dx < 12; ++dx) {
       uint32_t colour = Mix(Mix(FrameMetal, 0xFFFFFF, 90), Mix(FrameMetal, 0x000000, 110), dx * 256 / 11);
-      if (dx == 0 || dx == 11) colour = FrameDark;
-      else if (dx == 2) colour = FrameLight;
+      if (dx == 0 || dx == 11)
+        colour = FrameDark;
+      else if (dx == 2)
+        colour = FrameLight;
       if (y % 32 == 0) colour = Mix(colour, 0x000000, 80);  // joints
       c.Set(x0 + dx, y, colour);
     }
@@ -450,8 +455,10 @@ void FrameBeam(Canvas& c, int32_t left, int32_t right) {
     for (int32_t x = left - 12; x < right + 12; ++x) {
       uint32_t colour =
           Mix(Mix(FrameMetal, 0xFFFFFF, 60), Mix(FrameMetal, 0x000000, 120), (y - BeamTop) * 256 / (23 - BeamTop));
-      if (y == BeamTop || y == 23) colour = FrameDark;
-      else if (y == BeamTop + 1) colour = FrameLight;
+      if (y == BeamTop || y == 23)
+        colour = FrameDark;
+      else if (y == BeamTop + 1)
+        colour = FrameLight;
       c.Set(x, y, colour);
     }
   }
@@ -467,8 +474,10 @@ void HeaderPlate(Canvas& c) {
   for (int32_t y = 0; y < bottom; ++y) {
     for (int32_t x = left; x < right; ++x) {
       uint32_t colour = Mix(0x182840, 0x304870, y * 256 / bottom);
-      if (y == bottom - 1 || x == left || x == right - 1) colour = FrameDark;
-      else if (y == bottom - 2 || x == left + 1 || x == right - 2) colour = FrameLight;
+      if (y == bottom - 1 || x == left || x == right - 1)
+        colour = FrameDark;
+      else if (y == bottom - 2 || x == left + 1 || x == right - 2)
+        colour = FrameLight;
       c.Set(x, y, colour);
     }
   }

@@ -31,8 +31,10 @@ void SoapBubble(Canvas& c, double cx, double cy, double rx, double ry, uint32_t 
       const double nx = (x + 0.5 - cx) / rx, ny = (y + 0.5 - cy) / ry, d2 = nx * nx + ny * ny;
       if (d2 > 1.0) continue;
       const double rim = 1.0 - 2.4 / (rx < ry ? rx : ry);
-      if (d2 > rim * rim) c.Set(x, y, d2 > (1 + rim) * (1 + rim) / 4 ? Mix(tint, 0x204060, 120) : tint);
-      else if (d2 > 0.78 && (x + y) % 2 == 0) c.Set(x, y, Mix(tint, 0x4080C0, 90));
+      if (d2 > rim * rim)
+        c.Set(x, y, d2 > (1 + rim) * (1 + rim) / 4 ? Mix(tint, 0x204060, 120) : tint);
+      else if (d2 > 0.78 && (x + y) % 2 == 0)
+        c.Set(x, y, Mix(tint, 0x4080C0, 90));
     }
   }
   // The glint travels round the upper left as the bubble turns.
@@ -58,7 +60,7 @@ void Word(Canvas& c, const Half& h, double cx, double cy, int32_t count, const i
 
 // Frames 46..53: small bubbles rising out of the picture and shrinking.
 void Spray(Canvas& c, int32_t k) {
-  static constexpr int32_t start[7][3] = {{20, 70, 7}, {44, 84, 5}, {64, 66, 9}, {86, 80, 6},
+  static constexpr int32_t start[7][3] = {{20, 70, 7},  {44, 84, 5}, {64, 66, 9}, {86, 80, 6},
                                           {108, 72, 7}, {34, 92, 4}, {96, 94, 4}};
   for (const auto& b : start) {
     const double y = b[1] - k * (10 + b[2]), r = b[2] - k * 0.4;

@@ -80,13 +80,19 @@ void Pine(Canvas& c, int32_t x, int32_t y, uint32_t colour) {
 void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
   switch (r.land) {
     case Land::Meadow:
-      if (s.Next(3) == 0) Tree(c, x, y, 0x48A038);
-      else c.Set(x, y, r.detail);
+      if (s.Next(3) == 0)
+        Tree(c, x, y, 0x48A038);
+      else
+        c.Set(x, y, r.detail);
       break;
-    case Land::Forest: Tree(c, x, y, s.Next(2) == 0 ? 0x2C7030 : 0x3A8A34); break;
+    case Land::Forest:
+      Tree(c, x, y, s.Next(2) == 0 ? 0x2C7030 : 0x3A8A34);
+      break;
     case Land::Marsh:
-      if (s.Next(2) == 0) Ellipse(c, x, y, 5, 2.5, 0x305870);
-      else Pine(c, x, y, 0x2C4838);
+      if (s.Next(2) == 0)
+        Ellipse(c, x, y, 5, 2.5, 0x305870);
+      else
+        Pine(c, x, y, 0x2C4838);
       break;
     case Land::Desert:
       ThickLine(c, x - 5, y, x + 5, y - 1, 1.2, r.detail);
@@ -95,8 +101,12 @@ void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
         ThickLine(c, x - 3, y - 3, x - 3, y - 1, 1.5, 0x4A9040);
       }
       break;
-    case Land::Volcano: ShadedBall(c, x, y, 3, 2, r.detail); break;
-    case Land::Snow: Pine(c, x, y, s.Next(2) == 0 ? 0x3C6850 : 0x507868); break;
+    case Land::Volcano:
+      ShadedBall(c, x, y, 3, 2, r.detail);
+      break;
+    case Land::Snow:
+      Pine(c, x, y, s.Next(2) == 0 ? 0x3C6850 : 0x507868);
+      break;
     case Land::Beach:
       if (s.Next(3) == 0) {
         ThickLine(c, x, y + 3, x + 1, y - 4, 1.2, 0x806030);
@@ -105,12 +115,18 @@ void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
         c.Set(x, y, r.detail);
       }
       break;
-    case Land::Rocks: ShadedBall(c, x, y, 3 + s.Next(3), 2 + s.Next(2), r.detail); break;
+    case Land::Rocks:
+      ShadedBall(c, x, y, 3 + s.Next(3), 2 + s.Next(2), r.detail);
+      break;
     case Land::Plateau:
       if (s.Next(2) == 0) Tree(c, x, y, 0x607828);
       break;
-    case Land::Canyon: ThickLine(c, x - 6, y, x + 6, y + 1, 1.4, r.detail); break;
-    case Land::Coast: ShadedBall(c, x, y, 2, 2, r.detail); break;
+    case Land::Canyon:
+      ThickLine(c, x - 6, y, x + 6, y + 1, 1.4, r.detail);
+      break;
+    case Land::Coast:
+      ShadedBall(c, x, y, 2, 2, r.detail);
+      break;
   }
 }
 
@@ -189,7 +205,8 @@ Canvas DrawWorldMap() {
   for (size_t i = 0; i + 1 < std::size(Road); ++i) {
     const double ax = Road[i][0], ay = Road[i][1], bx = Road[i + 1][0], by = Road[i + 1][1];
     const double len = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
-    for (double d = 4; d < len; d += 8) c.Set(static_cast<int32_t>(ax + (bx - ax) * d / len), static_cast<int32_t>(ay + (by - ay) * d / len), 0xB89860);
+    for (double d = 4; d < len; d += 8)
+      c.Set(static_cast<int32_t>(ax + (bx - ax) * d / len), static_cast<int32_t>(ay + (by - ay) * d / len), 0xB89860);
   }
   for (size_t k = 0; k < std::size(Camps); ++k) Camp(c, Camps[k][0], Camps[k][1], static_cast<int32_t>(k) + 1);
   return c;

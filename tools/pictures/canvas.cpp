@@ -108,8 +108,8 @@ Mask TextMask(const std::string& text, int32_t scale, int32_t margin) {
   m.height = 8 * scale + 2 * margin;
   m.ink.assign(static_cast<size_t>(m.width) * m.height, 0);
   for (size_t i = 0; i < text.size(); ++i) {
-    StampGlyph(m, Glyph(static_cast<unsigned char>(text[i])), margin + static_cast<int32_t>(i) * 6 * scale,
-               margin, scale);
+    StampGlyph(m, Glyph(static_cast<unsigned char>(text[i])), margin + static_cast<int32_t>(i) * 6 * scale, margin,
+               scale);
   }
   return m;
 }
@@ -169,8 +169,10 @@ void DrawLettering(Canvas& c, int32_t x, int32_t y, const Mask& ink, const Lette
       }
       uint32_t colour = Mix(style.top, style.bottom, (yy - first) * 256 / span);
       if (style.bevel) {
-        if (!ink.At(xx, yy - 1)) colour = Mix(colour, 0xFFFFFF, 140);
-        else if (!ink.At(xx, yy + 1)) colour = Mix(colour, 0x000000, 90);
+        if (!ink.At(xx, yy - 1))
+          colour = Mix(colour, 0xFFFFFF, 140);
+        else if (!ink.At(xx, yy + 1))
+          colour = Mix(colour, 0x000000, 90);
       }
       c.Set(x + xx, y + yy, colour);
     }
@@ -185,9 +187,7 @@ constexpr uint8_t Micro[11][5] = {
 };
 }  // namespace
 
-int32_t MicroTextWidth(const std::string& text) {
-  return text.empty() ? 0 : static_cast<int32_t>(text.size()) * 4 - 1;
-}
+int32_t MicroTextWidth(const std::string& text) { return text.empty() ? 0 : static_cast<int32_t>(text.size()) * 4 - 1; }
 
 void DrawMicroText(Canvas& c, int32_t x, int32_t y, const std::string& text, uint32_t colour) {
   for (size_t i = 0; i < text.size(); ++i) {

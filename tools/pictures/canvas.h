@@ -43,10 +43,10 @@ Mask Grow(const Mask& m, int32_t radius);
 struct LetterStyle {
   uint32_t top = 0xFFFFFF, bottom = 0xFFFFFF;  // fill, as a gradient down the ink
   uint32_t outline = 0;
-  int32_t outlineWidth = 0;                    // 0: none
+  int32_t outlineWidth = 0;  // 0: none
   uint32_t shadow = 0;
-  int32_t shadowOffset = 0;                    // 0: none; down and right
-  bool bevel = false;                          // light upper edges, dark lower edges
+  int32_t shadowOffset = 0;  // 0: none; down and right
+  bool bevel = false;        // light upper edges, dark lower edges
 };
 // Paints the mask with its top-left at (x, y).
 void DrawLettering(Canvas& c, int32_t x, int32_t y, const Mask& ink, const LetterStyle& style);

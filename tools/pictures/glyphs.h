@@ -13,9 +13,9 @@ using GlyphRows = std::array<uint8_t, 8>;
 const GlyphRows& Glyph(int code);
 
 // Glyphs the game's fonts show in place of a few codes.
-const GlyphRows& PointsMark();   // "=" of the 8-pixel font: a star, the points sign
-const GlyphRows& BurstPuff();    // "?" of the 8-pixel font doubles as the burst remnant
-const GlyphRows& BackArrow();    // "<" of the 16-pixel font: name entry "back"
-const GlyphRows& EndMark();      // ">" of the 16-pixel font: name entry "end"
+const GlyphRows& PointsMark();  // "=" of the 8-pixel font: a star, the points sign
+const GlyphRows& BurstPuff();   // "?" of the 8-pixel font doubles as the burst remnant
+const GlyphRows& BackArrow();   // "<" of the 16-pixel font: name entry "back"
+const GlyphRows& EndMark();     // ">" of the 16-pixel font: name entry "end"
 
 }  // namespace pictures

@@ -42,21 +42,41 @@ bool WritePreviews(const std::string& dir) {
   ok = pictures::WritePng(dir + "/font8.png", FontPreview(124, 166, 8, 11), false) && ok;
   ok = pictures::WritePng(dir + "/countdown.png", FontPreview(167, 176, 48, 5), false) && ok;
   ok = pictures::WritePng(dir + "/font_alt8.png", FontPreview(178, 235, 8, 15), false) && ok;
-  const int32_t sheets[][4] = {{263, 279, 24, 9},  {280, 447, 24, 21}, {479, 694, 24, 27},
-                               {707, 753, 24, 12}, {792, 797, 128, 3}, {813, 842, 32, 10},
-                               {926, 987, 64, 11}, {713, 731, 160, 4},
-                               {2413, 2428, 224, 4}, {799, 812, 16, 7},
-                               {695, 718, 64, 8}, {843, 848, 272, 1}, {2125, 2240, 64, 29}, {236, 246, 320, 4}, {870, 923, 128, 9},
-                               {2339, 2346, 48, 8}, {456, 478, 16, 23},
-                               {2117, 2124, 64, 8}, {448, 455, 240, 4},
+  const int32_t sheets[][4] = {{263, 279, 24, 9},
+                               {280, 447, 24, 21},
+                               {479, 694, 24, 27},
+                               {707, 753, 24, 12},
+                               {792, 797, 128, 3},
+                               {813, 842, 32, 10},
+                               {926, 987, 64, 11},
+                               {713, 731, 160, 4},
+                               {2413, 2428, 224, 4},
+                               {799, 812, 16, 7},
+                               {695, 718, 64, 8},
+                               {843, 848, 272, 1},
+                               {2125, 2240, 64, 29},
+                               {236, 246, 320, 4},
+                               {870, 923, 128, 9},
+                               {2339, 2346, 48, 8},
+                               {456, 478, 16, 23},
+                               {2117, 2124, 64, 8},
+                               {448, 455, 240, 4},
                                // the characters, the mascot and the battle ship's launcher
-                               {989, 1016, 40, 14}, {1017, 1094, 64, 13}, {1095, 1176, 64, 14},
-                               {1177, 1285, 64, 14}, {1286, 1357, 64, 12}, {1358, 1461, 64, 13},
-                               {1462, 1557, 64, 12}, {1558, 1612, 64, 11}, {1613, 1664, 64, 13},
-                               {1665, 1740, 64, 13}, {760, 791, 48, 8}};
+                               {989, 1016, 40, 14},
+                               {1017, 1094, 64, 13},
+                               {1095, 1176, 64, 14},
+                               {1177, 1285, 64, 14},
+                               {1286, 1357, 64, 12},
+                               {1358, 1461, 64, 13},
+                               {1462, 1557, 64, 12},
+                               {1558, 1612, 64, 11},
+                               {1613, 1664, 64, 13},
+                               {1665, 1740, 64, 13},
+                               {760, 791, 48, 8}};
   for (const auto& s : sheets) {
     ok = pictures::WritePng(dir + "/sheet_" + std::to_string(s[0]) + ".png", FontPreview(s[0], s[1], s[2], s[3]),
-                            false) && ok;
+                            false) &&
+         ok;
   }
   ok = pictures::WritePng(dir + "/characters_in_place.png", pictures::DrawCharacterStage(), false) && ok;
   for (int32_t n : {30, 2355, 8, 9, 758, 798, 924, 925}) {
@@ -82,7 +102,8 @@ bool WriteSheet(const std::string& file, int32_t first, int32_t last, int32_t co
     const pictures::Canvas& p = all[static_cast<size_t>(i)];
     const int32_t gx = i % columns * cw + 1, gy = i / columns * ch + 1;
     for (int32_t y = 0; y < p.height * scale; ++y) {
-      for (int32_t x = 0; x < p.width * scale; ++x) sheet.Set(gx * scale + x, gy * scale + y, p.Get(x / scale, y / scale));
+      for (int32_t x = 0; x < p.width * scale; ++x)
+        sheet.Set(gx * scale + x, gy * scale + y, p.Get(x / scale, y / scale));
     }
   }
   return pictures::WritePng(file, sheet, false);
@@ -112,8 +133,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
-  bool ok = pictures::WriteArchive(out) && WriteIcons(out) &&
-            pictures::WritePictureList(out + "/pictures.md");
+  bool ok = pictures::WriteArchive(out) && WriteIcons(out) && pictures::WritePictureList(out + "/pictures.md");
   if (argc >= 4 && std::string(argv[2]) == "--preview") ok = WritePreviews(argv[3]) && ok;
   if (!ok) std::fprintf(stderr, "tidepop_pictures: could not write into %s\n", out.c_str());
   return ok ? 0 : 1;

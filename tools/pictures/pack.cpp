@@ -41,13 +41,13 @@ bool WriteArchive(const std::string& dir) {
     const PictureRange& r = RangeOf(n);
     Canvas canvas = DrawPictureArt(n);
     if (canvas.width != r.width || canvas.height != r.height) {
-      std::fprintf(stderr, "picture %d drawn at %dx%d, its row says %dx%d\n", n, canvas.width, canvas.height,
-                   r.width, r.height);
+      std::fprintf(stderr, "picture %d drawn at %dx%d, its row says %dx%d\n", n, canvas.width, canvas.height, r.width,
+                   r.height);
       return false;
     }
     if (r.keyed) KeepOffTheKey(canvas);
-    const auto block = gfx::EncodeBitmap(gfx::BitmapImage{canvas.width, canvas.height, canvas.pixels},
-                                         gfx::BitmapFormat::Rgb565);
+    const auto block =
+        gfx::EncodeBitmap(gfx::BitmapImage{canvas.width, canvas.height, canvas.pixels}, gfx::BitmapFormat::Rgb565);
     Put(index, offset, 4);
     Put(index, static_cast<uint32_t>(r.width), 2);
     Put(index, static_cast<uint32_t>(r.height), 2);
@@ -112,8 +112,8 @@ bool WritePictureList(const std::string& path) {
     const char* drawn = r.art == Art::Card ? "card" : (r.art == Art::Gap ? "gap" : "art");
     out << "| " << r.first;
     if (r.last != r.first) out << "–" << r.last;
-    out << " | " << r.width << "×" << r.height << " | " << (r.keyed ? "keyed" : "opaque") << " | " << drawn
-        << " | " << r.what;
+    out << " | " << r.width << "×" << r.height << " | " << (r.keyed ? "keyed" : "opaque") << " | " << drawn << " | "
+        << r.what;
     if (r.name) out << " (`Pictures::" << r.name << "`)";
     out << " |\n";
   }

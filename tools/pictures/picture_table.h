@@ -7,19 +7,35 @@
 namespace pictures {
 
 enum class Art {
-  Gap,          // never drawn: a 1x1 stand-in
-  Card,         // marked card showing its number and size, until its art is drawn
-  MakerLogo,    // 0
-  Loading,      // 12
-  SystemFont,   // 6: the 8x8 sheet
-  Font16,       // 81..123
-  Font8,        // 124..166
-  Countdown,    // 167..176
-  FontAlt8,     // 178..235
-  BubbleIdle, BubbleBurst, BubbleLanding, BubbleFragment, BubbleGarbage,
-  FireBubble, HeavyBlock, Star, Pop, Block, GreyBubble,
-  AttackBubble, BubbleAppear, ArrivalBurst, RisingBubble,
-  GuideDot, GearLeft, GearRight, LauncherArrow, GoSign,
+  Gap,         // never drawn: a 1x1 stand-in
+  Card,        // marked card showing its number and size, until its art is drawn
+  MakerLogo,   // 0
+  Loading,     // 12
+  SystemFont,  // 6: the 8x8 sheet
+  Font16,      // 81..123
+  Font8,       // 124..166
+  Countdown,   // 167..176
+  FontAlt8,    // 178..235
+  BubbleIdle,
+  BubbleBurst,
+  BubbleLanding,
+  BubbleFragment,
+  BubbleGarbage,
+  FireBubble,
+  HeavyBlock,
+  Star,
+  Pop,
+  Block,
+  GreyBubble,
+  AttackBubble,
+  BubbleAppear,
+  ArrivalBurst,
+  RisingBubble,
+  GuideDot,
+  GearLeft,
+  GearRight,
+  LauncherArrow,
+  GoSign,
   Label,            // lettering: text, frames separated by '|', lines by '\n'
   TitleLogo,        // 2404: a Label with bubbles around it
   ChoiceArrow,      // 74..77
@@ -33,15 +49,34 @@ enum class Art {
   TitleTile,        // 2125..2240
   IntroFrame,       // 14..29
   Scenery,          // 236..246, 738, 757, 759
-  RouteMap, WorldMap, NodeMark, BranchArrowLeft, BranchArrowRight, PathSegment,
-  Stick, Button, LauncherPart, MapPiece, Explosion, Cloud,
-  Ending, VsEndingBackdrop, VsEndingStrip,
-  Ceiling,          // 843..848
-  Character,        // poses, composite pieces, the mascot and the battle ship launcher
-  Encounter,        // 1741..2115: the encounter scenes' figures, props and the battle ship
+  RouteMap,
+  WorldMap,
+  NodeMark,
+  BranchArrowLeft,
+  BranchArrowRight,
+  PathSegment,
+  Stick,
+  Button,
+  LauncherPart,
+  MapPiece,
+  Explosion,
+  Cloud,
+  Ending,
+  VsEndingBackdrop,
+  VsEndingStrip,
+  Ceiling,    // 843..848
+  Character,  // poses, composite pieces, the mascot and the battle ship launcher
+  Encounter,  // 1741..2115: the encounter scenes' figures, props and the battle ship
   // The one-player screens' figures and scenes (art_screens2*.cpp).
-  SelectionFigure, PointerFigure, RouteFigure, TitleAnimation, Cartoon, RankingFace,
-  StageBackground, FieldFrame, Board,
+  SelectionFigure,
+  PointerFigure,
+  RouteFigure,
+  TitleAnimation,
+  Cartoon,
+  RankingFace,
+  StageBackground,
+  FieldFrame,
+  Board,
 };
 
 struct PictureRange {
@@ -50,7 +85,7 @@ struct PictureRange {
   bool keyed;
   Art art;
   const char* what;
-  uint32_t tint = 0;  // card or lettering colour; 0 picks one
+  uint32_t tint = 0;           // card or lettering colour; 0 picks one
   const char* text = nullptr;  // what a Label shows
   // The game's name for the row's first picture (and, for a range, Name + "Last"
   // for its last) where a screen draws it as a fixed picture; nullptr: none.

@@ -49,7 +49,8 @@ const PictureRange Fixed[] = {
     {74, 77, 16, 16, K, Art::ChoiceArrow, "arrows left, up, right, down"},
     {78, 80, 1, 1, O, Art::Gap, "loaded by the selection screens, never drawn"},
     {81, 123, 16, 16, K, Art::Font16, "16-pixel font, codes 48-90 (\";\" shows \"!\", \"<\" back, \">\" end)"},
-    {124, 166, 8, 8, K, Art::Font8, "8-pixel font, codes 48-90 (\":\" shows \".\", \"=\" points mark, \"?\" burst puff)"},
+    {124, 166, 8, 8, K, Art::Font8,
+     "8-pixel font, codes 48-90 (\":\" shows \".\", \"=\" points mark, \"?\" burst puff)"},
     Named("CountdownDigits", {167, 176, 48, 48, K, Art::Countdown, "CONTINUE countdown digits 0-9"}),
     {177, 177, 1, 1, K, Art::Gap, "second 8-pixel font, space (never drawn)"},
     {178, 235, 8, 8, K, Art::FontAlt8, "second 8-pixel font, codes 33-90"},
@@ -106,8 +107,10 @@ const PictureRange Fixed[] = {
     {761, 791, 48, 48, K, Art::Character, "battle ship cannon, 31 directions"},
     Named("GoSign", {792, 797, 128, 64, K, Art::GoSign, "GO, 6 frames"}),
     Named("LauncherBase", {798, 798, 128, 56, K, Art::Panel, "launcher base panel", 0x607080}),
-    {799, 805, 16, 16, K, Art::Label, "auto-fire countdown, left side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
-    {806, 812, 16, 16, K, Art::Label, "auto-fire countdown, right side: 0-5 and the dark blink phase", 0xF05030, "0|1|2|3|4|5|"},
+    {799, 805, 16, 16, K, Art::Label, "auto-fire countdown, left side: 0-5 and the dark blink phase", 0xF05030,
+     "0|1|2|3|4|5|"},
+    {806, 812, 16, 16, K, Art::Label, "auto-fire countdown, right side: 0-5 and the dark blink phase", 0xF05030,
+     "0|1|2|3|4|5|"},
     {821, 829, 32, 32, K, Art::GearLeft, "launcher gear, left side, 9 steps"},
     {830, 831, 24, 24, K, Art::LauncherPart, "launcher parts, left side: housing, next-bubble cup"},
     {832, 840, 32, 32, K, Art::GearRight, "launcher gear, right side, 9 steps"},
@@ -183,23 +186,21 @@ const PictureRange Fixed[] = {
 };
 
 // Bubble colours 1..8; colour 7 is the neutral white one the game reuses.
-constexpr uint32_t BubbleColours[8] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020,
-                                       0xA040D0, 0x20B8C8, 0xE8E8F0, 0xF07820};
+constexpr uint32_t BubbleColours[8] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0x20B8C8, 0xE8E8F0, 0xF07820};
 
 // Numbers inside the character ranges that no pose reaches. (1162, 1410 and
 // 1431 lie one timer step beyond the poses and are drawn all the same.)
 constexpr int32_t PoseHoles[][2] = {
-    {1034, 1035}, {1073, 1074}, {1106, 1106}, {1109, 1109}, {1118, 1118}, {1121, 1121}, {1128, 1128},
-    {1222, 1222}, {1259, 1259}, {1263, 1266}, {1306, 1306}, {1335, 1337}, {1341, 1343},
-    {1348, 1349}, {1356, 1356}, {1387, 1387}, {1392, 1392}, {1411, 1415}, {1432, 1436}, {1490, 1490},
-    {1515, 1515}, {1525, 1525}, {1528, 1529}, {1542, 1542}, {1562, 1563}, {1576, 1578}, {1582, 1582},
-    {1589, 1590}, {1597, 1597}, {1600, 1602}, {1614, 1615}, {1626, 1626}, {1629, 1630}, {1633, 1640},
-    {1642, 1642}, {1653, 1664}, {1669, 1669}, {1718, 1725},
+    {1034, 1035}, {1073, 1074}, {1106, 1106}, {1109, 1109}, {1118, 1118}, {1121, 1121}, {1128, 1128}, {1222, 1222},
+    {1259, 1259}, {1263, 1266}, {1306, 1306}, {1335, 1337}, {1341, 1343}, {1348, 1349}, {1356, 1356}, {1387, 1387},
+    {1392, 1392}, {1411, 1415}, {1432, 1436}, {1490, 1490}, {1515, 1515}, {1525, 1525}, {1528, 1529}, {1542, 1542},
+    {1562, 1563}, {1576, 1578}, {1582, 1582}, {1589, 1590}, {1597, 1597}, {1600, 1602}, {1614, 1615}, {1626, 1626},
+    {1629, 1630}, {1633, 1640}, {1642, 1642}, {1653, 1664}, {1669, 1669}, {1718, 1725},
 };
 // Holes among the encounter figures (never loaded, or loaded and never drawn).
 constexpr int32_t EncounterHoles[][2] = {
-    {1780, 1781}, {1783, 1791}, {1803, 1808}, {1809, 1809}, {1829, 1829}, {1842, 1842},
-    {1864, 1866}, {1877, 1889}, {1925, 1925},
+    {1780, 1781}, {1783, 1791}, {1803, 1808}, {1809, 1809}, {1829, 1829},
+    {1842, 1842}, {1864, 1866}, {1877, 1889}, {1925, 1925},
 };
 // Each character's own numbers inside 1017..1740.
 struct CharacterRange {
@@ -207,12 +208,22 @@ struct CharacterRange {
   const char* what;
 };
 constexpr CharacterRange Characters[] = {
-    {1017, 1055, "char 0 poses (the player)"}, {1056, 1094, "char 1 poses (player 2)"},
-    {1095, 1129, "char 2 poses"},  {1130, 1176, "char 3 poses"},  {1177, 1213, "char 4 poses"},
-    {1214, 1244, "char 5 poses"},  {1245, 1285, "char 6 poses"},  {1286, 1327, "char 12 poses"},
-    {1328, 1357, "char 8 poses"},  {1358, 1461, "char 9 poses"},  {1462, 1505, "char 10 poses"},
-    {1506, 1557, "char 11 poses"}, {1558, 1590, "char 7 poses"},  {1591, 1612, "char 13 poses"},
-    {1613, 1652, "char 14 pieces (battle ship)"}, {1665, 1725, "char 15 poses and pieces"},
+    {1017, 1055, "char 0 poses (the player)"},
+    {1056, 1094, "char 1 poses (player 2)"},
+    {1095, 1129, "char 2 poses"},
+    {1130, 1176, "char 3 poses"},
+    {1177, 1213, "char 4 poses"},
+    {1214, 1244, "char 5 poses"},
+    {1245, 1285, "char 6 poses"},
+    {1286, 1327, "char 12 poses"},
+    {1328, 1357, "char 8 poses"},
+    {1358, 1461, "char 9 poses"},
+    {1462, 1505, "char 10 poses"},
+    {1506, 1557, "char 11 poses"},
+    {1558, 1590, "char 7 poses"},
+    {1591, 1612, "char 13 poses"},
+    {1613, 1652, "char 14 pieces (battle ship)"},
+    {1665, 1725, "char 15 poses and pieces"},
     {1726, 1740, "char 14 hit pieces"},
 };
 

@@ -50,8 +50,10 @@ void ShadedBall(Canvas& c, double cx, double cy, double rx, double ry, uint32_t 
       uint32_t p = t > 180 ? Mix(colour, light, (t - 180) * 3) : Mix(dark, colour, t * 256 / 180);
       const double hx = nx - gx, hy = ny - gy;
       const double h2 = hx * hx + hy * hy;
-      if (h2 < 0.045) p = 0xFFFFFF;
-      else if (h2 < 0.09) p = Mix(p, 0xFFFFFF, 150);
+      if (h2 < 0.045)
+        p = 0xFFFFFF;
+      else if (h2 < 0.09)
+        p = Mix(p, 0xFFFFFF, 150);
       c.Set(x, y, p);
     }
   }

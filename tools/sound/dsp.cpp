@@ -149,7 +149,8 @@ void TameLoudMoments(std::vector<float>& left, std::vector<float>& right, size_t
   const size_t n = std::min(left.size(), right.size());
   if (n == 0 || window == 0) return;
   double total = 0.0;
-  for (size_t i = 0; i < n; ++i) total += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
+  for (size_t i = 0; i < n; ++i)
+    total += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
   const double limit = ratio * std::sqrt(total / (2.0 * static_cast<double>(n)));
   if (limit <= 0.0) return;
   const size_t hop = std::max<size_t>(1, window / 4), blocks = (n + hop - 1) / hop;
@@ -157,7 +158,8 @@ void TameLoudMoments(std::vector<float>& left, std::vector<float>& right, size_t
   for (size_t start = 0; start < n; start += hop) {
     const size_t end = std::min(n, start + window);
     double sum = 0.0;
-    for (size_t i = start; i < end; ++i) sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
+    for (size_t i = start; i < end; ++i)
+      sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
     const double rms = std::sqrt(sum / (2.0 * static_cast<double>(end - start)));
     if (rms <= limit) continue;
     const float g = static_cast<float>(limit / rms);

@@ -2,8 +2,8 @@
 // deterministic noise source. Everything is plain arithmetic on floats, so
 // the same build renders the same samples every time.
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace synth {

@@ -47,15 +47,14 @@ double Decibels(double linear) { return linear > 0 ? 20.0 * std::log10(linear) :
 // is encoded again.
 constexpr double DecodedCeiling = 0.85;  // -1.4 dBFS
 
-
 bool Encode(const char* path, synth::Mixdown& mix, int track, const std::string& title, synth::DecodedLevels& levels,
             std::string& error) {
   for (int attempt = 0; attempt < 4; ++attempt) {
     if (!synth::WriteOggVorbis(path, mix, MusicQuality, 0x4F520000 + track, title, error)) return false;
     if (!synth::MeasureOggVorbis(path, levels, error)) return false;
     if (levels.peak <= DecodedCeiling) return true;
-    const float ceiling =
-        static_cast<float>(std::fmax(synth::Peak(mix.left), synth::Peak(mix.right)) * DecodedCeiling / levels.peak * 0.97);
+    const float ceiling = static_cast<float>(std::fmax(synth::Peak(mix.left), synth::Peak(mix.right)) * DecodedCeiling /
+                                             levels.peak * 0.97);
     synth::SoftLimit(mix.left, ceiling);
     synth::SoftLimit(mix.right, ceiling);
   }

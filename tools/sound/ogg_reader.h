@@ -7,9 +7,9 @@
 namespace synth {
 
 struct DecodedLevels {
-  double peak = 0;        // largest sample magnitude, full scale 1.0
-  size_t clipped = 0;     // samples at full scale
-  size_t samples = 0;     // per channel
+  double peak = 0;     // largest sample magnitude, full scale 1.0
+  size_t clipped = 0;  // samples at full scale
+  size_t samples = 0;  // per channel
 };
 
 bool MeasureOggVorbis(const std::string& path, DecodedLevels& levels, std::string& error);
