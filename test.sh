@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./build-env.sh
-tidepop_install_packages
+tidepop_install_packages clang-format
 build_dir="${TIDEPOP_BUILD_DIR:-build}"
 tidepop_build "$build_dir" "$@"
 ctest --test-dir "$build_dir" --output-on-failure -j "${TIDEPOP_JOBS:-$(nproc)}" --timeout 900
