@@ -25,3 +25,6 @@ void ServiceNetwork();
 void ServiceNetworkInPause();
 // Leaves the session, if there is one.
 void CloseNetworkSession();
+// Which copy of the session this one is: "parent" (its random table and its
+// player's field lead), "child", or "none" while there is no session.
+const char* NetworkRole();

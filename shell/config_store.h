@@ -6,6 +6,9 @@
 
 void LoadConfig();
 void SaveConfig();
+// A save killed between writing and renaming leaves its temporary beside the
+// option file or the settings; start-up removes those of earlier runs.
+void RemoveLeftoverTemporaries();
 void ResetConfig();
 void ApplyKeySets();
 void LoadKeyBindings(int player);

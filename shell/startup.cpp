@@ -55,6 +55,7 @@ bool IsLobbyCommandLine(const std::string& commandLine) { return commandLine == 
 
 int WinMain(const std::string& commandLine) {
   InstallShellHooks();
+  RemoveLeftoverTemporaries();
   // The display set-up needs fullResolution, so the options come first.
   LoadConfig();
   ShellState.LobbyLaunch = IsLobbyCommandLine(commandLine) ? 1 : 0;
