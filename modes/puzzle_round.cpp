@@ -11,6 +11,7 @@
 #include "modes/modes.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -40,7 +41,7 @@ void PuzzleRoundFrame() {
     PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
   } else if (result == 2) {
     p.Active = 0;
     const int64_t elapsed = static_cast<int64_t>(FrameTicks()) - p.StartTick;
@@ -48,7 +49,7 @@ void PuzzleRoundFrame() {
     p.TimeBonus = TimeBonusFor(elapsed);
     p.ClearFrame = f + ClearDelay;
     p.RoundEndFrame = f + RoundEndDelay;
-    RoundResult = 2;
+    RoundResult = RoundEnd::Cleared;
   }
   RestoreBackground();
   DrawPlayerSide();
