@@ -26,9 +26,6 @@ constexpr int32_t ContinueFrames = 149;
 // after them stands on exactly those glyphs instead of 4 pixels higher.
 constexpr int16_t PassageTextLine = 56;
 
-// Slots of the READY letters, from the frame they appear to GO.
-int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
-
 int16_t SpawnResultLetter(int16_t launcherX, int16_t g, int16_t picture) {
   const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(launcherX + 32 * g - 48),
                                    static_cast<int16_t>(-32 - 32 * g), Behaviour::GlideToRest, picture, 1);
@@ -39,6 +36,8 @@ int16_t SpawnResultLetter(int16_t launcherX, int16_t g, int16_t picture) {
   return slot;
 }
 }  // namespace
+
+int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
 
 void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]) {
   const int16_t winnerX = PlayerState[winner & 1].LauncherX, loserX = PlayerState[1 - (winner & 1)].LauncherX;
