@@ -32,6 +32,7 @@ void ForEachRulesRecord(Visit&& visit) {
   visit("RulesScratch", RulesScratch, OutOfStateHash{}, RulesScratchRecord{});
   visit("CpuState", CpuState, OutOfStateHash{}, CpuStateRecord{});
   visit("MapImage", MapImage, OutOfStateHash{}, MapImageRecord{});
+  visit("StageMapInPlay", StageMapInPlay, OutOfStateHash{}, StageMapInPlayRecord{});
   visit("BodyY", BodyY, OutOfStateHash{}, int16_t{0});
 }
 

@@ -55,6 +55,11 @@ void Walk(Act& act, T& value) {
     FieldWalk<Act>{act}("Seed", value.Seed);
   } else if constexpr (std::is_same_v<T, OccupiedAreaSet>) {
     act.Area(value);
+  } else if constexpr (std::is_same_v<T, StageMapInPlayRecord>) {
+    FieldWalk<Act>{act}("folder", value.folder);
+    FieldWalk<Act>{act}("number", value.number);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    act.Text(value);
   } else {
     // A record without a field list goes as it lies in memory, so a field
     // added to it is taken too.
@@ -98,6 +103,10 @@ struct Take : Unnamed {
   void Raw(const T& record) {
     out.Raw(&record, sizeof record);
   }
+  void Text(const std::string& text) {
+    out.Word(static_cast<uint32_t>(text.size()));
+    out.Raw(text.data(), text.size());
+  }
   // Only the corners in use: those beyond are left over from earlier squares.
   void Area(const OccupiedAreaSet& area) {
     out.Word(static_cast<int32_t>(area.Count()));
@@ -126,6 +135,11 @@ struct Restore : Unnamed {
   template <typename T>
   void Raw(T& record) {
     in.Raw(&record, sizeof record);
+  }
+  void Text(std::string& text) {
+    uint32_t size = 0;
+    const uint8_t* bytes = in.Word(size) ? in.Peek(size) : nullptr;
+    if (bytes != nullptr) text.assign(reinterpret_cast<const char*>(bytes), size);
   }
   void Area(OccupiedAreaSet& area) {
     int32_t count = 0;
@@ -175,6 +189,15 @@ class Compare {
       Report(std::to_string(a[i]) + ", then " + std::to_string(b[i]), " byte " + std::to_string(i));
       return;
     }
+  }
+  void Text(const std::string&) {
+    uint32_t sizeA = 0, sizeB = 0;
+    if (!Readable(a_.Word(sizeA), b_.Word(sizeB))) return;
+    const uint8_t* a = a_.Peek(sizeA);
+    const uint8_t* b = b_.Peek(sizeB);
+    if (!Readable(a != nullptr, b != nullptr) || Found()) return;
+    const std::string textA(reinterpret_cast<const char*>(a), sizeA), textB(reinterpret_cast<const char*>(b), sizeB);
+    if (textA != textB) Report("\"" + textA + "\", then \"" + textB + "\"");
   }
   void Area(const OccupiedAreaSet&) {
     int32_t countA = 0, countB = 0;

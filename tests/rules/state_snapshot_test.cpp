@@ -29,6 +29,7 @@ void Scramble() {
   CpuState[1].Target = 40;
   MapImage.Bubbles[2].Row = 6;
   Level = 4;
+  StageMapInPlay = {"VS", 12};
 }
 
 TEST_F(RulesSnapshot, PutBackGivesTheStateItWasTakenFrom) {
@@ -43,6 +44,7 @@ TEST_F(RulesSnapshot, PutBackGivesTheStateItWasTakenFrom) {
   EXPECT_TRUE(PlayerState[0].OccupiedArea.Contains(40, 60));
   EXPECT_EQ(CpuState[1].Target, 40);
   EXPECT_EQ(Level, 4);
+  EXPECT_EQ(StageMapInPlay.folder, "VS");
 }
 
 TEST_F(RulesSnapshot, ABrokenSnapshotLeavesTheStateAlone) {
@@ -73,6 +75,7 @@ TEST_F(RulesSnapshot, TheFirstDifferenceIsNamedByRecordAndField) {
       {[] { RandomTable[255] = 2; }, "RandomTable[255]: 0, then 2"},
       {[] { PlayerState[1].OccupiedArea.Add(10, 10); }, "PlayerState[1].OccupiedArea.count: 0, then 1"},
       {[] { BodyY = 3; }, "BodyY: 0, then 3"},
+      {[] { StageMapInPlay.folder = "COM"; }, "StageMapInPlay.folder: \"\", then \"COM\""},
       {[] { CpuState[0].Phase = 1; }, "CpuState[0] byte 0: 0, then 1"},
   };
   for (const Case& c : cases) {
