@@ -271,13 +271,16 @@ TEST_F(HeadlessRun, WithoutADisplayTheGameSaysSoAndEnds) {
 }
 
 // Two passes of the main loop: a lobby start that fails is tried once only,
-// and only the exact word is a lobby start.
+// and only the exact word is a lobby start; any other is refused.
 TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
-  const std::pair<const char*, int> cases[] = {{"lobby", 1}, {"Lobby", 0}, {"lobby x", 0}};
+  const struct {
+    const char* line;
+    int messages, exitCode;
+  } cases[] = {{"lobby", 1, 0}, {"Lobby", 0, 2}, {"lobby x", 0, 2}};
   int run = 0;
-  for (const auto& [line, messages] : cases) {
+  for (const auto& [line, messages, exitCode] : cases) {
     const std::string name = "lobby" + std::to_string(run++);
-    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), 0);
+    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), exitCode) << line;
     const std::string err = ReadText(Path(name + ".err"));
     int found = 0;
     for (size_t at = err.find("Abort Network Play Initialize"); at != std::string::npos;
@@ -289,7 +292,15 @@ TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
 }
 
 TEST_F(HeadlessRun, BadOptionIsRefused) {
-  EXPECT_EQ(Run("bad", "--frames x"), 2);
+  // Each is told with the usage and starts nothing (no option file written).
+  int run = 0;
+  for (const char* bad : {"--frames x", "-V", "-x", "start", "--frames 5 extra"}) {
+    const std::string name = "bad" + std::to_string(run++);
+    EXPECT_EQ(Run(name, std::string("--frames 5 ") + bad), 2) << bad;
+    const std::string err = ReadText(Path(name + ".err"));
+    EXPECT_NE(err.find("Usage: tidepop"), std::string::npos) << bad << ": " << err;
+    EXPECT_FALSE(fs::exists(Path("home-" + name) / "tidesave.dat")) << bad;
+  }
   EXPECT_EQ(Run("help", "--help"), 0);
   EXPECT_NE(ReadText(Path("help.out")).find("--shot"), std::string::npos);
   EXPECT_EQ(Run("h", "-h"), 0);
