@@ -177,6 +177,28 @@ TEST_F(HeadlessRun, UnusablePackIsNamed) {
   }
 }
 
+// Without --data the pack is looked for beside the executable and where an
+// installation puts it; when none holds it, every place is named, and the
+// option that names another.
+TEST_F(HeadlessRun, AMissingPackNamesEveryPlaceLookedInAndTheDataOption) {
+  if (fs::exists(fs::path(TIDEPOP_INSTALLED_DATA_DIR) / "entry.dat")) GTEST_SKIP() << "a pack is installed";
+  fs::create_directories(Path("bin"));
+  fs::create_hard_link(fs::path(TIDEPOP_BINARY_DIR) / "tidepop", Path("bin/tidepop"));
+  const std::string command = Path("bin/tidepop").string() + " --headless --frames 5 --home " +
+                              Path("home-alone").string() + " >/dev/null 2>" + Path("alone.err").string();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(status == -1 ? -1 : (status >> 8) & 0xFF, 1);
+  const std::string err = ReadText(Path("alone.err"));
+  for (const std::string& place : {Path("bin").string() + "\n", Path("bin").string() + "/../share/tidepop\n",
+                                   std::string(TIDEPOP_INSTALLED_DATA_DIR) + "\n", std::string("--data DIR")}) {
+    EXPECT_NE(err.find(place), std::string::npos) << place << " in:\n" << err;
+  }
+  // With --data, that folder is the one place looked in.
+  EXPECT_EQ(Run("named", "--frames 5 --data " + Path("bin").string()), 1);
+  EXPECT_NE(ReadText(Path("named.err")).find(Path("bin").string() + ", the folder --data names"), std::string::npos)
+      << ReadText(Path("named.err"));
+}
+
 TEST_F(HeadlessRun, DamagedPicturesAreNamed) {
   const fs::path pack = Path("cut");
   testpack::WritePack(pack);
