@@ -32,8 +32,10 @@ struct Recorder {
   std::vector<bool> tickShotTaken;
   bool failed = false;  // a record or a shot could not be written
   uint32_t lastTick = 0;
-  uint32_t pausedTicks = 0;  // clock time spent in pauses, which present nothing
-  std::string lastTable;     // the random table as last written to the state file
+  uint32_t pausedTicks = 0;  // clock time spent in pauses, which present one frame only
+  bool inPause = false;
+  uint32_t pauseStart = 0;  // the tick the pause on show began
+  std::string lastTable;    // the random table as last written to the state file
 };
 Recorder R;
 
@@ -119,10 +121,14 @@ void OnTicks(uint32_t ticks) {
     }
   }
   if (R.options.hasTickLimit && ticks >= R.options.tickLimit) EndRun();
-  // A pause presents nothing, so under --frames each frame period it lasts
-  // counts as a frame; a run left paused still ends.
+  // A pause presents only its PAUSE frame, so under --frames each frame
+  // period it lasts counts as a frame; a run left paused still ends.
   if (ShellState.Paused && ticks > R.lastTick) R.pausedTicks += ticks - R.lastTick;
   R.lastTick = ticks;
+  // The script's frame lines go on through a pause, one frame a period.
+  if (ShellState.Paused && !R.inPause) R.pauseStart = ticks;
+  R.inPause = ShellState.Paused != 0;
+  plat::SetFramesInPause(R.inPause ? (ticks - R.pauseStart) / FramePeriod : 0);
   if (ShellState.Paused && R.options.hasFrameLimit &&
       plat::PresentedFrames() + R.pausedTicks / FramePeriod >= R.options.frameLimit) {
     EndRun();

@@ -278,6 +278,29 @@ TEST_F(HeadlessRun, APausedRunStillEndsUnderItsFrameLimit) {
   EXPECT_LT(trace.back().frame, 60u) << "the pause began before the last frame";
 }
 
+// A pause presents nothing; the script's frame lines go on meanwhile, one
+// frame every 5 ticks from the pause's start, so a script can end it.
+TEST_F(HeadlessRun, FrameLinesFireWhileThePauseLasts) {
+  WriteScript("pause.txt", "20 down escape\n21 up escape\n30 down escape\n31 up escape\n");
+  ASSERT_EQ(
+      Run("pause", "--frames 60 --script " + Path("pause.txt").string() + " --trace " + Path("pause.trace").string()),
+      0);
+  const std::vector<TraceLine> trace = ReadTrace(Path("pause.trace"));
+  ASSERT_EQ(trace.size(), 60u) << "the pause never ended";
+  // The pause began at frame 21 (its PAUSE frame, shown for 20 ticks) and
+  // lasted ten periods until the second release; then the frame's own period.
+  uint32_t longest = 0, after = 0;
+  for (size_t i = 10; i < trace.size(); ++i) {
+    if (trace[i].tick - trace[i - 1].tick > longest) {
+      longest = trace[i].tick - trace[i - 1].tick;
+      after = trace[i - 1].frame;
+    }
+  }
+  EXPECT_EQ(after, 21u);
+  EXPECT_GE(longest, 20u + 10 * 5);
+  EXPECT_LE(longest, 20u + 11 * 5);
+}
+
 // Without --headless and with no display to show a window on, the game says
 // so and ends instead of running where nobody can see it.
 TEST_F(HeadlessRun, WithoutADisplayTheGameSaysSoAndEnds) {
