@@ -45,9 +45,12 @@ TEST_F(TwoPlayerRun, CountdownLeftAloneEndsInTheGameOverSceneWithoutARanking) {
   const std::vector<TraceLine> trace = ReadTrace(Path("alone.trace"));
   const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus", "gameover", "logo"};
   EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
+  // From the rounds to the end of the game-over scene (the next logo).
+  const uint32_t gameOver = FirstFrameOf(trace, "gameover");
+  const uint32_t nextLogo = FirstFrameOf(trace, "logo", gameOver);  // trace lines from the scene's second on
   std::vector<SoundLine> sounds;
   for (const SoundLine& s : ReadSounds(Path("alone.sounds")))
-    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame <= FirstFrameOf(trace, "gameover")) sounds.push_back(s);
+    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame < nextLogo) sounds.push_back(s);
   EXPECT_EQ(Count(sounds, "effect", 26), 1);  // one round, one match
   EXPECT_GE(Count(sounds, "music", 11), 1);   // the countdown
   EXPECT_EQ(Count(sounds, "effect", 11), 0);  // nobody took it
