@@ -55,10 +55,10 @@ void RoundWon(int16_t c) {
 }
 
 // The loser's time, every frame from 40 frames after its loss until the
-// winner ends it.
+// winner ends it; its first line stands on the winner's rising letters.
 void LoserTexts(PlayerStateRecord& p) {
   char number[12], text[24];
-  DrawText8Centered(160, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
+  DrawPassageTimeLine(p, 160);
   FormatNumber(p.StartTick / 60, number);
   std::snprintf(text, sizeof text, "%s SEC:", number);
   DrawText8Centered(160, static_cast<int16_t>(p.LauncherY - 40), text);

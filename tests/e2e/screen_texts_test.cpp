@@ -2,8 +2,10 @@
 // picture placed by its corner puts ink into a text, letters flying in as
 // sprites settle exactly on the text they spell, and the aiming guide never
 // crosses a text. Checked over whole runs through the harness's draw log.
+#include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "graphics/pictures.h"
 #include "state/shell_state.h"
@@ -139,6 +141,19 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
     const auto found = other->second.find(text);
     return found != other->second.end() && found->second != at;
   };
+  // Letter sprites by frame and place: one drawn at the same place in the
+  // frame before or after is at rest, and must sit on the text it spells;
+  // one that moves on every frame (points rising from a burst) only passes.
+  std::set<std::tuple<uint32_t, int, int, int>> letters;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (!d.isText && GlyphPicture(d.picture) && d.centred) letters.insert({frame, d.picture, d.left, d.top});
+    }
+  }
+  auto atRest = [&letters](uint32_t frame, const Drawn& d) {
+    return letters.count({frame - 1, d.picture, d.left, d.top}) != 0 ||
+           letters.count({frame + 1, d.picture, d.left, d.top}) != 0;
+  };
   for (const auto& [frame, items] : frames) {
     std::vector<const Drawn*> texts;
     std::set<std::string> moving;
@@ -164,9 +179,9 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
         if (GuideDot(d.picture)) {
           report("guide " + t->text, Describe(frame, d) + " (aiming guide) crosses " + Describe(frame, *t));
         } else if (GlyphPicture(d.picture) && d.centred) {
-          // A letter sprite over a text must sit exactly on one of its glyphs.
+          // A letter sprite at rest over a text must sit exactly on one of its glyphs.
           const int advance = d.right - d.left;
-          if (d.top != t->top || (d.left - t->left) % advance != 0)
+          if (atRest(frame, d) && (d.top != t->top || (d.left - t->left) % advance != 0))
             report("ghost " + t->text, Describe(frame, d) + " (letter sprite) ghosts " + Describe(frame, *t));
         } else if (!d.centred && !GlyphPicture(d.picture) && !Backing(d.picture)) {
           // A text stands clear of a picture's ink, or wholly on it (a plate
@@ -240,6 +255,23 @@ TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {
               "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n"
               "80 down up\n82 up up\n90 down space\n92 up space\n");
   ExpectClear("short", "--autoplay --frames 2500 --script " + Path("short.txt").string(), 2000);
+}
+
+TEST_F(ScreenTexts, TwoPlayerMatchesPlayedByTheComputer) {
+  // One round a match, so that every round ends with the banner and the
+  // countdown; the computer plays both sides on the standard map.
+  CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
+  MakeHome("home", 1, false);
+  {
+    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    const int16_t matchPoint = 1;
+    file.seekp(6);
+    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+  }
+  WriteScript("two.txt",
+              "10 down space\n12 up space\n20 down right\n22 up right\n26 down space\n28 up space\n"
+              "90 down space\n92 up space\n");
+  ExpectClear("two", "--autoplay=1,2 --frames 2500 --script " + Path("two.txt").string(), 2000);
 }
 
 }  // namespace
