@@ -75,7 +75,11 @@ void TakeShot(const std::string& file) {
 // One line per item; the frame number is put in front when it is presented.
 void OnDrawn(const gfx::DrawnItem& item) {
   char line[96];
-  if (item.isText) {
+  if (item.covers) {
+    std::snprintf(line, sizeof line, "cover %d %d %d %d\n", static_cast<int>(item.left), static_cast<int>(item.top),
+                  static_cast<int>(item.right), static_cast<int>(item.bottom));
+    R.drawnThisFrame += line;
+  } else if (item.isText) {
     std::snprintf(line, sizeof line, "text %d %d %d %d ", static_cast<int>(item.left), static_cast<int>(item.top),
                   static_cast<int>(item.right), static_cast<int>(item.bottom));
     R.drawnThisFrame += line + item.text + "\n";
