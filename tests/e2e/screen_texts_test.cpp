@@ -354,14 +354,7 @@ TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {
 TEST_F(ScreenTexts, TwoPlayerMatchesPlayedByTheComputer) {
   // One round a match, so that every round ends with the banner and the
   // countdown; the computer plays both sides on the standard map.
-  CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
-  MakeHome("home", 1, false);
-  {
-    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
-    const int16_t matchPoint = 1;
-    file.seekp(6);
-    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
-  }
+  MakeTwoPlayerHome("home");
   WriteScript("two.txt",
               "10 down space\n12 up space\n20 down right\n22 up right\n26 down space\n28 up space\n"
               "90 down space\n92 up space\n");

@@ -21,13 +21,7 @@ class TwoPlayerRun : public GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
-    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
-    MakeHome("home", 1, false);
-    // Match point 1 (offset 6 of the option file): one round a match.
-    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
-    const int16_t matchPoint = 1;
-    file.seekp(6);
-    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+    MakeTwoPlayerHome("home");
     WriteScript("start.txt", ChooseTwoPlayers);
   }
   static int Count(const std::vector<SoundLine>& sounds, const std::string& kind, int number) {
