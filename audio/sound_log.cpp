@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "audio/audio_lock.h"
 #include "platform/display.h"
+#include "platform/file_io.h"
 
 namespace {
 std::FILE* logFile = nullptr;
@@ -15,7 +16,7 @@ bool SetSoundLogFile(const char* path) {
   if (logFile) std::fclose(logFile);
   logFile = nullptr;
   if (path && *path) {
-    logFile = std::fopen(path, "w");
+    logFile = plat::CreateTextFile(path);
     if (!logFile) std::fprintf(stderr, "tidepop: cannot write the sound log %s\n", path);
     return logFile != nullptr;
   }

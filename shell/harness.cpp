@@ -16,6 +16,7 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "platform/display.h"
+#include "platform/file_io.h"
 #include "rules/rules.h"
 #include "shell/state_game_line.h"
 #include "state/round_words.h"
@@ -141,7 +142,7 @@ void OnTicks(uint32_t ticks) {
 
 std::FILE* OpenRecord(const std::string& path) {
   if (path.empty()) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::FILE* file = plat::CreateTextFile(path);
   if (!file) std::fprintf(stderr, "tidepop: cannot create %s\n", path.c_str());
   return file;
 }
