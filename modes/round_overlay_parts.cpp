@@ -87,9 +87,13 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f) {
   }
 }
 
+void DrawPassageTimeLine(const PlayerStateRecord& p, int16_t x) {
+  DrawText8Centered(x, static_cast<int16_t>(p.LauncherY - PassageTextLine), "PASSAGE TIME IS");
+}
+
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x) {
   const int16_t y = winner.LauncherY;
-  DrawText8Centered(x, y - PassageTextLine, "PASSAGE TIME IS");
+  DrawPassageTimeLine(winner, x);
   if (ShellState.AttractActive != 0) return;
   char number[12], text[24];
   DrawText8Centered(x, y - 100, "TIME BONUS IS");

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "network/net_state.h"
 #include "network/network.h"
@@ -77,7 +75,7 @@ void NetworkRest() {
 
 void ServiceNetworkInPause() {
   ServiceNetwork();
-  if (plat::IsHeadless() && NetworkSession.directPlay) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (plat::IsHeadless() && NetworkSession.directPlay) plat::SleepRealTime(1);
 }
 
 uint32_t RefusedNetworkMessages() { return Refused; }
