@@ -33,6 +33,8 @@ bool SoundLogWritten() {
 void LogSoundRequest(const char* kind, int32_t number) {
   std::lock_guard<std::recursive_mutex> guard(AudioLock());
   if (!logFile) return;
-  std::fprintf(logFile, "%u %s %d\n", static_cast<unsigned>(plat::PresentedFrames()), kind, number);
+  // The frame the request belongs to is the one being made: the next to be
+  // presented, whose state block shows what the sound marks.
+  std::fprintf(logFile, "%u %s %d\n", static_cast<unsigned>(plat::PresentedFrames() + 1), kind, number);
   std::fflush(logFile);
 }
