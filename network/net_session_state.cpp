@@ -1,5 +1,4 @@
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -79,7 +78,7 @@ uint32_t RefusedNetworkMessages() { return Refused; }
 
 void NetworkLog(const char* text) {
   ++Refused;
-  std::fprintf(stderr, "tidepop: network: %s\n", text);
+  plat::net::LogPeerRefusal(text);
 }
 
 bool ReceivedBegins(const char* text) { return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0; }
