@@ -37,4 +37,18 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 // Renames path to newPath (replacing a regular file there). False with why.
 bool MoveFileAside(const std::string& path, const std::string& newPath, std::string& why);
 
+// Rescued copies of a damaged file kept beside it: PATH.bad, PATH.bad.1 ...
+// PATH.bad.9, oldest first.
+constexpr int RescuedCopiesKept = 10;
+// Moves a damaged file to the next rescue name, keeping the older ones; when
+// all are taken the oldest goes and the rest move up one name, so the names
+// stay in the order the files were rescued. keptAs names where it went.
+bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why);
+
+// Removes the temporaries that WriteWholeFile leaves beside path when the
+// process is killed between writing and renaming: PATH.XXXXXX, regular files
+// older than minAgeSeconds (a younger one may be another copy's save in
+// progress). Returns how many went.
+int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds);
+
 }  // namespace plat

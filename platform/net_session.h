@@ -11,6 +11,12 @@
 // the in-process pair, two sessions of one process that meet by port number,
 // for tests of what runs over a session. A further transport is one file in
 // platform/net/ and one row in net_providers.cpp.
+//
+// net/net_providers.cpp: the provider table.
+// net/net_tcp_session.cpp: hosting and joining over TCP.
+// net/net_find.cpp: finding sessions over TCP/IP's datagrams, and reading addresses.
+// net/net_loopback.cpp: the in-process transport, and the pair of the tests.
+// net/net_refusal_log.cpp: the budget of refusal lines.
 #pragma once
 #include <array>
 #include <chrono>

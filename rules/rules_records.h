@@ -31,6 +31,7 @@ void ForEachRulesRecord(Visit&& visit) {
   visit(RulesScratch, OutOfStateHash{}, RulesScratchRecord{});
   visit(CpuState, OutOfStateHash{}, CpuStateRecord{});
   visit(MapImage, OutOfStateHash{}, MapImageRecord{});
+  visit(StageMapInPlay, OutOfStateHash{}, StageMapInPlayRecord{});
   visit(BodyY, OutOfStateHash{}, int16_t{0});
 }
 

@@ -17,6 +17,7 @@
 #include "modes/modes.h"
 #include "platform/display.h"
 #include "rules/rules.h"
+#include "shell/state_game_line.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -154,7 +155,7 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
                 ShellState.ScreenName, static_cast<int>(ShellState.GameMode), static_cast<int>(FieldLayout),
                 static_cast<int>(RoundNumber));
-  std::string block = line + DescribeSidesForState();
+  std::string block = line + DescribeGameForState() + DescribeSidesForState();
   // A round starts by filling the random table: its first frame shows it.
   std::string table = DescribeRandomTable();
   if (table != R.lastTable) {

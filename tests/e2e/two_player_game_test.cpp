@@ -71,6 +71,28 @@ TEST_F(TwoPlayerRun, ComputerOnBothSidesPlaysMatchAfterMatch) {
   EXPECT_GE(countdowns, 2);
   EXPECT_GE(continues, countdowns - 1) << "every countdown is answered at once";
   EXPECT_LE(continues, countdowns);
+  // The state file's game line follows the matches: the standard map of
+  // course 2 every round, one round a match, a match more for one side at
+  // each countdown, the rounds counted afresh in each match.
+  int matches = 0, frames = 0;
+  for (const GameLine& game : ReadGameLines(Path("both.state"))) {
+    if (game.screen != "versus") continue;
+    ++frames;
+    EXPECT_EQ(game.words.at("map"), (std::vector<std::string>{"VS", "0"})) << game.frame;
+    EXPECT_EQ(game.Number("course"), 2);
+    EXPECT_EQ(game.Number("matchpoint"), 1);
+    EXPECT_EQ(game.words.at("network").at(0), "none");
+    const int now = game.Number("matches", 0) + game.Number("matches", 1);
+    EXPECT_TRUE(now == matches || now == matches + 1) << game.frame << ": " << matches << " then " << now;
+    if (now > matches) {
+      EXPECT_EQ(game.Number("rounds", 0) + game.Number("rounds", 1), 1) << game.frame;
+    }
+    EXPECT_LE(game.Number("rounds", 0) + game.Number("rounds", 1), 1) << game.frame;
+    matches = now;
+    if (HasFailure()) break;  // one frame tells it
+  }
+  EXPECT_GT(frames, 1000);
+  EXPECT_GE(matches, countdowns - 1);
 }
 
 TEST_F(TwoPlayerRun, ReturnToDemonstrationLeavesAtOnce) {

@@ -51,6 +51,11 @@ void CloseNetworkSession() {
   NetworkSession.peerPlayer = 0;
 }
 
+const char* NetworkRole() {
+  if (!NetworkSession.directPlay) return "none";
+  return NetworkSession.isParent ? "parent" : "child";
+}
+
 bool TakeNetworkMail(plat::net::Received& out) { return Mailbox.Take(out); }
 
 bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && Mailbox.WaitForMail(ms); }
