@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -161,6 +163,75 @@ TEST_P(SessionTest, ReceiveEndsWhenClosedFromAnotherThread) {
 
 // A hand-made client: greets correctly, then sends a frame longer than any
 // receive buffer, then a proper one.
+sockaddr_in LoopbackV4(uint16_t port) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return to;
+}
+
+std::chrono::microseconds ThreadCpu() {
+  rusage use{};
+  getrusage(RUSAGE_THREAD, &use);
+  return std::chrono::seconds(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         std::chrono::microseconds(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+}
+
+// With no descriptor left for a waiting connection, the host frees the
+// connections that have not greeted and rests between looks at the
+// listener, instead of spinning on accept; the greeted peer stays.
+TEST(TcpSession, OutOfDescriptorsTheHostRestsAndFreesStrangers) {
+  for (const bool greeted : {false, true}) {
+    SCOPED_TRACE(greeted ? "the peer is in" : "a stranger waits");
+    OpenError error = OpenError::None;
+    auto host = Tcp().host({"127.0.0.1", 0}, Game, "crowded", error);
+    ASSERT_TRUE(host);
+    const sockaddr_in at = LoopbackV4(ListeningPort(*host));
+    const int first = socket(AF_INET, SOCK_STREAM, 0);
+    const int second = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(first, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    Received r;
+    if (greeted) {
+      const auto hello = wire::MakeFrame(wire::Hello, Game.data(), Game.size());
+      ASSERT_EQ(send(first, hello.data(), hello.size(), 0), static_cast<ssize_t>(hello.size()));
+      ASSERT_TRUE(host->WaitForPeer(2000));
+      uint8_t welcome[wire::HeaderSize];
+      pollfd wait{first, POLLIN, 0};
+      ASSERT_EQ(poll(&wait, 1, 2000), 1);
+      ASSERT_EQ(recv(first, welcome, sizeof welcome, 0), static_cast<ssize_t>(sizeof welcome));
+    } else {
+      host->Receive(r, 100);  // taken in, not yet greeting
+    }
+    // From here no descriptor can be made, and the second connection waits
+    // to be taken.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    const int lowest = dup(0);
+    close(lowest);
+    limit.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int connected = connect(second, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+    const auto cpu = ThreadCpu();
+    host->Receive(r, 1000);
+    const auto spent = ThreadCpu() - cpu;
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(connected, 0);
+    EXPECT_LT(spent, std::chrono::milliseconds(250));
+    uint8_t byte = 0;
+    const ssize_t got = recv(first, &byte, 1, MSG_DONTWAIT);
+    if (greeted) {
+      EXPECT_EQ(got, -1);  // open, and quiet
+      EXPECT_TRUE(host->WaitForPeer(0));
+    } else {
+      EXPECT_EQ(got, 0);  // closed by the host
+    }
+    close(first);
+    close(second);
+  }
+}
+
 TEST(TcpSession, OversizedFrameIsSkippedAndTheStreamStaysInStep) {
   OpenError error = OpenError::None;
   auto host = Tcp().host({"127.0.0.1", 0}, Game, "guarded", error);
