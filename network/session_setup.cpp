@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "frame/frame_service.h"
+#include "network/lobby_settings.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
@@ -21,32 +22,10 @@ constexpr int32_t ErrorInvalidParams = static_cast<int32_t>(0x80070057u);
 constexpr int32_t ErrorNotLobbied = static_cast<int32_t>(0x8877042Eu);
 constexpr int32_t ErrorConnection = static_cast<int32_t>(0x8877015Eu);
 constexpr int32_t ErrorGeneric = static_cast<int32_t>(0x80004005u);
-constexpr uint32_t ConnectCreateSession = 1;
-constexpr uint32_t ConnectJoinSession = 2;
 // The create launch waits this long for the joining copy, in slices that
 // keep the window served.
 constexpr int32_t LobbyWaitSlices = 160;
 constexpr int32_t LobbyWaitSliceMs = 100;
-
-struct LobbySettings {
-  uint32_t flags = 0;
-  plat::net::Address address;
-};
-
-bool ReadLobbySettings(const char* text, LobbySettings& out) {
-  const std::string settings(text);
-  const size_t space = settings.find(' ');
-  if (space == std::string::npos) return false;
-  const std::string verb = settings.substr(0, space);
-  if (verb == "create") {
-    out.flags = ConnectCreateSession;
-  } else if (verb == "join") {
-    out.flags = ConnectJoinSession;
-  } else {
-    return false;
-  }
-  return plat::net::ParseAddress(settings.substr(space + 1), out.address);
-}
 
 int32_t ErrorFor(plat::net::OpenError error) {
   switch (error) {
