@@ -22,6 +22,8 @@ FrameServiceHooks Installed{plat::GetKeyboardState, nullptr, nullptr, nullptr, n
 FrameServiceHooks Hooks = Installed;
 void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
+bool TicksHeld = false;
+uint32_t HeldTicks = 0;
 
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
@@ -112,7 +114,13 @@ void ResetFrameServiceHooks() { Hooks = Installed; }
 void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
 void BeginShutdownDispatch() { ShuttingDown = true; }
 
+void HoldFrameTicks(bool held) {
+  if (held && !TicksHeld) HeldTicks = FrameTicks();
+  TicksHeld = held;
+}
+
 uint32_t FrameTicks() {
+  if (TicksHeld) return HeldTicks;
   const uint32_t ticks = plat::ClockMs() >> 4;
   if (TickWatcher) TickWatcher(ticks);
   return ticks;

@@ -72,6 +72,9 @@ int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y);
 void TilePicture(int16_t n);
 void ClearScreen();
 void ClearScreenGray();
+// A dark plate with a light rim over the box, for a text that must read on
+// whatever screen it comes over.
+void DrawTextPlate(const plat::Rect& box);
 void CreateScene(const plat::Rect& rect);
 int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
 void CaptureScene();

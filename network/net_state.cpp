@@ -1,6 +1,4 @@
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "network/net_state.h"
 #include "network/network.h"
@@ -76,7 +74,7 @@ void NetworkRest() {
 
 void ServiceNetworkInPause() {
   ServiceNetwork();
-  if (plat::IsHeadless() && NetworkSession.directPlay) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (plat::IsHeadless() && NetworkSession.directPlay) plat::SleepRealTime(1);
 }
 
 uint32_t RefusedNetworkMessages() { return Refused; }

@@ -1,11 +1,9 @@
 // Obtaining the session: from the lobby settings a launcher left in the
 // environment, or through the three dialogs; then this copy's player, the
 // receive thread, and which copy is the parent.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "frame/frame_service.h"
 #include "network/lobby_settings.h"
@@ -13,6 +11,7 @@
 #include "network/network.h"
 #include "network/session_dialogs.h"
 #include "network/session_setup.h"
+#include "platform/clock.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -47,7 +46,7 @@ std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address
     const bool notYet = error == plat::net::OpenError::CannotConnect || error == plat::net::OpenError::NoAnswer;
     if (session || !notYet) return session;
     PumpMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(LobbyWaitSliceMs));
+    plat::SleepRealTime(LobbyWaitSliceMs);
   }
   return nullptr;
 }
