@@ -25,6 +25,8 @@ FrameServiceHooks Installed{plat::GetKeyboardState, nullptr, nullptr, nullptr, n
 FrameServiceHooks Hooks = Installed;
 void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
+bool TicksHeld = false;
+uint32_t HeldTicks = 0;
 
 // A quick tap must count: a key that goes down during a frame's wait reads as
 // held from the look that first sees it until the screen finishes its next
@@ -171,7 +173,13 @@ void ResetFrameServiceHooks() {
 void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
 void BeginShutdownDispatch() { ShuttingDown = true; }
 
+void HoldFrameTicks(bool held) {
+  if (held && !TicksHeld) HeldTicks = FrameTicks();
+  TicksHeld = held;
+}
+
 uint32_t FrameTicks() {
+  if (TicksHeld) return HeldTicks;
   const uint32_t ticks = plat::ClockMs() >> 4;
   if (TickWatcher) TickWatcher(ticks);
   return ticks;

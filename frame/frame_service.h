@@ -6,6 +6,9 @@
 // Time base: the clock in 16 ms ticks; the standard frame step is 5 ticks.
 constexpr uint32_t FramePeriod = 5;
 uint32_t FrameTicks();
+// While held, FrameTicks gives the tick it gave when the hold began (the
+// synctest runs a frame twice on one clock).
+void HoldFrameTicks(bool held);
 void WaitTicks(uint32_t n);
 int32_t PumpMessages();
 int32_t IsKeyDown(int32_t virtualKey);

@@ -1,4 +1,12 @@
 // The display, the numbered picture archive, drawing and the bitmap fonts.
+//
+// display_setup.cpp: the display's set-up and shut-down.
+// display.cpp: presenting a frame and restoring lost surfaces.
+// picture_archive.cpp: the picture archive: opening it, loading and freeing pictures.
+// scene.cpp: the scene: the captured background and drawing into it.
+// drawing.cpp: drawing pictures and clearing the screen.
+// text.cpp: the bitmap fonts, the credit line and numbers as text.
+// surface_color.cpp: colour matching and colour keys of surfaces.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -67,6 +75,9 @@ int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y);
 void TilePicture(int16_t n);
 void ClearScreen();
 void ClearScreenGray();
+// A dark plate with a light rim over the box, for a text that must read on
+// whatever screen it comes over.
+void DrawTextPlate(const plat::Rect& box);
 void CreateScene(const plat::Rect& rect);
 int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
 void CaptureScene();

@@ -9,6 +9,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/round_words.h"
@@ -31,7 +32,8 @@ int32_t TimeBonusFor(int64_t elapsed) {
   return static_cast<int32_t>(std::max<int64_t>(bonus, INT32_MIN));
 }
 
-void PuzzleRoundFrame() {
+namespace {
+void PuzzleRoundFrameOnce() {
   PlayerStateRecord& p = PlayerState[0];
   p.FrameCount += 1;
   const int32_t f = p.FrameCount;
@@ -54,6 +56,11 @@ void PuzzleRoundFrame() {
   DrawPlayerSide();
   AnimateSprites1P();
   PuzzleRoundOverlay();
+}
+}  // namespace
+
+void PuzzleRoundFrame() {
+  RunRoundFrame([] { PuzzleRoundFrameOnce(); });
 }
 
 void CpuCommandForSide0(bool takeContinue) {

@@ -8,6 +8,7 @@
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -19,8 +20,8 @@ void StopSide(PlayerStateRecord& side) {
 }
 }  // namespace
 
-void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
-  if (plan.attract) PumpMessages();
+namespace {
+void TwoFieldFrameOnce(const TwoFieldRoundPlan& plan) {
   for (PlayerStateRecord& side : PlayerState) side.FrameCount += 1;
   TransferAttacks(plan.handicap);
   RestoreBackground();
@@ -36,6 +37,12 @@ void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
   CharacterIdleAnimation(plan.idleX, plan.idleY);
   AnimateSprites2P();
   if (plan.overlay != nullptr) plan.overlay();
+}
+}  // namespace
+
+void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
+  if (plan.attract) PumpMessages();
+  RunRoundFrame([&plan] { TwoFieldFrameOnce(plan); });
 }
 
 bool TwoFieldWait(const TwoFieldRoundPlan& plan, uint32_t deadline) {

@@ -105,6 +105,11 @@ bool FileNotice(const plat::net::Received& notice) {
       CloseNetworkSession();
       EndGameInOrder();
       return true;
+    case NoticeSentTooMuch:
+      CloseNetworkSession();
+      ShowNetworkMessage("The other copy sent too much.");
+      EndGameInOrder();
+      return true;
     default:
       return false;
   }

@@ -28,10 +28,14 @@ void ReportMissingOnce(const std::string& path) {
 }  // namespace
 
 MapImageRecord MapImage;
+StageMapInPlayRecord StageMapInPlay;
 
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
   char name[24];
   std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
+  StageMapInPlay.folder = folder;
+  std::erase(StageMapInPlay.folder, '\\');
+  StageMapInPlay.number = number;
   uint8_t bytes[MapFileSize];
   size_t got = 0;
   if (std::FILE* file = OpenDataFile(name, folder)) {
