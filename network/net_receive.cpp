@@ -14,6 +14,7 @@
 #include "network/network.h"
 #include "platform/net/net_wire.h"
 #include "state/player_state.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -66,7 +67,7 @@ bool FilePlayerMessage(const plat::net::Received& message) {
     case NetKind::Conti:
       StopMusic();
       PlaySoundEffect(Effect::Confirm);
-      RoundResult = 4;
+      RoundResult = RoundEnd::PeerContinued;
       RoundOver = 1;
       NetworkWords.FrameKeysReady = 1;
       return false;
