@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +247,24 @@ bool MoveFileAside(const std::string& path, const std::string& newPath, std::str
   if (rename(path.c_str(), newPath.c_str()) == 0) return true;
   why = Reason(errno);
   return false;
+}
+
+FileLock::FileLock(const std::string& lockPath, int waitMs) {
+  fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd_ < 0) return;
+  constexpr int PollMs = 5;
+  for (int waited = 0;; waited += PollMs) {
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      held_ = true;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) return;
+    usleep(PollMs * 1000);
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why) {

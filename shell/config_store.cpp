@@ -89,6 +89,7 @@ void LoadConfig() {
       ResetConfig();
       break;
   }
+  KnowRankingsOnDisk(GameConfig);
   ReadToggledSwitch("OPT_SOUND", GameConfig.soundOn);
   ReadToggledSwitch("OPT_MUSIC", GameConfig.musicOn);
   ReadSwitch("OPT_CDR", Registry.cdRepeat);

@@ -303,7 +303,8 @@ TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(WriteOptionFile(OptionFilePath(), GameConfig));
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(OptionFilePath()).parent_path())) {
-    files += entry.path().filename().string().rfind("tidesave.dat", 0) == 0;
+    const std::string name = entry.path().filename().string();
+    files += name.rfind("tidesave.dat", 0) == 0 && name != "tidesave.dat.lock";
   }
   EXPECT_EQ(files, 1u) << "no temporary file is left";
   EXPECT_EQ(FileBytes(OptionFilePath()), Bytes(DefaultGameConfig));

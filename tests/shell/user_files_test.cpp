@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "platform/settings.h"
@@ -208,7 +209,9 @@ TEST_F(UserFiles, AFailedSaveIsToldOnceWithItsReasonAndTheOldFileStaysWhole) {
   EXPECT_NE(first.find("too large"), std::string::npos) << first;  // the system's reason
   EXPECT_EQ(second, "");
   EXPECT_EQ(Text(OptionFilePath()), saved);
-  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);  // no temporary left
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(home)) files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"settings.ini", "tidesave.dat", "tidesave.dat.lock"}));  // no temporary
 }
 
 TEST_F(UserFiles, SavesGoThroughALinkAndRefuseWhatIsNotAFile) {
