@@ -10,11 +10,6 @@ namespace {
 std::FILE* logFile = nullptr;
 }
 
-std::recursive_mutex& AudioLock() {
-  static std::recursive_mutex lock;
-  return lock;
-}
-
 bool SetSoundLogFile(const char* path) {
   std::lock_guard<std::recursive_mutex> guard(AudioLock());
   if (logFile) std::fclose(logFile);

@@ -7,6 +7,7 @@
 #include "frame/frame_service.h"
 #include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "state/game_config.h"
 
 namespace {
 void Require(bool condition) {

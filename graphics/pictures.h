@@ -1,4 +1,12 @@
 // The display, the numbered picture archive, drawing and the bitmap fonts.
+//
+// display_setup.cpp: the display's set-up and shut-down.
+// display.cpp: presenting a frame and restoring lost surfaces.
+// picture_archive.cpp: the picture archive: opening it, loading and freeing pictures.
+// scene.cpp: the scene: the captured background and drawing into it.
+// drawing.cpp: drawing pictures and clearing the screen.
+// text.cpp: the bitmap fonts, the credit line and numbers as text.
+// surface_color.cpp: colour matching and colour keys of surfaces.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -27,7 +27,3 @@ plat::ui::DialogProc SessionListProcedure(SessionSearch search, std::vector<plat
 plat::ui::DialogProc EditProcedure(size_t limit, std::function<bool(const std::string&)> accept);
 // "Create New Session": a name of 1 to 127 characters into name.
 plat::ui::DialogProc NewSessionProcedure(std::string& name);
-
-int32_t ConnectThroughLobby();
-int32_t ChooseSession(const plat::net::Address& where);
-void CreateLocalPlayer(const char* failureText);

@@ -11,6 +11,7 @@
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
+#include "network/session_setup.h"
 #include "state/shell_state.h"
 
 namespace {

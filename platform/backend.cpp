@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend_impl.h"
 #include "platform/clock.h"
+#include "platform/core/backend_impl.h"
 #include "platform/file_io.h"
 
 namespace plat {

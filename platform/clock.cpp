@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "platform/backend.h"
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
 
 namespace plat {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/backend_impl.h"
-#include "platform/display_scale.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/display_scale.h"
 
 namespace plat {
 namespace {

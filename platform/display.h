@@ -1,5 +1,8 @@
 // The window (SDL) or the frame store (headless) that shows the 320x240 work
 // surface at 640x480 (each pixel doubled) or 320x240.
+//
+// display.cpp: the display.
+// png_writer.cpp: writing a surface as PNG.
 #pragma once
 #include <cstdint>
 #include <string>

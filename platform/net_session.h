@@ -6,6 +6,10 @@
 // players reaches the game as system notices (sender 0) in this image:
 // offset 0 the notice type, offset 4 the player type (0), offset 8 the
 // player's identifier, each a 32-bit little-endian word.
+//
+// net/net_tcp_session.cpp: hosting and joining over TCP.
+// net/net_find.cpp: finding sessions and reading addresses.
+// net/net_loopback.cpp: the loopback pair of the tests.
 #pragma once
 #include <array>
 #include <cstddef>

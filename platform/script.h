@@ -1,6 +1,9 @@
 // The headless harness's scripted input: one event per line,
 // "<time> down|up <key>", "click x y", "move x y", "menu id", "type text",
 // "close". A time is a frame count N or a clock tick @T (16 ms each).
+//
+// script.cpp: reading a script.
+// key_names.cpp: the key names a script may use.
 #pragma once
 #include <cstdint>
 #include <string>

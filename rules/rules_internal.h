@@ -1,4 +1,10 @@
 // Helpers shared by the rule files; not part of the chief header.
+//
+// grid_geometry.cpp: the neighbour of a cell.
+// matching.cpp: taking a bubble from the grid.
+// shot_flight.cpp: the shot's sub-step and its reset to the launcher.
+// sprite_animation.cpp: the field's shake.
+// side_drawing_guide.cpp: the aiming guide.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,8 @@
 // Stage maps and the field builders of the loaders.
+//
+// stage_map.cpp: reading a map and the map numbers.
+// stage_loaders.cpp: the loaders.
+// stage_fields.cpp: the field builders.
 #pragma once
 #include <cstdint>
 #include <string>

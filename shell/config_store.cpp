@@ -1,4 +1,6 @@
 #include "shell/config_store.h"
+#include "shell/registry.h"
+#include "state/game_config.h"
 
 #include <string>
 
@@ -7,9 +9,6 @@
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
 #include "shell/volume_settings.h"
-
-GameConfigRecord GameConfig = DefaultGameConfig;
-RegistrySettings Registry;
 
 namespace {
 

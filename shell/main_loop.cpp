@@ -1,3 +1,4 @@
+#include "shell/main_loop.h"
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
@@ -10,8 +11,8 @@
 #include "shell/attract_cycle.h"
 #include "shell/config_store.h"
 #include "shell/game_start.h"
-#include "shell/startup.h"
-#include "shell/window_proc.h"
+#include "shell/menu_checks.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
 #include "state/menu_event_codes.h"

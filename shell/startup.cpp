@@ -1,4 +1,6 @@
 #include "shell/startup.h"
+#include "shell/init_game.h"
+#include "shell/main_loop.h"
 
 #include "audio/audio.h"
 #include "graphics/pictures.h"
@@ -8,6 +10,7 @@
 #include "platform/events.h"
 #include "shell/config_store.h"
 #include "shell/data_files.h"
+#include "shell/settings_repair.h"
 #include "shell/shell_hooks.h"
 #include "shell/window_mode.h"
 #include "state/shell_state.h"

@@ -1,4 +1,4 @@
-// Start-up, the one-time game set-up and the main loop.
+// Start-up: the command line, the window and the way into the main loop.
 #pragma once
 #include <string>
 
@@ -10,9 +10,3 @@ bool IsLobbyCommandLine(const std::string& commandLine);
 // The window's side of start-up: opens the picture archive, with a message
 // naming the file and the data root when the pack cannot be read.
 int CreateMainWindow();
-void InitGame();
-[[noreturn]] void MainLoop();
-// One pass's opening: credits refilled, menu flags, the logo and its wait.
-void BeginMainLoopPass();
-// The lobby start, tried once per process. True when a network game ran.
-bool TryLobbyStart();

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/script_player.h"
 #include "platform/display.h"
-#include "platform/script_player.h"
 
 namespace plat::detail {
 namespace {

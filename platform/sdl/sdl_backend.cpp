@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/script_player.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/script_player.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_window_picture.h"

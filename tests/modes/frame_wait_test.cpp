@@ -10,7 +10,6 @@
 #include "platform/events.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
-#include "shell/window_proc.h"
 #include "state/shell_state.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "modes/two_player_overlay.h"
 #include "platform/backend.h"
 #include "rules/rules.h"
-#include "shell/config_store.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
 #include "state/round_words.h"

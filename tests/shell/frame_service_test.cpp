@@ -8,6 +8,7 @@
 #include "platform/events.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 
 namespace {

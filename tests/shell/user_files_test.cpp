@@ -18,6 +18,8 @@
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"

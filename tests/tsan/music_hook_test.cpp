@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "ogg_writer.h"
-#include "platform/music_player.h"
+#include "platform/core/music_player.h"
 
 namespace plat {
 // The player reads the music volume option; the whole option store is not

@@ -1,4 +1,4 @@
-#include "platform/display_scale.h"
+#include "platform/core/display_scale.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,7 @@
 // The two implementations behind platform/music.h.
+//
+// headless/music_timed.cpp: the timed player.
+// sdl/music_sdl.cpp: the SDL_mixer player.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,5 +1,9 @@
 // What each backend provides behind the public platform headers. Internal to
 // platform/: the public functions forward to the backend chosen by Start.
+//
+// backend.cpp: the active backend.
+// display.cpp, events.cpp: the display's and the message queue's shared parts.
+// headless/headless_backend.cpp, sdl/sdl_backend.cpp: the two backends.
 #pragma once
 #include <cstdint>
 #include <memory>

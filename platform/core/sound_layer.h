@@ -1,4 +1,7 @@
 // The two implementations behind platform/sound.h.
+//
+// headless/sound_timed.cpp: the timed silent layer.
+// sdl/sound_sdl.cpp: the SDL_mixer layer.
 #pragma once
 #include "platform/sound.h"
 

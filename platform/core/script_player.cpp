@@ -1,4 +1,4 @@
-#include "platform/script_player.h"
+#include "platform/core/script_player.h"
 
 #include <utility>
 

@@ -7,3 +7,7 @@ const KeyBinding KeySetPresets[KeySetCount] = {
     {2, 17, 65, 68, 87, 83},   // Ctrl, A, D, W, S
     {3, 78, 74, 76, 75, 77},   // N, J, L, K, M
 };
+
+const SettingDefault InstallerSwitchDefaults[5] = {
+    {"OPT_SOUND", 1}, {"OPT_MUSIC", 1}, {"OPT_CDR", 1}, {"OPT_JOY1", 0}, {"OPT_JOY2", 0},
+};

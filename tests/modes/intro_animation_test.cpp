@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "shell/config_store.h"
+#include "shell/pause.h"
 #include "shell/window_proc.h"
 #include "state/shell_state.h"
 #include "tests/shell/test_pack.h"

@@ -1,4 +1,4 @@
-#include "shell/config_tables.h"
+#include "state/game_config.h"
 
 namespace {
 constexpr RankingTable DefaultRanking{{
@@ -10,7 +10,6 @@ constexpr RankingTable DefaultRanking{{
 }};
 }  // namespace
 
-// Key codes are filled from the presets by ApplyKeySets.
 const GameConfigRecord DefaultGameConfig{
     .ruleSet = 2,
     .level = 2,
@@ -34,6 +33,5 @@ const GameConfigRecord DefaultGameConfig{
     .reserved208 = 0,
 };
 
-const SettingDefault InstallerSwitchDefaults[5] = {
-    {"OPT_SOUND", 1}, {"OPT_MUSIC", 1}, {"OPT_CDR", 1}, {"OPT_JOY1", 0}, {"OPT_JOY2", 0},
-};
+GameConfigRecord GameConfig = DefaultGameConfig;
+RegistrySettings Registry;

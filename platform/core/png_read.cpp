@@ -1,4 +1,4 @@
-#include "platform/png_read.h"
+#include "platform/core/png_read.h"
 
 #include <png.h>
 

@@ -1,0 +1,8 @@
+// The main loop: the attract cycle and the games it starts, over and over.
+#pragma once
+
+[[noreturn]] void MainLoop();
+// One pass's opening: credits refilled, menu flags, the logo and its wait.
+void BeginMainLoopPass();
+// The lobby start, tried once per process. True when a network game ran.
+bool TryLobbyStart();
