@@ -22,6 +22,18 @@ FrameServiceHooks Installed{plat::GetKeyboardState, nullptr, nullptr, nullptr, n
 FrameServiceHooks Hooks = Installed;
 void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
+bool IgnoredUntilReleased[256] = {};
+
+void HideIgnoredKeys() {
+  for (int key = 0; key < 256; ++key) {
+    if (!IgnoredUntilReleased[key]) continue;
+    if (KeySnapshot[key] & 0x80) {
+      KeySnapshot[key] = 0;
+    } else {
+      IgnoredUntilReleased[key] = false;
+    }
+  }
+}
 
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
@@ -146,6 +158,12 @@ void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
 }
 
+void IgnoreKeysUntilReleased() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (int key = 0; key < 256; ++key) IgnoredUntilReleased[key] = IgnoredUntilReleased[key] || (now[key] & 0x80);
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {
@@ -163,6 +181,7 @@ int32_t ServiceFrame(int32_t scanKeys) {
 
   DispatchOne();
   Hooks.readKeyboard(KeySnapshot);
+  HideIgnoredKeys();
 
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     s.MenuEvent = MenuEvent::None;

@@ -20,7 +20,13 @@ constexpr int MaxLinkHops = 40;
 std::string Reason(int error) { return std::strerror(error); }
 
 std::string NotRegularReason(const struct stat& info) {
-  return S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file";
+  return S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+}
+
+std::string TooLargeReason(size_t maxBytes) {
+  constexpr size_t MiB = 1 << 20;
+  if (maxBytes >= MiB && maxBytes % MiB == 0) return "it is larger than " + std::to_string(maxBytes / MiB) + " MiB";
+  return "it is larger than " + std::to_string(maxBytes) + " bytes";
 }
 
 // Opens for reading without waiting on a pipe; classifies a failure.
@@ -83,14 +89,14 @@ ReadStatus Read(const std::string& path, size_t maxBytes, bool wholeFile, std::s
   struct stat info {};
   if (wholeFile && fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > maxBytes) {
     close(fd);
-    why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    why = TooLargeReason(maxBytes);
     return ReadStatus::TooLarge;
   }
   status = ReadUpTo(fd, wholeFile ? maxBytes + 1 : maxBytes, bytes, why);
   close(fd);
   if (status == ReadStatus::Ok && wholeFile && bytes.size() > maxBytes) {
     bytes.clear();
-    why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    why = TooLargeReason(maxBytes);
     return ReadStatus::TooLarge;
   }
   return status;
@@ -222,7 +228,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
   std::string temporary = target + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
-    why = Reason(errno);
+    why = errno == ENOENT ? "its folder " + DirectoryOf(target) + " does not exist" : Reason(errno);
     return false;
   }
   fchmod(fd, exists ? static_cast<mode_t>(info.st_mode & 07777) : NewFileMode());

@@ -19,7 +19,7 @@ enum class ReadStatus {
 };
 
 // The whole file when it is a regular file of at most maxBytes. `why` says
-// what went wrong, in words for a message (for example "it is a directory").
+// what went wrong, in words for a message (for example "it is a folder").
 ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
 // The first maxBytes of a regular file (fewer when it is shorter).
 ReadStatus ReadFileStart(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);

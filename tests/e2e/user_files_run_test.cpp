@@ -78,6 +78,52 @@ TEST_F(GameRun, ACopyEndedAfterAnotherKeepsTheOthersRanking) {
   EXPECT_EQ(FirstPuzzleScore(OptionFile("home")), score) << "copy B kept copy A's row";
 }
 
+TEST_F(GameRun, AReadOnlyEmptyHomeIsToldInOneBox) {
+  // A file system of its own, mounted read-only, in a mount namespace of the
+  // test's own; where none can be had the test cannot be made.
+  const fs::path home = dir_ / "read-only";
+  fs::create_directories(home);
+  if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
+  WriteScript("close.txt", "5 close\n");
+  const std::string command = "unshare -m sh -c 'mount -t tmpfs -o ro tmpfs " + home.string() + " && exec " +
+                              std::string(TIDEPOP_BINARY_DIR) + "/tidepop --headless --home " + home.string() +
+                              " --data " + (dir_ / "pack").string() + " --frames 50 --script " +
+                              Path("close.txt").string() + "' 2>" + Path("read-only.err").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(Path("read-only.err"));
+  // One box at the start for the settings, and at the end the save's own.
+  EXPECT_EQ(ReadText(Path("read-only.err")),
+            "[Orbtide: resistry open error] The settings file " + (home / "settings.ini").string() +
+                " does not exist and cannot be created (Read-only file system). The game starts with the default "
+                "settings.\n"
+                "[Orbtide] The options and rankings could not be saved to " +
+                (home / "tidesave.dat").string() + " (Read-only file system).\n");
+}
+
+TEST_F(GameRun, PressesMeantForAStartUpBoxStartNoGame) {
+  // Fire held from the logo on, as a player still pressing for a box would,
+  // then pressed again on the title.
+  WriteScript("press.txt", "3 down space\n30 up space\n40 down space\n42 up space\n");
+  struct Case {
+    const char* what;
+    bool damagedSettings;
+    uint32_t firstSelect, lastSelect;  // the frames the game screen may first show
+  };
+  const Case cases[] = {
+      {"no box: fire held on the title starts at once", false, 4, 8},
+      {"after the settings' box: only the new press starts", true, 40, 46},
+  };
+  for (const Case& c : cases) {
+    const std::string home = c.damagedSettings ? "damaged" : "fine";
+    ASSERT_EQ(Run(home, "--frames 5"), 0);
+    if (c.damagedSettings) std::ofstream(dir_ / home / "settings.ini", std::ios::trunc) << "[damaged\n";
+    ASSERT_EQ(Run(home, "--frames 60 --script " + Path("press.txt").string() + Records(home)), 0);
+    EXPECT_EQ(ReadText(Path("run.err")).find("resistry") != std::string::npos, c.damagedSettings) << c.what;
+    const uint32_t select = FirstFrameOf(ReadTrace(Path(home + ".trace")), "select");
+    EXPECT_GE(select, c.firstSelect) << c.what;
+    EXPECT_LE(select, c.lastSelect) << c.what;
+  }
+}
+
 TEST_F(GameRun, TheLeftoversOfKilledSavesGoAtTheNextStart) {
   WriteScript("close.txt", "5 close\n");
   ASSERT_EQ(Run("home", "--frames 50 --script " + Path("close.txt").string()), 0);

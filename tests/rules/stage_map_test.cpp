@@ -175,7 +175,7 @@ TEST_F(StageMap, AnUnusableMapIsToldOnceInABoxNamingIt) {
   } cases[] = {
       {11, "cannot be read (it holds 400 of its 920 bytes); the round starts with an empty field."},
       {12, "cannot be read (it is missing); the round starts with an empty field."},
-      {13, "cannot be read (it is a directory); the round starts with an empty field."},
+      {13, "cannot be read (it is a folder); the round starts with an empty field."},
       {14,
        "is damaged (its field layout 7 is none of 0, 1 and 2); the round is played on the usual field of its mode."},
   };

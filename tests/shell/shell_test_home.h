@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
 
 inline std::string FreshTestHome() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -19,5 +20,6 @@ inline std::string FreshTestHome() {
   plat::SetHomeOverride(home.string());
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ResetOptionFileWarnings();
+  ResetSettingsStart();
   return home.string();
 }
