@@ -29,6 +29,9 @@ extern DisplayStateRecord DisplayState;
 
 int32_t InitDisplay();
 int32_t PresentFrame();
+// How many frames the screens have finished (PresentFrame calls), shown or
+// not: the frame boundary the key scan counts quick taps by.
+uint32_t FramesFinished();
 int32_t RestoreSurfaces();
 void ShutdownDisplay();
 void SuspendPresentFlip();
@@ -72,6 +75,9 @@ int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y);
 void TilePicture(int16_t n);
 void ClearScreen();
 void ClearScreenGray();
+// A dark plate with a light rim over the box, for a text that must read on
+// whatever screen it comes over.
+void DrawTextPlate(const plat::Rect& box);
 void CreateScene(const plat::Rect& rect);
 int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
 void CaptureScene();

@@ -1,6 +1,7 @@
 // The attract cycle's intro: a three-layer scrolling backdrop with a
 // sixteen-picture animation played four times over it.
 #include "frame/frame_service.h"
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "picture_names.h"
@@ -26,6 +27,7 @@ void DrawBackdrop(int32_t i) {
   const plat::Surface& source = *picture->surface;
   const int32_t x0 = picture->rect.left, y0 = picture->rect.top;
   plat::Surface& work = DisplayState.WorkSurface;
+  gfx::ReportCovered(0, 0, 320, 240);
   for (const Band& band : Bands) {
     const int32_t s = band.pixelsPerFrame * i % 320;
     plat::Blit(work, {0, band.top, 320 - s, band.bottom}, source, {x0 + s, y0 + band.top, x0 + 320, y0 + band.bottom},

@@ -1,7 +1,4 @@
-#include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <thread>
 
 #include "network/net_state.h"
 #include "network/network.h"
@@ -77,14 +74,14 @@ void NetworkRest() {
 
 void ServiceNetworkInPause() {
   ServiceNetwork();
-  if (plat::IsHeadless() && NetworkSession.directPlay) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (plat::IsHeadless() && NetworkSession.directPlay) plat::SleepRealTime(1);
 }
 
 uint32_t RefusedNetworkMessages() { return Refused; }
 
 void NetworkLog(const char* text) {
   ++Refused;
-  std::fprintf(stderr, "tidepop: network: %s\n", text);
+  plat::net::LogPeerRefusal(text);
 }
 
 bool ReceivedBegins(const char* text) { return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0; }

@@ -22,6 +22,12 @@ int32_t DisplayHeight();
 // Shows the work surface scaled to the display size. Counts presented frames.
 void Present(const Surface& work);
 uint32_t PresentedFrames();
+// A pause presents nothing, so its frame periods are counted apart (the
+// harness sets them, one per period since the pause began, 0 outside a
+// pause). Script lines timed by frames are due at ScriptFrames(): the
+// presented frames plus those.
+void SetFramesInPause(uint32_t frames);
+uint32_t ScriptFrames();
 // Called after every Present (the harness writes its trace and shots here).
 void SetPresentObserver(void (*observer)());
 

@@ -214,6 +214,13 @@ std::FILE* OpenRegularFile(const std::string& path) {
   return file;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::FILE* CreateTextFile(const std::string& path) { return std::fopen(path.c_str(), "w"); }
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why) {
   std::string target;
   bool exists = false;

@@ -28,6 +28,13 @@ ReadStatus ReadFileStart(const std::string& path, size_t maxBytes, std::string& 
 // anything else (a pipe at the path would otherwise hang the open).
 std::FILE* OpenRegularFile(const std::string& path);
 
+// True when path names a regular file (the end of any symbolic links).
+bool IsRegularFile(const std::string& path);
+
+// Creates or empties path and opens it for writing, for a record or a log
+// written as the game runs; nullptr when it cannot.
+std::FILE* CreateTextFile(const std::string& path);
+
 // Writes bytes as the whole new content of path: a temporary file of its own
 // beside the final target (the end of any symbolic links), then renamed over
 // it. Refuses a target that exists and is not a regular file. False with the

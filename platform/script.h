@@ -31,6 +31,12 @@ struct ScriptError {
   std::string what;
 };
 
+// A word of a script or of the command line as an error message quotes it:
+// in single quotes, cut to its first QuotedWordLength characters, so that a
+// runaway word cannot flood the terminal.
+constexpr size_t QuotedWordLength = 60;
+std::string QuotedWord(std::string_view word);
+
 // Parses a whole script. On success the events come back ordered by time
 // within each kind of time (a stable sort, so equal times keep file order).
 bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, ScriptError& error);

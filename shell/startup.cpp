@@ -24,7 +24,7 @@ constexpr const char* Caption = "Orbtide";
 bool ArchiveFilesReadable() {
   for (const char* name : {"entry.dat", "Pict.dat"}) {
     if (!DataFileReadable(ShellState.DataRoot + "/" + name)) {
-      plat::MessageBox(std::string("Cannot read ") + name + " in " + ShellState.DataRoot + ".", Caption);
+      plat::MessageBox(UnreadablePackMessage(name), Caption);
       return false;
     }
   }

@@ -48,7 +48,7 @@ class HeadlessBackend final : public BackendImpl {
   void ShowCursor(bool) override {}
 
   // Script lines timed by the clock follow the clock the copy runs on.
-  void GatherEvents() override { script_.ApplyDue(PresentedFrames(), realClock_ ? RealMs() : nowMs_.load()); }
+  void GatherEvents() override { script_.ApplyDue(ScriptFrames(), realClock_ ? RealMs() : nowMs_.load()); }
   bool InputLeft() override { return script_.InputLeft(); }
 
   void FillKeyboard(uint8_t state[256]) override {

@@ -116,7 +116,7 @@ class SdlBackend final : public BackendImpl {
   void GatherEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    script_.ApplyDue(PresentedFrames(), SDL_GetTicks64() - startMs_);
+    script_.ApplyDue(ScriptFrames(), SDL_GetTicks64() - startMs_);
   }
 
   void FillKeyboard(uint8_t state[256]) override {

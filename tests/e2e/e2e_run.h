@@ -166,6 +166,17 @@ class GameRun : public ::testing::Test {
     }
   }
 
+  // A home for two-player matches on the shipped standard map: one credit,
+  // match point 1 (offset 6 of the option file), so one round a match.
+  void MakeTwoPlayerHome(const std::string& home) {
+    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
+    MakeHome(home, 1, false);
+    std::fstream file(dir_ / home / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    const int16_t matchPoint = 1;
+    file.seekp(6);
+    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+  }
+
   // Bytes of the option file in `home`.
   std::string OptionFile(const std::string& home) const { return ReadText(dir_ / home / "tidesave.dat"); }
 

@@ -21,13 +21,7 @@ class TwoPlayerRun : public GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
-    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
-    MakeHome("home", 1, false);
-    // Match point 1 (offset 6 of the option file): one round a match.
-    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
-    const int16_t matchPoint = 1;
-    file.seekp(6);
-    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+    MakeTwoPlayerHome("home");
     WriteScript("start.txt", ChooseTwoPlayers);
   }
   static int Count(const std::vector<SoundLine>& sounds, const std::string& kind, int number) {
@@ -45,9 +39,12 @@ TEST_F(TwoPlayerRun, CountdownLeftAloneEndsInTheGameOverSceneWithoutARanking) {
   const std::vector<TraceLine> trace = ReadTrace(Path("alone.trace"));
   const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus", "gameover", "logo"};
   EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
+  // From the rounds to the end of the game-over scene (the next logo).
+  const uint32_t gameOver = FirstFrameOf(trace, "gameover");
+  const uint32_t nextLogo = FirstFrameOf(trace, "logo", gameOver);  // trace lines from the scene's second on
   std::vector<SoundLine> sounds;
   for (const SoundLine& s : ReadSounds(Path("alone.sounds")))
-    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame <= FirstFrameOf(trace, "gameover")) sounds.push_back(s);
+    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame < nextLogo) sounds.push_back(s);
   EXPECT_EQ(Count(sounds, "effect", 26), 1);  // one round, one match
   EXPECT_GE(Count(sounds, "music", 11), 1);   // the countdown
   EXPECT_EQ(Count(sounds, "effect", 11), 0);  // nobody took it
