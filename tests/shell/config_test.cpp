@@ -77,14 +77,6 @@ class Config : public ::testing::Test {
     LoadConfig();
     return ::testing::internal::GetCapturedStderr();
   }
-  // A start's reads and the repair after them, with the one box they give.
-  static std::string StartCatchingBoxes() {
-    ::testing::internal::CaptureStderr();
-    LoadConfig();
-    LoadConfig();
-    RepairUnreadSettings();
-    return ::testing::internal::GetCapturedStderr();
-  }
   static void WriteSettingsText(const std::string& text) {
     std::ofstream(plat::SettingsFile(), std::ios::trunc) << text;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "shell/config_store.h"
 #include "shell/option_file.h"
 #include "shell/settings_repair.h"
 
@@ -22,4 +23,14 @@ inline std::string FreshTestHome() {
   ResetOptionFileWarnings();
   ResetSettingsStart();
   return home.string();
+}
+
+// A start's two reads and the repair after them, with what they tell (their
+// message boxes) caught.
+inline std::string StartCatchingBoxes() {
+  ::testing::internal::CaptureStderr();
+  LoadConfig();
+  LoadConfig();
+  RepairUnreadSettings();
+  return ::testing::internal::GetCapturedStderr();
 }

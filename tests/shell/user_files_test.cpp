@@ -67,14 +67,6 @@ class UserFiles : public ::testing::Test {
     GameConfig = DefaultGameConfig;
     Registry = {};
   }
-  // The two reads of one start and the repair after them, with their boxes caught.
-  static std::string StartCatchingBoxes() {
-    ::testing::internal::CaptureStderr();
-    LoadConfig();
-    LoadConfig();
-    RepairUnreadSettings();
-    return ::testing::internal::GetCapturedStderr();
-  }
   static std::string SaveCatchingBoxes() {
     ::testing::internal::CaptureStderr();
     SaveConfig();
