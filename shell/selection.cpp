@@ -164,10 +164,16 @@ void DrawCourseScreen() {
   DrawItems(CourseScreenByCursor[Sel.cursor - 1], 0);
 }
 
+// The walking figure goes from where the game screen showed it for the
+// choice to where the course screen shows it, as the slide runs from 0 to 240.
+constexpr int32_t CourseWalkerX = 48;
 int16_t WalkerX(int16_t choice, int32_t p) {
-  if (choice == 3) return static_cast<int16_t>(248 - p * 200 / 240);
-  if (choice == 1) return static_cast<int16_t>(40 + p * 8 / 240);
-  return static_cast<int16_t>(144 - p * 96 / 240);
+  int32_t from = CourseWalkerX;
+  const SelectItems& shown = GameModeOfChoice(choice).onGameScreen;
+  for (int i = 0; i < shown.count; ++i) {
+    if (shown.items[i].pic == SelectPic::Walker) from = shown.items[i].x;
+  }
+  return static_cast<int16_t>(from + (CourseWalkerX - from) * p / 240);
 }
 
 // The game screen slides up and out while the course screen comes in below.
