@@ -1,7 +1,6 @@
 // The title and the how-to-play screens name the keys bound now: a key
 // rebound in settings.ini shows there, in the game's own font.
 #include <map>
-#include <regex>
 #include <set>
 
 #include "tests/e2e/e2e_run.h"
@@ -16,10 +15,16 @@ std::map<std::string, std::set<std::string>> TextsByScreen(const fs::path& draw,
   std::map<std::string, std::set<std::string>> texts;
   std::istringstream in(ReadText(draw));
   std::string line;
-  const std::regex text(R"(^(\d+) text -?\d+ -?\d+ -?\d+ -?\d+ (.*)$)");
-  std::smatch m;
   while (std::getline(in, line)) {
-    if (std::regex_match(line, m, text)) texts[screens[static_cast<uint32_t>(std::stoul(m[1]))]].insert(m[2]);
+    // "<frame> text <left> <top> <right> <bottom> <text>": the text follows the sixth space.
+    std::istringstream words(line);
+    uint32_t frame = 0;
+    std::string kind;
+    words >> frame >> kind;
+    if (kind != "text") continue;
+    size_t at = 0;
+    for (int spaces = 0; spaces < 6 && at != std::string::npos; ++spaces) at = line.find(' ', at + (spaces ? 1 : 0));
+    if (at != std::string::npos) texts[screens[frame]].insert(line.substr(at + 1));
   }
   return texts;
 }
@@ -29,7 +34,9 @@ TEST_F(GameRun, TitleAndHowToPlayNameTheBoundKeys) {
   WriteScript("close.txt", "5 close\n");
   ASSERT_EQ(Run("home", "--frames 100 --script " + Path("close.txt").string()), 0);
   std::string settings = ReadText(Path("home") / "settings.ini");
-  settings = std::regex_replace(settings, std::regex("OPT_FIRE1=32"), "OPT_FIRE1=ctrl");
+  const size_t fire = settings.find("OPT_FIRE1=32");
+  ASSERT_NE(fire, std::string::npos) << settings;
+  settings.replace(fire, 12, "OPT_FIRE1=ctrl");
   std::ofstream(Path("home") / "settings.ini") << settings;
   ASSERT_EQ(
       Run("home", "--frames 1100 --draw-log " + Path("run.draw").string() + " --trace " + Path("run.trace").string()),
