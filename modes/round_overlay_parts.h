@@ -9,6 +9,8 @@ struct PlayerStateRecord;
 // READY glides in at frame 8; GO at frame 30 starts both sides' clocks. f is
 // side 0's frame.
 void RoundStartLetters(int32_t f);
+// Slots of the READY letters, from the frame they appear to GO.
+extern int16_t LetterSlots[5];
 // Plays the effect the field rules scheduled for frame f of side p.
 void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // "PASSAGE TIME IS" centred on x above the winner's launcher; outside the

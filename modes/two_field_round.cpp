@@ -8,7 +8,9 @@
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "rules/rules.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -19,23 +21,27 @@ void StopSide(PlayerStateRecord& side) {
 }
 }  // namespace
 
-void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
-  if (plan.attract) PumpMessages();
+namespace {
+void TwoFieldFrameOnce(const TwoFieldRoundPlan& plan) {
   for (PlayerStateRecord& side : PlayerState) side.FrameCount += 1;
   TransferAttacks(plan.handicap);
   RestoreBackground();
   for (int16_t step = 0; step < 2; ++step) {
     const auto i = static_cast<int16_t>((plan.firstSide + step) & 1);
-    CurrentPlayer = i;
     // A side already stopped by the other's loss this frame cannot lose too.
     const bool playing = PlayerState[i].ClearFrame == 0 && PlayerState[i].LoseFrame == 0;
-    if (UpdateField2P() == 1 && playing && plan.loss != nullptr) plan.loss(i);
-    CurrentPlayer = i;
-    DrawPlayerSide();
+    if (UpdateField2P(i) == 1 && playing && plan.loss != nullptr) plan.loss(i);
+    DrawPlayerSide(i);
   }
   CharacterIdleAnimation(plan.idleX, plan.idleY);
   AnimateSprites2P();
   if (plan.overlay != nullptr) plan.overlay();
+}
+}  // namespace
+
+void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
+  if (plan.attract) PumpMessages();
+  RunRoundFrame([&plan] { TwoFieldFrameOnce(plan); });
 }
 
 bool TwoFieldWait(const TwoFieldRoundPlan& plan, uint32_t deadline) {
@@ -74,12 +80,11 @@ void TwoFieldLoss(int16_t loser, int32_t loserDelay, int32_t winnerDelay, void (
   StopSide(won);
   won.ClearFrame = won.FrameCount + winnerDelay;
   if (atWinner != nullptr) atWinner(winner);
-  ReleaseFieldBubbles();
+  ReleaseFieldBubbles(winner);
   CurrentPlayer = static_cast<int16_t>(loser & 1);
-  RoundResult = 1;
+  RoundResult = RoundEnd::Decided;
 }
 
 void CpuCommandFor(int16_t side, int16_t skill, int16_t round) {
-  CurrentPlayer = side;
-  PlayerState[side & 1].Command = CpuThink(skill, round);
+  PlayerState[side & 1].Command = CpuThink(side, skill, round);
 }

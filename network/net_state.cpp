@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstring>
 
 #include "network/net_state.h"
@@ -82,7 +81,7 @@ uint32_t RefusedNetworkMessages() { return Refused; }
 
 void NetworkLog(const char* text) {
   ++Refused;
-  std::fprintf(stderr, "tidepop: network: %s\n", text);
+  plat::net::LogPeerRefusal(text);
 }
 
 bool ReceivedBegins(const char* text) { return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0; }

@@ -140,7 +140,7 @@ struct SideWords {
 
 uint64_t HashGameState() {
   Hasher hash;
-  ForEachRulesRecord([&hash](const auto& record, auto taken, const auto&) {
+  ForEachRulesRecord([&hash](const char*, const auto& record, auto taken, const auto&) {
     if constexpr (decltype(taken)::value) HashField(hash, record);
   });
   return hash.Digest();

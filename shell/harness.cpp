@@ -15,6 +15,7 @@
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/process_end.h"
@@ -176,7 +177,9 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();
   const bool soundsWritten = SoundLogWritten();
-  return R.failed || !recordsWritten || !soundsWritten ? 1 : 0;
+  const bool inStep = SynctestFault().empty();
+  if (!inStep) std::fprintf(stderr, "tidepop: synctest: %s\n", SynctestFault().c_str());
+  return R.failed || !recordsWritten || !soundsWritten || !inStep ? 1 : 0;
 }
 
 bool StartHarness(const HarnessOptions& options) {

@@ -96,8 +96,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       parsed.action = arg == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
       return parsed;
     }
-    if (arg == "--headless" || arg == "--autoplay") {
-      (arg == "--headless" ? o.headless : o.autoplay) = true;
+    if (arg == "--headless" || arg == "--autoplay" || arg == "--synctest") {
+      (arg == "--headless" ? o.headless : arg == "--autoplay" ? o.autoplay : o.synctest) = true;
       continue;
     }
     if (arg.rfind("--autoplay=", 0) == 0) {
@@ -183,6 +183,8 @@ std::string HarnessUsage() {
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"
+         "  --synctest          run every frame of a round twice from a snapshot of the\n"
+         "                      whole state; report the first frame whose runs part\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
          "  -h, --help, --version\n"

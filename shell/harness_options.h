@@ -26,6 +26,7 @@ struct HarnessOptions {
   std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
+  bool synctest = false;  // every round frame run twice from one snapshot
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };

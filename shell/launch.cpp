@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -34,6 +35,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
+  SetSynctest(options.synctest);
 
   plat::StartOptions start;
   start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;

@@ -48,7 +48,9 @@ void PauseGame() {
   UpdateMenuItems();
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
-  ShellState.IgnorePauseKeyUp = 1;
+  // The release of the key that started the pause must not end it at once,
+  // unless that release came before the pause did (a quick tap).
+  ShellState.IgnorePauseKeyUp = PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
   while (ShellState.Paused) PauseStep();

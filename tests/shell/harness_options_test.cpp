@@ -12,7 +12,7 @@ TEST(HarnessOptions, EveryOptionLandsInItsField) {
       ParseCommandLine({"--headless", "--autoplay", "--frames",     "200",    "--ticks",      "900",     "--script",
                         "s.txt",      "--shot",     "150:logo.png", "--shot", "@40:tick.png", "--trace", "t",
                         "--state",    "st",         "--sound-log",  "snd",    "--home",       "h",       "--data",
-                        "d",          "lobby"});
+                        "d",          "--synctest", "lobby"});
   ASSERT_EQ(p.action, CommandLineAction::Run) << p.error;
   const HarnessOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -33,6 +33,7 @@ TEST(HarnessOptions, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.soundLogFile, "snd");
   EXPECT_EQ(o.homeDir, "h");
   EXPECT_EQ(o.dataDir, "d");
+  EXPECT_TRUE(o.synctest);
   EXPECT_EQ(p.gameCommandLine, "lobby");
 }
 
