@@ -25,6 +25,7 @@ struct MirrorRecord {
   int32_t lastFrame = 0;
   uint32_t lastHash = 0;
   bool reported = false;
+  int32_t mismatchFrame = 0;
   std::string reportPath;
 };
 MirrorRecord Mirror;
@@ -58,6 +59,7 @@ const FrameMark* Find(const std::array<FrameMark, Kept>& marks, int32_t frame) {
 
 void Report(int32_t frame, uint32_t own, uint32_t peer) {
   Mirror.reported = true;
+  Mirror.mismatchFrame = frame;
   Mirror.reportPath = plat::UserDataDir() + "/desync-report.txt";
   if (std::FILE* out = plat::CreateTextFile(Mirror.reportPath)) {
     std::fprintf(out, "frame %d\nthis copy (%s) %08x\npeer %08x\nframe local peer\n", static_cast<int>(frame),
@@ -71,7 +73,6 @@ void Report(int32_t frame, uint32_t own, uint32_t peer) {
     std::fclose(out);
   }
   NetworkLog("the two copies' fields differ");
-  ShowNetworkMessage("Network play out of step: the two games differ.");
 }
 
 void Compare(int32_t frame) {
@@ -92,10 +93,10 @@ uint32_t MirrorHash() {
 }
 
 void ResetMirrorCheck() {
-  const bool reported = Mirror.reported;
+  // A mismatch ends the match before another round starts; the report stays
+  // where it was written.
   const std::string path = Mirror.reportPath;
   Mirror = MirrorRecord{};
-  Mirror.reported = reported;
   Mirror.reportPath = path;
 }
 
@@ -116,4 +117,13 @@ void NotePeerMirror(int32_t frame, uint32_t hash) {
 int32_t LastMirrorFrame() { return Mirror.lastFrame; }
 uint32_t LastMirrorHash() { return Mirror.lastHash; }
 bool MirrorMismatchSeen() { return Mirror.reported; }
+int32_t MirrorMismatchFrame() { return Mirror.mismatchFrame; }
+
+void ReportPeerMismatch(int32_t frame) {
+  if (Mirror.reported) return;
+  const FrameMark* own = Find(Mirror.own, frame);
+  const FrameMark* peer = Find(Mirror.peer, frame);
+  Mirror.mismatchFrame = frame;
+  Report(frame, own ? own->hash : 0, peer ? peer->hash : 0);
+}
 std::string MirrorReportPath() { return Mirror.reportPath; }

@@ -28,6 +28,9 @@ void KeepClockRunning() { FrameTicks(); }
 }  // namespace
 
 void PauseGame() {
+  // Paused already set: the network peer started this pause, so no release
+  // of a key here belongs to it, and the first one ends it.
+  const bool startedByPeer = ShellState.Paused != 0;
   const bool musicWasStarted = MusicState.musicStarted != 0;
   StopMusic();
   // On a plate of its own: the screen under it may be of the text's colour
@@ -48,7 +51,7 @@ void PauseGame() {
   UpdateMenuItems();
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
-  ShellState.IgnorePauseKeyUp = 1;
+  ShellState.IgnorePauseKeyUp = startedByPeer ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
   while (ShellState.Paused) PauseStep();
