@@ -12,6 +12,11 @@ void HoldFrameTicks(bool held);
 void WaitTicks(uint32_t n);
 int32_t PumpMessages();
 int32_t IsKeyDown(int32_t virtualKey);
+// True when the last look saw Escape or Pause go down and its release had
+// come in before that look: a tap that was over before the game saw it. The
+// pause it starts has no release of that key to ignore, and the next tap
+// ends it.
+bool PauseKeyTapOver();
 int32_t ServiceFrame(int32_t scanKeys);
 
 // Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks

@@ -12,6 +12,7 @@
 #include "modes/synctest.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -42,7 +43,7 @@ void PuzzleRoundFrameOnce() {
     PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
   } else if (result == 2) {
     p.Active = 0;
     const int64_t elapsed = static_cast<int64_t>(FrameTicks()) - p.StartTick;
@@ -50,7 +51,7 @@ void PuzzleRoundFrameOnce() {
     p.TimeBonus = TimeBonusFor(elapsed);
     p.ClearFrame = f + ClearDelay;
     p.RoundEndFrame = f + RoundEndDelay;
-    RoundResult = 2;
+    RoundResult = RoundEnd::Cleared;
   }
   RestoreBackground();
   DrawPlayerSide();

@@ -10,6 +10,7 @@
 #include "modes/modes.h"
 #include "modes/synctest.h"
 #include "rules/rules.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -83,7 +84,7 @@ void TwoFieldLoss(int16_t loser, int32_t loserDelay, int32_t winnerDelay, void (
   if (atWinner != nullptr) atWinner(winner);
   ReleaseFieldBubbles();
   CurrentPlayer = static_cast<int16_t>(loser & 1);
-  RoundResult = 1;
+  RoundResult = RoundEnd::Decided;
 }
 
 void CpuCommandFor(int16_t side, int16_t skill, int16_t round) {

@@ -108,6 +108,9 @@ bool FileNotice(const plat::net::Received& notice) {
     case plat::net::NoticeSessionLost:
       if (PeerNews.departure == PeerDeparture::None) PeerNews.departure = PeerDeparture::Lost;
       return true;
+    case NoticeSentTooMuch:
+      DropPeer("The other copy sent too much.");
+      return true;
     default:
       return false;
   }

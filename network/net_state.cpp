@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "network/net_state.h"
 #include "network/network.h"
 #include "platform/backend.h"
@@ -92,7 +90,7 @@ uint32_t RefusedNetworkMessages() { return Refused; }
 
 void NetworkLog(const char* text) {
   ++Refused;
-  std::fprintf(stderr, "tidepop: network: %s\n", text);
+  plat::net::LogPeerRefusal(text);
 }
 
 void ResetNetworkState() {

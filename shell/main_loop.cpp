@@ -13,6 +13,7 @@
 #include "shell/game_start.h"
 #include "shell/menu_checks.h"
 #include "state/game_config.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -41,7 +42,7 @@ void BeginMainLoopPass() {
   s.StartKeyActive = 0;
   s.PauseAllowed = 0;
   s.Credits = CreditsForOption(GameConfig.creditsOption);
-  s.GameMode = 0;
+  s.GameMode = GameMode::Puzzle;
   s.GameStartEnabled = 1;
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 1;

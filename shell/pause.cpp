@@ -51,7 +51,10 @@ void PauseGame() {
   UpdateMenuItems();
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
-  ShellState.IgnorePauseKeyUp = startedByPeer ? 0 : 1;
+  // The release of the key that started the pause must not end it at once,
+  // unless that release came before the pause did (a quick tap), or no key
+  // here started it (the peer did).
+  ShellState.IgnorePauseKeyUp = startedByPeer || PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
   while (ShellState.Paused) PauseStep();

@@ -232,6 +232,40 @@ TEST_F(NetReceive, APeerThatLeftEndsEveryWaitInOrder) {
   }
 }
 
+// A hostile peer's stream of bad messages: each is dropped and counted, but
+// the log takes only the session's first few lines.
+TEST_F(NetReceive, ManyRefusalsLeaveAFewLines) {
+  ::testing::internal::CaptureStderr();
+  for (int n = 0; n < 300; ++n) PeerSends(Text("xyzzy"));
+  PeerSends(Text("start"));
+  const bool served = ServeUntil([] { return PeerNews.handshakeWaiting; });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(served);
+  EXPECT_EQ(RefusedNetworkMessages(), 300u);
+  size_t lines = 0;
+  for (size_t at = err.find("dropped a message"); at != std::string::npos; at = err.find("dropped a message", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, plat::net::RefusalLinesShown) << err;
+}
+
+// Sent faster than the game takes: the peer is dropped with its message, and
+// the game ends in order.
+TEST_F(NetReceive, AFloodingPeerIsDroppedWithItsMessage) {
+  for (size_t n = 0; n <= MaxWaitingMessages; ++n) PeerSends(Text("xyzzy"));
+  // The peer sees the end before this copy takes anything.
+  plat::net::Received end;
+  ASSERT_TRUE(peer->Receive(end, 5000));
+  EXPECT_EQ(end.from, 0u);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.departure != PeerDeparture::None; }));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(HeedPeer());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(NetworkSession.directPlay);
+  EXPECT_NE(err.find("The other copy sent too much."), std::string::npos) << err;
+  EXPECT_EQ(Exits, 1);
+  EXPECT_EQ(RefusedNetworkMessages(), 0u);
+}
+
 TEST_F(NetReceive, SendingWithoutASessionDoesNothing) {
   CloseNetworkSession();
   SendNetSignal(NetKind::Start);
