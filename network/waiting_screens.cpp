@@ -10,7 +10,7 @@
 namespace {
 
 const char* const WaitingText = "WAITING FOR THE OTHER PLAYER";
-constexpr plat::Rect NoticeBand{16, 92, 304, 156};
+constexpr plat::Rect NoticeBand{16, 94, 304, 150};
 constexpr int32_t SystemCell = 8;
 
 void SecondsLine(char (&line)[40], uint32_t seconds, const char* after) {
@@ -26,11 +26,11 @@ void DrawSystemTextCentered(int32_t y, const std::string& text) {
 
 void DrawPeerWaitNotice(uint32_t secondsWaited) {
   plat::FillRect(DisplayState.WorkSurface, NoticeBand, plat::ColorTo565(0));
-  DrawText8Centered(160, 108, WaitingText);
+  DrawText8Centered(160, 106, WaitingText);
   char line[40];
   SecondsLine(line, secondsWaited, "");
-  DrawText8Centered(160, 124, line);
-  DrawText8Centered(160, 144, "PRESS ESC TO LEAVE");
+  DrawText8Centered(160, 122, line);
+  DrawText8Centered(160, 142, "PRESS ESC TO LEAVE");
 }
 
 void DrawLobbyWaitScreen(const std::string& where, uint32_t secondsLeft) {
