@@ -77,6 +77,19 @@ void ForgetTaps() {
   Taps.pressed.fill(0);
 }
 
+bool IgnoredUntilReleased[256] = {};
+
+void HideIgnoredKeys() {
+  for (int key = 0; key < 256; ++key) {
+    if (!IgnoredUntilReleased[key]) continue;
+    if (KeySnapshot[key] & 0x80) {
+      KeySnapshot[key] = 0;
+    } else {
+      IgnoredUntilReleased[key] = false;
+    }
+  }
+}
+
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
@@ -213,6 +226,16 @@ void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
 }
 
+void IgnoreKeysUntilReleased() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) {
+    IgnoredUntilReleased[key] = IgnoredUntilReleased[key] || (now[key] & 0x80) || Taps.pressed[key];
+    Taps.lastRead[key] = now[key] & 0x80;
+  }
+  Taps.pressed.fill(0);
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {
@@ -230,6 +253,7 @@ int32_t ServiceFrame(int32_t scanKeys) {
 
   DispatchOne();
   ReadKeyboard();
+  HideIgnoredKeys();
 
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     s.MenuEvent = MenuEvent::None;

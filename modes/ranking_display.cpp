@@ -68,9 +68,9 @@ bool FirstRound() {
   while (PlayerState[0].FrameCount < Round1Frames) {
     PlayerStateRecord& p = PlayerState[0];
     const int32_t f = ++p.FrameCount;
-    UpdateField1P();
+    UpdateField1P(0);
     RestoreBackground();
-    DrawPlayerSide();
+    DrawPlayerSide(0);
     AnimateSprites1P();
     if (p.DelayedSoundFrame != 0 && f == p.DelayedSoundFrame) {
       PlaySoundEffect(p.DelayedSound);
@@ -78,8 +78,8 @@ bool FirstRound() {
     }
     if (FinishFrame(round, f, next)) return true;
     if (f == Round1Verdict) {
-      UpdateRoundState();
-      PlayCharacterVoice(1);
+      UpdateRoundState(0);
+      PlayCharacterVoice(0, 1);
     }
   }
   return false;

@@ -41,13 +41,17 @@ uint64_t HashPack() {
 
 }  // namespace
 
-std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
+std::string DataFilePath(const std::string& name, const std::string& folder) {
   std::string path = ShellState.DataRoot + folder + name;
   for (char& c : path) {
     if (c == '\\') c = '/';
   }
+  return path;
+}
+
+std::FILE* OpenDataFile(const std::string& name, const std::string& folder) {
   // Never waits on a pipe or a device put where a map should be.
-  return plat::OpenRegularFile(path);
+  return plat::OpenRegularFile(DataFilePath(name, folder));
 }
 
 uint64_t DataPackHash() {

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+// DataRoot + folder + name as a path of this system (either separator in the
+// folder works).
+std::string DataFilePath(const std::string& name, const std::string& folder);
 // DataRoot + folder + name, for reading. The folder is given in the game's own
 // form ("\\MAP\\"); either separator works. Returns nullptr when the file does
 // not exist or cannot be opened.

@@ -35,6 +35,17 @@ void ShowLogo() {
   while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
 }
 
+// A box shown since the last title (the start-up's about the settings or the
+// option file, the lobby's) was answered with Enter or Space, and a player
+// presses once more to be sure: those presses, and whatever is still held,
+// must not start a game on the title that follows.
+void ForgetPressesForBoxes() {
+  static int32_t boxesBefore = 0;
+  if (plat::MessageBoxCount() == boxesBefore) return;
+  boxesBefore = plat::MessageBoxCount();
+  IgnoreKeysUntilReleased();
+}
+
 }  // namespace
 
 void BeginMainLoopPass() {
@@ -72,6 +83,7 @@ void MainLoop() {
   for (;;) {
     BeginMainLoopPass();
     if (TryLobbyStart()) continue;
+    ForgetPressesForBoxes();
     if (RunAttractCycle() == AttractStep::Start) StartGame();
   }
 }

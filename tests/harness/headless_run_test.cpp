@@ -251,7 +251,7 @@ TEST_F(HeadlessRun, AScriptMustBeAFileOfAFewMegabytesAtMost) {
   fs::create_directories(Path("folder"));
   WriteScript("long.txt", std::string(5 << 20, '\n'));
   const std::pair<std::string, const char*> cases[] = {
-      {Path("folder").string(), "directory"},
+      {Path("folder").string(), "a folder"},
       {"/dev/zero", "not a regular file"},
       {Path("long.txt").string(), "larger than"},
       {Path("none.txt").string(), "no such file"},

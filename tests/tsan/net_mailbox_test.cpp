@@ -177,3 +177,26 @@ TEST(NetMailbox, StopsWhileTheThreadWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The transport notes skipped frames on the receive thread while the game
+// notes the messages it drops: one budget for both.
+TEST(PeerRefusalLog, TwoThreadsShareOneBudget) {
+  plat::net::RestartPeerRefusalLog();
+  ::testing::internal::CaptureStderr();
+  auto refuse = [] {
+    for (int n = 0; n < 500; ++n) plat::net::LogPeerRefusal("dropped a message of 0 bytes (unknown kind):");
+  };
+  std::thread receiving(refuse);
+  refuse();
+  receiving.join();
+  plat::net::RestartPeerRefusalLog();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  size_t lines = 0;
+  for (char c : err) lines += c == '\n';
+  EXPECT_EQ(lines, plat::net::RefusalLinesShown + 1) << err;
+  EXPECT_NE(err.find("980 more refused, not shown"), std::string::npos) << err;
+}
+
+}  // namespace
