@@ -93,9 +93,11 @@ void HideIgnoredKeys() {
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
+  // Once the exit has begun its pumps only empty the queue: nothing may act
+  // on what is left, least of all start a second exit or track the menu on a
+  // window that is going away.
+  if (ShuttingDown) return 0;
   if (message.type == plat::MessageType::KeyUp && IsPauseKey(message.a)) Taps.pauseKeyReleased = true;
-  const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
-  if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
   return Hooks.windowProc ? Hooks.windowProc(message) : 0;
 }

@@ -29,10 +29,12 @@ void ShowLogo() {
   DrawCreditLine();
   PresentFrame();
   PlaySoundEffect(Effect::MakerLogo);
-  // Deliberately deaf: the logo cannot be skipped.
+  // Deliberately deaf: the logo cannot be skipped. Only a close ends the
+  // wait early, so that the window closes at once; the title's first look
+  // then takes it.
   const uint32_t shown = FrameTicks();
-  uint32_t wake = shown + LogoTicks + 1;
-  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
+  uint32_t wake = shown + 1;
+  while ((IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) && !plat::CloseWaiting()) SleepUntilTick(wake++);
 }
 
 // A box shown since the last title (the start-up's about the settings or the
