@@ -77,6 +77,9 @@ class BareXServer : public testing::Test {
     }
   }
 
+  friend int SwitchTwiceAndLook(BareXServer& test);
+  // A forked child takes a connection of its own.
+  void ReconnectToTheServer() { x_ = XOpenDisplay(nullptr); }
   // Pixels of the whole screen that have the colour, as the X server shows them.
   long PixelsOfColour(uint32_t rgb) {
     XSync(x_, False);
@@ -95,9 +98,18 @@ class BareXServer : public testing::Test {
   std::string oldDisplay_;
 };
 
-TEST_F(BareXServer, FullScreenNotGrantedKeepsTheWindowAndAPictureThatFillsIt) {
-  ASSERT_TRUE(plat::Start({plat::Backend::Sdl, ""}));
-  ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
+// The window's side of the test, in a process of its own: SDL's X11 driver
+// leaves allocations of the desktop bus behind that only end with the
+// process, and the leak check of a sanitizer build would take them for ours.
+// What went wrong is written on standard error; the exit code says whether
+// anything did.
+int SwitchTwiceAndLook(BareXServer& test) {
+  std::string faults;
+  const auto expect = [&faults](bool ok, const std::string& what) {
+    if (!ok) faults += what + "\n";
+  };
+  test.ReconnectToTheServer();
+  if (!plat::Start({plat::Backend::Sdl, ""}) || !plat::OpenDisplay(640, 480, "Orbtide")) return 2;
   Switches.clear();
   plat::SetFullScreenObserver(RecordSwitch);
   plat::Surface frame(320, 240);
@@ -105,8 +117,8 @@ TEST_F(BareXServer, FullScreenNotGrantedKeepsTheWindowAndAPictureThatFillsIt) {
     for (int32_t x = 0; x < frame.width; ++x) frame.Row(y)[x] = 0xF800;  // pure red
   }
   const long wholeWindow = 640L * 480L;
-  for (int press = 0; press < 2; ++press) {
-    SCOPED_TRACE(press == 0 ? "first F11" : "second F11");
+  for (int press = 1; press <= 2; ++press) {
+    const std::string at = "F11 number " + std::to_string(press) + ": ";
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.state = SDL_PRESSED;
@@ -117,19 +129,27 @@ TEST_F(BareXServer, FullScreenNotGrantedKeepsTheWindowAndAPictureThatFillsIt) {
     SDL_PushEvent(&key);
     plat::Message message;
     while (plat::PollMessage(message)) {}
-    EXPECT_FALSE(plat::DisplayFullScreen());
-    plat::Present(frame);
+    expect(!plat::DisplayFullScreen(), at + "full screen was not granted, yet the game believes it is");
     long shown = 0;
     for (int look = 0; look < 100 && shown != wholeWindow; ++look) {
+      plat::Present(frame);
       SDL_Delay(10);
       while (plat::PollMessage(message)) {}
-      plat::Present(frame);
-      shown = PixelsOfColour(0xFF0000);
+      shown = test.PixelsOfColour(0xFF0000);
     }
-    EXPECT_EQ(shown, wholeWindow) << "the picture does not fill the window";
+    expect(shown == wholeWindow, at + "the picture covers " + std::to_string(shown) + " pixels of the window's " +
+                                     std::to_string(wholeWindow));
   }
   // Each switch is told as the window it stayed.
-  EXPECT_EQ(Switches, (std::vector<bool>{false, false}));
+  expect(Switches == std::vector<bool>{false, false}, "the switches were told as full screen reached");
+  std::fputs(faults.c_str(), stderr);
+  return faults.empty() ? 0 : 1;
+}
+
+TEST_F(BareXServer, FullScreenNotGrantedKeepsTheWindowAndAPictureThatFillsIt) {
+  // Forked as it is, so that the child uses this test's X server.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(std::_Exit(SwitchTwiceAndLook(*this)), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
