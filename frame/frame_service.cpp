@@ -133,7 +133,7 @@ void ScanKeys() {
   PlayerState[0].Command = Command::None;
   PlayerState[1].Command = Command::None;
   const KeyBinding& p1 = GameConfig.keyBinding[0];
-  if (p1.keySet != 4) {
+  if (p1.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p1)) {
       s.AnyInput = 1;
       s.MenuEvent = command;
@@ -149,7 +149,7 @@ void ScanKeys() {
     s.EnterHeld = held ? 1 : 0;
   }
   const KeyBinding& p2 = GameConfig.keyBinding[1];
-  if (p2.keySet != 4) {
+  if (p2.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p2)) {
       s.AnyInput = 1;
       PlayerState[1].Command = command;

@@ -12,7 +12,6 @@ namespace {
 constexpr int16_t FirstScanAngle = 5;
 constexpr int16_t LastScanAngle = 57;
 constexpr int16_t NoContactY = 1000;
-constexpr int32_t PointerKeySet = 4;
 
 void StartSearch(CpuStateRecord& cpu, int16_t skill, int16_t round) {
   cpu.Target = RandomRange(FirstScanAngle, LastScanAngle);

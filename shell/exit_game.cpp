@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "network/network.h"
 #include "platform/display.h"
+#include "platform/process_end.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "shell/config_store.h"
 #include "shell/harness.h"
@@ -34,7 +35,5 @@ void ExitGame() {
   // Everything is released by now; ending here, like a process exit, keeps
   // the destructors of program-wide records from running against devices
   // that are already gone. Open records (trace, sound log) are flushed.
-  const int code = HarnessExitCode();
-  std::fflush(nullptr);
-  std::_Exit(code);
+  plat::EndProcess(HarnessExitCode());
 }
