@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -57,5 +58,14 @@ bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why
 // older than minAgeSeconds (a younger one may be another copy's save in
 // progress). Returns how many went.
 int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds);
+
+// The regular files directly in dir whose names end in suffix (the names
+// only), sorted; none when dir cannot be read. Links are not followed.
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view suffix);
+// Creates dir and any missing folder above it. False with why.
+bool MakeFolders(const std::string& dir, std::string& why);
+// Removes a regular file (never a link's target, a folder or anything else).
+// False with why.
+bool RemoveFile(const std::string& path, std::string& why);
 
 }  // namespace plat
