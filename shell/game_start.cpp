@@ -4,6 +4,7 @@
 #include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "shell/game_recording.h"
 #include "shell/selection.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
@@ -23,6 +24,7 @@ const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {
 }
 
 void StartGame() {
+  BeginGameRecording();
   ShellStateRecord& s = ShellState;
   s.Credits = static_cast<int16_t>(s.Credits - 1);
   s.RuleSet = GameConfig.ruleSet;
@@ -33,7 +35,9 @@ void StartGame() {
   ReleaseScene();
   FreePictureRange(30, 78);
   s.GameMode = route.gameMode;
+  NoteGameModeChosen();
   route.modeLoop();
   s.StartKeyActive = 0;
   s.PauseAllowed = 0;
+  EndGameRecording();
 }

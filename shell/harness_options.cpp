@@ -52,7 +52,8 @@ constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
     {"--draw-log", &HarnessOptions::drawLogFile}, {"--home", &HarnessOptions::homeDir},
-    {"--data", &HarnessOptions::dataDir},
+    {"--data", &HarnessOptions::dataDir},         {"--record", &HarnessOptions::recordFile},
+    {"--replay", &HarnessOptions::replayFile},
 };
 
 bool TakesValue(const std::string& arg) {
@@ -159,6 +160,9 @@ const char* HarnessUsage() {
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"
+         "  --record FILE       write the recording of the run's game to FILE as well\n"
+         "  --replay FILE       play a recorded game back (in a window: Space pauses,\n"
+         "                      Right held plays four times as fast, Escape leaves)\n"
          "  --synctest          run every frame of a round twice from a snapshot of the\n"
          "                      whole state; report the first frame whose runs part\n"
          "  --home DIR          where the option file and the settings live\n"

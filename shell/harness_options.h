@@ -26,7 +26,9 @@ struct HarnessOptions {
   std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
-  bool synctest = false;  // every round frame run twice from one snapshot
+  std::string recordFile;  // the recording of the run's game
+  std::string replayFile;  // a recording to play back instead of a game
+  bool synctest = false;   // every round frame run twice from one snapshot
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };

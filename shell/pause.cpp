@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/game_recording.h"
 #include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
@@ -51,7 +52,11 @@ void PauseGame() {
   ShellState.IgnorePauseKeyUp = 1;
   ShellState.JoyPauseRequest = 0;
 
-  while (ShellState.Paused) PauseStep();
+  // The menu and the boxes read the machine themselves: a recorded game
+  // keeps what they changed, a replayed one puts that in place.
+  RunUntaped(TapeBlob::PauseChanges, [] {
+    while (ShellState.Paused) PauseStep();
+  });
 
   ResumePresentFlip();
   RestoreSurfaces();
@@ -75,7 +80,7 @@ void ShowMenuBox(void (*show)()) {
   const int32_t wasPaused = ShellState.Paused;
   ShellState.Paused = 1;
   plat::ui::SetModalIdle(KeepClockRunning);
-  show();
+  RunUntaped(TapeBlob::BoxChanges, show);
   if (wasPaused != 0) return;
   ShellState.Paused = 0;
   plat::ui::SetModalIdle(nullptr);
