@@ -1,10 +1,12 @@
 #include "frame/frame_service.h"
 
+#include <array>
 #include <cstring>
 
 #include "audio/audio.h"
 #include "frame/frame_service_hooks.h"
 #include "frame/input_tape.h"
+#include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -29,11 +31,76 @@ bool ShuttingDown = false;
 bool TicksHeld = false;
 uint32_t HeldTicks = 0;
 
+// A quick tap must count: a key that goes down during a frame's wait reads as
+// held from the look that first sees it until the screen finishes its next
+// frame, so the last look of the wait, the one the frame acts on, still has
+// it even when the key is up again by then. Every screen presents once a
+// frame, which makes the present the one boundary all of their waits share.
+struct TapLatch {
+  std::array<uint8_t, 256> pressed{};   // went down during this frame's wait
+  std::array<uint8_t, 256> lastRead{};  // as the keyboard read at the last look
+  uint32_t frame = 0;                   // FramesFinished when pressed was filled
+  // The pause keys: a release dispatched since the last look, and whether
+  // the last look saw one go down that was up again before it looked.
+  bool pauseKeyReleased = false;
+  bool pauseTapOver = false;
+};
+TapLatch Taps;
+
+bool IsPauseKey(int32_t key) { return key == KeyEscape || key == KeyPause; }
+
+void ReadKeyboard() {
+  Hooks.readKeyboard(KeySnapshot);
+  const uint32_t frame = FramesFinished();
+  if (frame != Taps.frame) {
+    Taps.pressed.fill(0);
+    Taps.frame = frame;
+  }
+  bool pauseKeyWentDown = false;
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) {
+    const uint8_t held = KeySnapshot[key] & 0x80;
+    if (held && !Taps.lastRead[key]) {
+      Taps.pressed[key] = 0x80;
+      pauseKeyWentDown = pauseKeyWentDown || IsPauseKey(static_cast<int32_t>(key));
+    }
+    Taps.lastRead[key] = held;
+    KeySnapshot[key] |= Taps.pressed[key];
+  }
+  // A tap whose release came in with its press is over before the look.
+  Taps.pauseTapOver = pauseKeyWentDown && Taps.pauseKeyReleased;
+  Taps.pauseKeyReleased = false;
+}
+
+// The keys of a pause belong to it: the press that started it and any made
+// while it ran do not act on the frame it returns to.
+void ForgetTaps() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) Taps.lastRead[key] = now[key] & 0x80;
+  Taps.pressed.fill(0);
+}
+
+bool IgnoredUntilReleased[256] = {};
+
+void HideIgnoredKeys() {
+  for (int key = 0; key < 256; ++key) {
+    if (!IgnoredUntilReleased[key]) continue;
+    if (KeySnapshot[key] & 0x80) {
+      KeySnapshot[key] = 0;
+    } else {
+      IgnoredUntilReleased[key] = false;
+    }
+  }
+}
+
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
-  const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
-  if (ShuttingDown && endsGame) return 0;
+  // Once the exit has begun its pumps only empty the queue: nothing may act
+  // on what is left, least of all start a second exit or track the menu on a
+  // window that is going away.
+  if (ShuttingDown) return 0;
+  if (message.type == plat::MessageType::KeyUp && IsPauseKey(message.a)) Taps.pauseKeyReleased = true;
   if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
   return Hooks.windowProc ? Hooks.windowProc(message) : 0;
 }
@@ -56,14 +123,16 @@ int32_t DispatchOne() {
   return Dispatch(message);
 }
 
-// The keyboard and the sticks as this service takes them: from the machine
-// (and onto the tape when a game is recorded), or from the tape it plays.
+// The keyboard and the sticks as this service takes them, taps and keys held
+// back included: from the machine (and onto the tape when a game is
+// recorded), or from the tape it plays.
 void TakeKeys() {
   ShellStateRecord& s = ShellState;
   const bool sticks = Registry.joy1Enabled || Registry.joy2Enabled;
   if (sticks) s.MenuEvent = MenuEvent::None;
   if (!TapePlaying()) {
-    Hooks.readKeyboard(KeySnapshot);
+    ReadKeyboard();
+    HideIgnoredKeys();
     if (sticks) ReadJoysticks();
   }
   uint8_t keys[TapeKeyBytes];
@@ -74,6 +143,7 @@ void TakeKeys() {
     keys[257 + 2 * side] = static_cast<uint8_t>(command >> 8);
   }
   keys[260] = s.JoyPauseRequest != 0 ? 1 : 0;
+  keys[261] = Taps.pauseTapOver ? 1 : 0;
   TapeKeys(keys);
   if (!TapePlaying()) return;
   std::memcpy(KeySnapshot, keys, 256);
@@ -81,6 +151,7 @@ void TakeKeys() {
     PlayerState[side].Command = static_cast<int16_t>(keys[256 + 2 * side] | keys[257 + 2 * side] << 8);
   }
   s.JoyPauseRequest = keys[260];
+  Taps.pauseTapOver = keys[261] != 0;
 }
 
 // Tests the five bound keys in the order left, right, up, down, fire, so the
@@ -108,7 +179,7 @@ void ScanKeys() {
   PlayerState[0].Command = Command::None;
   PlayerState[1].Command = Command::None;
   const KeyBinding& p1 = GameConfig.keyBinding[0];
-  if (p1.keySet != 4) {
+  if (p1.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p1)) {
       s.AnyInput = 1;
       s.MenuEvent = command;
@@ -124,7 +195,7 @@ void ScanKeys() {
     s.EnterHeld = held ? 1 : 0;
   }
   const KeyBinding& p2 = GameConfig.keyBinding[1];
-  if (p2.keySet != 4) {
+  if (p2.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p2)) {
       s.AnyInput = 1;
       PlayerState[1].Command = command;
@@ -151,9 +222,15 @@ void SetFrameServiceHooks(const FrameServiceHooks& hooks) {
   Hooks.exitGame = OrInstalled(hooks.exitGame, Installed.exitGame);
   Hooks.menuFlagsChanged = OrInstalled(hooks.menuFlagsChanged, Installed.menuFlagsChanged);
   Hooks.saveOptions = OrInstalled(hooks.saveOptions, Installed.saveOptions);
+  Taps = TapLatch{};
 }
 
-void ResetFrameServiceHooks() { Hooks = Installed; }
+bool PauseKeyTapOver() { return Taps.pauseTapOver; }
+
+void ResetFrameServiceHooks() {
+  Hooks = Installed;
+  Taps = TapLatch{};
+}
 void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
 void BeginShutdownDispatch() { ShuttingDown = true; }
 
@@ -215,6 +292,16 @@ void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
 }
 
+void IgnoreKeysUntilReleased() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) {
+    IgnoredUntilReleased[key] = IgnoredUntilReleased[key] || (now[key] & 0x80) || Taps.pressed[key];
+    Taps.lastRead[key] = now[key] & 0x80;
+  }
+  Taps.pressed.fill(0);
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {
@@ -241,8 +328,12 @@ int32_t ServiceFrame(int32_t scanKeys) {
     if (s.IgnorePauseKeyUp) {
       s.IgnorePauseKeyUp = 0;
       pauseKeySwallowed = true;
+      // Swallowed once per press, however long the frame's wait goes on.
+      Taps.pressed[KeyEscape] = Taps.pressed[KeyPause] = 0;
     } else {
       if (Hooks.pauseGame) Hooks.pauseGame();
+      // A played tape holds the keys as they were taken, taps and all.
+      if (!TapePlaying()) ForgetTaps();
       if (s.MenuEvent != MenuEvent::None) return 1;
       s.MenuEvent = MenuEvent::None;
     }

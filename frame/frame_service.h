@@ -12,7 +12,16 @@ void HoldFrameTicks(bool held);
 void WaitTicks(uint32_t n);
 int32_t PumpMessages();
 int32_t IsKeyDown(int32_t virtualKey);
+// True when the last look saw Escape or Pause go down and its release had
+// come in before that look: a tap that was over before the game saw it. The
+// pause it starts has no release of that key to ignore, and the next tap
+// ends it.
+bool PauseKeyTapOver();
 int32_t ServiceFrame(int32_t scanKeys);
+// Keys held now, or tapped since the last look, count as not held until they
+// have been let go: presses meant for a message box do not act on the screen
+// that follows it.
+void IgnoreKeysUntilReleased();
 
 // Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks
 // reaches deadline. Returns 1 when any call reported input.

@@ -29,9 +29,10 @@ enum class TapeBlob : uint8_t {
 };
 
 // The frame service's readings of the keyboard and the sticks: the snapshot,
-// the two sides' commands after the sticks (a stick's start), and the pause
-// request a stick's button made.
-constexpr size_t TapeKeyBytes = 256 + 2 + 2 + 1;
+// the two sides' commands after the sticks (a stick's start), the pause
+// request a stick's button made, and whether a pause key's tap was over
+// before the look.
+constexpr size_t TapeKeyBytes = 256 + 2 + 2 + 1 + 1;
 
 // --- recording ----------------------------------------------------------------
 // Starts from the clock's last read: TapeStartClock gives it, the

@@ -29,6 +29,9 @@ extern DisplayStateRecord DisplayState;
 
 int32_t InitDisplay();
 int32_t PresentFrame();
+// How many frames the screens have finished (PresentFrame calls), shown or
+// not: the frame boundary the key scan counts quick taps by.
+uint32_t FramesFinished();
 int32_t RestoreSurfaces();
 void ShutdownDisplay();
 void SuspendPresentFlip();

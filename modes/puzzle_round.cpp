@@ -12,6 +12,7 @@
 #include "modes/synctest.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -37,12 +38,12 @@ void PuzzleRoundFrameOnce() {
   PlayerStateRecord& p = PlayerState[0];
   p.FrameCount += 1;
   const int32_t f = p.FrameCount;
-  const int16_t result = UpdateField1P();
+  const int16_t result = UpdateField1P(0);
   if (result == 1) {
     PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
   } else if (result == 2) {
     p.Active = 0;
     const int64_t elapsed = static_cast<int64_t>(FrameTicks()) - p.StartTick;
@@ -50,10 +51,10 @@ void PuzzleRoundFrameOnce() {
     p.TimeBonus = TimeBonusFor(elapsed);
     p.ClearFrame = f + ClearDelay;
     p.RoundEndFrame = f + RoundEndDelay;
-    RoundResult = 2;
+    RoundResult = RoundEnd::Cleared;
   }
   RestoreBackground();
-  DrawPlayerSide();
+  DrawPlayerSide(0);
   AnimateSprites1P();
   PuzzleRoundOverlay();
 }
@@ -70,7 +71,7 @@ void CpuCommandForSide0(bool takeContinue) {
     p.Command = Command::Fire;
     return;
   }
-  p.Command = CpuThink(100, 2);
+  p.Command = CpuThink(0, 100, 2);
 }
 
 void LoadPuzzlePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }

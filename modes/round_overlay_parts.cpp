@@ -12,6 +12,7 @@
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -132,7 +133,7 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
   DrawPictureCentered(static_cast<int16_t>(Pictures::CountdownDigits + digit), 160, 144);
   if (f == p.ContinueEnd) {
     p.RoundEndFrame = now + 10;
-    RoundResult = 3;
+    RoundResult = RoundEnd::GameOver;
   }
   if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(Effect::Tick);
   const bool fire = rules.fireFromEitherSide
@@ -143,7 +144,7 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
     StopMusic();
     PlaySoundEffect(Effect::Confirm);
     RoundOver = 1;
-    RoundResult = 0;
+    RoundResult = RoundEnd::PlayOn;
   }
   // Start skips a digit, but never the last one.
   if (rules.startShortens && (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) &&

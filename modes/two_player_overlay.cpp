@@ -18,6 +18,7 @@
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -72,7 +73,7 @@ void DecideMatch(int16_t c, int32_t f) {
   TwoPlayerOverlayRecord& o = TwoPlayerOverlayState;
   if (p.RoundsWon < MatchPointTarget) {
     p.RoundEndFrame = f + NextRoundAfterDecision;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
     return;
   }
   for (int16_t g = 0; g < LettersPerSide; ++g) {
@@ -119,7 +120,7 @@ void SideEvents(int16_t c) {
   PlayDelayedSound(p, f);
   if (p.ClearFrame != 0) {
     if (f == p.ClearFrame - LettersAt) RoundWon(c);
-    if (f == p.ClearFrame - VoiceAt) PlayCharacterVoice(1);
+    if (f == p.ClearFrame - VoiceAt) PlayCharacterVoice(c, 1);
   }
   if (p.LoseFrame != 0 && f == p.LoseFrame - LoserTextsAt) LoserTexts(p);
   if (p.ClearFrame != 0) {

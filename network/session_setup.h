@@ -6,5 +6,5 @@
 #include "platform/net_session.h"
 
 int32_t ConnectThroughLobby();
-int32_t ChooseSession(const plat::net::Address& where);
+int32_t ChooseSession(const plat::net::Provider& provider, const plat::net::Address& where);
 void CreateLocalPlayer(const char* failureText);

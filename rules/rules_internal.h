@@ -9,12 +9,20 @@
 #include <cstdint>
 
 #include "rules/rules.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 inline PlayerStateRecord& CurrentSide() { return PlayerState[CurrentPlayer & 1]; }
+// The side an operation of a round works on, made the side in play: the steps
+// inside it (the shot, the matching, the grid's cells) work on CurrentPlayer,
+// which the state hash covers, so it stays set to the side as it always was.
+inline PlayerStateRecord& SideInPlay(int16_t side) {
+  CurrentPlayer = side;
+  return PlayerState[side & 1];
+}
 inline PlayerStateRecord& OtherSide() { return PlayerState[(CurrentPlayer & 1) ^ 1]; }
 inline bool IsColour(int32_t kind) { return kind >= 1 && kind <= 8; }
-inline bool VersusPlay() { return ShellState.GameMode != 0; }
+inline bool VersusPlay() { return ShellState.GameMode != GameMode::Puzzle; }
 inline bool InsideBounds(int16_t column, int16_t row) {
   return column >= RulesScratch.ColMin && column <= RulesScratch.ColMax && row >= RulesScratch.RowMin &&
          row <= RulesScratch.RowMax;

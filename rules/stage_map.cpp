@@ -1,8 +1,11 @@
 // Reading a stage map file into MapImage, and which file a round plays.
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
 #include "resources/data_pack.h"
 #include "rules/rules_internal.h"
 #include "state/round_words.h"
@@ -19,16 +22,16 @@ MapImageRecord EmptyMap(int16_t layout) {
   return image;
 }
 
-void ReportMissingOnce(const std::string& path) {
-  static std::set<std::string> reported;
-  if (!reported.insert(path).second) return;
-  std::fprintf(stderr, "tidepop: stage map %s is missing or short; the round starts with an empty field\n",
-               path.c_str());
-}
 }  // namespace
 
 MapImageRecord MapImage;
 StageMapInPlayRecord StageMapInPlay;
+
+void TellStageMapProblem(const std::string& mapFile, const std::string& problem, const std::string& outcome) {
+  static std::set<std::string> told;
+  if (!told.insert(mapFile).second) return;
+  plat::MessageBox("The stage map " + mapFile + " " + problem + "; " + outcome + ".", "Orbtide");
+}
 
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
   char name[24];
@@ -36,20 +39,26 @@ bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
   StageMapInPlay.folder = folder;
   std::erase(StageMapInPlay.folder, '\\');
   StageMapInPlay.number = number;
-  uint8_t bytes[MapFileSize];
-  size_t got = 0;
-  if (std::FILE* file = OpenDataFile(name, folder)) {
-    got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
+  const std::string path = DataFilePath(name, folder);
+  std::string bytes, why;
+  const plat::ReadStatus status = plat::ReadFileStart(path, MapFileSize, bytes, why);
+  if (status == plat::ReadStatus::Missing) why = "it is missing";
+  if (status == plat::ReadStatus::Ok && bytes.size() < static_cast<size_t>(MapFileSize)) {
+    why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(MapFileSize) + " bytes";
   }
-  if (!DecodeMapImage(bytes, got, MapImage)) {
+  uint8_t image[MapFileSize] = {};
+  std::memcpy(image, bytes.data(), bytes.size());
+  if (status != plat::ReadStatus::Ok || !DecodeMapImage(image, bytes.size(), MapImage)) {
     MapImage = EmptyMap(defaultLayout);
-    std::string path = std::string(folder) + name;
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    ReportMissingOnce(path.substr(path.front() == '/' ? 1 : 0));
+    TellStageMapProblem(path, "cannot be read (" + why + ")", "the round starts with an empty field");
     return false;
   }
-  if (MapImage.Layout < 0 || MapImage.Layout > 2) MapImage.Layout = defaultLayout;
+  if (MapImage.Layout < 0 || MapImage.Layout > 2) {
+    TellStageMapProblem(path,
+                        "is damaged (its field layout " + std::to_string(MapImage.Layout) + " is none of 0, 1 and 2)",
+                        "the round is played on the usual field of its mode");
+    MapImage.Layout = defaultLayout;
+  }
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <xxhash.h>
-
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "state/shell_state.h"
@@ -57,33 +55,4 @@ std::string UnreadablePackMessage(const std::string& fileName) {
     text += ".";
   }
   return text + "\nStart the game with --data DIR to name the folder that holds entry.dat and Pict.dat.";
-}
-
-uint64_t DataPackHash() {
-  static uint64_t hash = 0;
-  static std::string hashedRoot;
-  if (hash != 0 && hashedRoot == ShellState.DataRoot) return hash;
-  XXH3_state_t* state = XXH3_createState();
-  XXH3_64bits_reset(state);
-  const auto add = [state](const std::string& name, const std::string& path) {
-    // Far beyond any file of the pack: a larger one is hashed by its name alone.
-    constexpr size_t MaxFileBytes = 256u << 20;
-    std::string bytes, why;
-    plat::ReadWholeFile(path, MaxFileBytes, bytes, why);
-    const uint64_t size = bytes.size();
-    XXH3_64bits_update(state, name.data(), name.size() + 1);
-    XXH3_64bits_update(state, &size, sizeof size);
-    XXH3_64bits_update(state, bytes.data(), bytes.size());
-  };
-  const std::string& root = ShellState.DataRoot;
-  for (const char* name : {"entry.dat", "Pict.dat"}) add(name, root + "/" + name);
-  for (const char* folder : {"MAP", "VS", "COM"}) {
-    for (const std::string& map : plat::ListFiles(root + "/" + folder, ".map")) {
-      add(std::string(folder) + "/" + map, root + "/" + folder + "/" + map);
-    }
-  }
-  hash = XXH3_64bits_digest(state);
-  XXH3_freeState(state);
-  hashedRoot = root;
-  return hash;
 }

@@ -1,6 +1,5 @@
 // Where the game's data pack is found.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,3 @@ bool DataFileReadable(const std::string& path);
 // What to tell a player when a file of the pack cannot be read in the data
 // root: every place the pack was looked for, and how to name another.
 std::string UnreadablePackMessage(const std::string& fileName);
-// A hash of what a game is played on beside the executable: the picture
-// index and archive and every map of MAP, VS and COM in the data root, by
-// name and content. Two copies (or a recording and the game playing it back)
-// play the same game only on the same. Read once, then kept.
-uint64_t DataPackHash();

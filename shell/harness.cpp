@@ -19,6 +19,7 @@
 #include "modes/synctest.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
+#include "platform/process_end.h"
 #include "rules/rules.h"
 #include "shell/game_recording.h"
 #include "shell/replay_player.h"
@@ -64,9 +65,7 @@ bool CloseRecords() {
 // record written so far reaches its file.
 [[noreturn]] void EndRun() {
   CutGameRecording();
-  const int code = HarnessExitCode();
-  std::fflush(nullptr);
-  std::_Exit(code);
+  plat::EndProcess(HarnessExitCode());
 }
 
 void TakeShot(const std::string& file) {

@@ -17,7 +17,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/file_io.h"
-#include "shell/data_files.h"
+#include "resources/data_pack.h"
 #include "shell/game_recording.h"
 #include "shell/game_start.h"
 #include "shell/harness.h"

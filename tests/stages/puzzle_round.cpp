@@ -80,16 +80,16 @@ int16_t PlayPuzzleFrame() {
   PlayerStateRecord& side = PlayerState[0];
   const int32_t frame = ++side.FrameCount;
   CurrentPlayer = 0;
-  const int16_t result = UpdateField1P();
+  const int16_t result = UpdateField1P(CurrentPlayer);
   if (result != 0) side.Active = 0;
   RestoreBackground();
-  DrawPlayerSide();
+  DrawPlayerSide(CurrentPlayer);
   AnimateSprites1P();
   RoundStart(frame);
   DelayedSound(frame);
   // The frame's wait: a computer's command bypasses the fire filter, as in
   // the demonstration, and is what the next frame's update sees.
   if (side.FireCooldown > 0) --side.FireCooldown;
-  side.Command = CpuThink(CpuSkill, CpuRound);
+  side.Command = CpuThink(CurrentPlayer, CpuSkill, CpuRound);
   return result;
 }
