@@ -7,8 +7,9 @@
 struct PlayerStateRecord;
 
 // READY glides in at frame 8; GO at frame 30 starts both sides' clocks. f is
-// side 0's frame.
-void RoundStartLetters(int32_t f);
+// side 0's frame. A round the computer plays alone for a check leaves the
+// clocks alone, so that its state hangs on nothing but the board.
+void RoundStartLetters(int32_t f, bool startClocks = true);
 // Plays the effect the field rules scheduled for frame f of side p.
 void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // "PASSAGE TIME IS" centred on x above the winner's launcher; outside the

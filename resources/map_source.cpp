@@ -74,7 +74,8 @@ struct Compiler {
   bool Picture(int line, const std::vector<std::string>& words, int16_t& out) {
     long n = 0;
     if (!Number(line, words, 0, LastPicture, n)) return false;
-    if (!FreeForMapBackgrounds(n)) return Fail(line, "picture " + words[1] + " is not a number free for map backgrounds");
+    if (!FreeForMapBackgrounds(n))
+      return Fail(line, "picture " + words[1] + " is not a number free for map backgrounds");
     out = static_cast<int16_t>(n);
     return true;
   }
@@ -89,8 +90,7 @@ struct Compiler {
     if (forced == ForcedEntryCount) return Fail(line, "more than 10 forced next bubbles");
     // A forced random colour is drawn from the machine's own generator:
     // two networked copies playing the same VS map would part.
-    if (folder == "VS" && kind == KindRandom)
-      return Fail(line, "a VS map cannot force a random colour (" + w + ")");
+    if (folder == "VS" && kind == KindRandom) return Fail(line, "a VS map cannot force a random colour (" + w + ")");
     if (!KindForcedInFolder(kind, folder))
       return Fail(line, std::string("'") + w[0] + "' cannot be a next bubble in a two-field map");
     result.image.ForcedKinds[forced].Kind = static_cast<int16_t>(kind);
@@ -140,8 +140,7 @@ struct Compiler {
 
   bool Row(int line, const std::string& text) {
     const int row = fieldRow++;
-    if (row >= MapPlayingRows)
-      return Fail(line, "row " + std::to_string(row) + " is below the playing rows 0..10");
+    if (row >= MapPlayingRows) return Fail(line, "row " + std::to_string(row) + " is below the playing rows 0..10");
     if (text.find_first_not_of(' ') == text.size() - 1 && text.back() == '.') return true;  // an empty row
     const size_t indent = static_cast<size_t>(row % 2);
     for (size_t i = 0; i < indent; ++i)
@@ -186,7 +185,8 @@ struct Compiler {
     for (int i = 0; i < bubbles; ++i) {
       const int kind = result.image.Bubbles[i].Kind;
       if (kind >= 1 && kind <= 8 && result.image.AllowedColours[kind - 1] == 0)
-        return Fail(bubbleLine[i], "colour " + std::to_string(kind) + " stands in the field but not on the colours line");
+        return Fail(bubbleLine[i],
+                    "colour " + std::to_string(kind) + " stands in the field but not on the colours line");
     }
     return true;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/data_pack.h"
+#include "resources/own_maps.h"
 #include "rules/rules_internal.h"
 #include "state/round_words.h"
 
@@ -29,7 +30,15 @@ void ReportMissingOnce(const std::string& path) {
 
 MapImageRecord MapImage;
 
+bool OwnMapsPlayed() {
+  const ShellStateRecord& s = ShellState;
+  // Two networked copies must play the same map, and the attract cycle
+  // shows the game's own.
+  return s.OwnMapsOn != 0 && s.AttractActive == 0 && s.NetworkGameActive == 0;
+}
+
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
+  if (OwnMapsPlayed() && TakeOwnMap(MapFolderName(folder), number, MapImage)) return true;
   char name[24];
   std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
   uint8_t bytes[MapFileSize];

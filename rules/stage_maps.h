@@ -8,7 +8,9 @@ extern MapImageRecord MapImage;
 
 // Reads folder/NNN.map into MapImage; a missing or short file gives the empty
 // field of defaultLayout instead (reported once per file on standard error).
+// In a game (OwnMapsPlayed) a player's own map of the number comes first.
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout);
+bool OwnMapsPlayed();
 int32_t VsMapNumber();
 int32_t VsCpuMapNumber();
 void LoadPuzzleMap(int32_t number);

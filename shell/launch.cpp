@@ -32,6 +32,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   if (!options.homeDir.empty()) plat::SetHomeOverride(options.homeDir);
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
+  ShellState.OwnMapsOn = 1;
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
 

@@ -40,6 +40,9 @@ struct ShellStateRecord {
   char TypedRing[TypedRingSize] = {};
   uint32_t TypedCount = 0;
   TypedCodeBuffer TypedCode;
+  // Players' own maps take the place of ours in games (the running game
+  // turns this on; a test that wants them does too).
+  int32_t OwnMapsOn = 0;
   // Short name of the screen on show, for the harness trace ("logo", "title", ...).
   const char* ScreenName = "logo";
 };
