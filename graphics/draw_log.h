@@ -18,6 +18,8 @@ using DrawObserver = void (*)(const DrawnItem& item);
 
 // At most one observer; nullptr stops the reports.
 void SetDrawObserver(DrawObserver observer);
+// While hidden (UnseenDrawing) nothing is reported; the observer stays set.
+void HideDrawReports(bool hidden);
 bool DrawObserved();
 void ReportDrawn(const DrawnItem& item);
 

@@ -56,15 +56,16 @@ TwoFieldRoundPlan RoundPlan() {
   return plan;
 }
 
-// One round against the stage's opponent; false when the player left.
-bool PlayRound() {
+}  // namespace
+
+bool PlayVsCpuRound(void (*loadMap)()) {
   ShellStateRecord& s = ShellState;
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
   CpuLevel = VsCpuLevel();
   SetScreenName("vscpu");
   FillRandomTable();
-  LoadVsCpuMap();
+  loadMap();
   PlayerState[0].GuideOn = ShortCourse() || s.GuideAlwaysP1 ? 1 : 0;
   PlayerState[1].GuideOn = s.GuideAlwaysP2 ? 1 : 0;
   RoundOver = 0;
@@ -72,6 +73,8 @@ bool PlayRound() {
   PlayMusic(StageMusic, 1);
   return PlayTwoFieldRound(RoundPlan());
 }
+
+namespace {
 
 void LeaveMode() {
   StopMusic();
@@ -129,7 +132,7 @@ void VsCpuMode() {
     SetReturnToDemo(1);
     LoadCharacter(PlayerState[1].Character);
     for (;;) {
-      if (!PlayRound()) return LeaveMode();
+      if (!PlayVsCpuRound(LoadVsCpuMap)) return LeaveMode();
       if (RoundResult != 0) break;
       // A continue replays the stage from a score of 0.
       PlayerState[0].Score = 0;

@@ -9,6 +9,7 @@
 #include "rules/game_state.h"
 #include "rules/matching.h"
 #include "rules/playfield_model.h"
+#include "rules/saved_rules_state.h"
 #include "rules/shot.h"
 #include "rules/sprite_drawing.h"
 #include "rules/stage_maps.h"

@@ -37,8 +37,7 @@ bool OwnMapsPlayed() {
   return s.OwnMapsOn != 0 && s.AttractActive == 0 && s.NetworkGameActive == 0;
 }
 
-bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
-  if (OwnMapsPlayed() && TakeOwnMap(MapFolderName(folder), number, MapImage)) return true;
+bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image) {
   char name[24];
   std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
   uint8_t bytes[MapFileSize];
@@ -47,8 +46,15 @@ bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
     got = std::fread(bytes, 1, sizeof bytes, file);
     std::fclose(file);
   }
-  if (!DecodeMapImage(bytes, got, MapImage)) {
+  return DecodeMapImage(bytes, got, image);
+}
+
+bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
+  if (OwnMapsPlayed() && TakeOwnMap(MapFolderName(folder), number, MapImage)) return true;
+  if (!ReadDataPackMap(folder, number, MapImage)) {
     MapImage = EmptyMap(defaultLayout);
+    char name[24];
+    std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
     std::string path = std::string(folder) + name;
     for (char& c : path) c = c == '\\' ? '/' : c;
     ReportMissingOnce(path.substr(path.front() == '/' ? 1 : 0));

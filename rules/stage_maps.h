@@ -11,6 +11,8 @@ extern MapImageRecord MapImage;
 // In a game (OwnMapsPlayed) a player's own map of the number comes first.
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout);
 bool OwnMapsPlayed();
+// The data pack's own map of folder and number, whole, or false.
+bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image);
 int32_t VsMapNumber();
 int32_t VsCpuMapNumber();
 void LoadPuzzleMap(int32_t number);
@@ -20,6 +22,10 @@ void LoadVsMap();
 // right from 168.
 void SpawnRoundWinMark(int16_t side, int16_t wins);
 void LoadVsCpuMap();
+// The same two loaders on a map given as an image (the map editor's trial;
+// the map pieces' pictures are loaded whatever the course).
+void LoadPuzzleMapImage(const MapImageRecord& image);
+void LoadVsCpuMapImage(const MapImageRecord& image);
 void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row);
 void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row);
 void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t rightWall);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "modes/map_editor.h"
+
 namespace {
 
 bool ParseCount(const std::string& text, uint32_t& out) {
@@ -55,7 +57,7 @@ bool TakesValue(const std::string& arg) {
   for (const ValueOption& option : FileOptions) {
     if (arg == option.name) return true;
   }
-  return arg == "--frames" || arg == "--ticks" || arg == "--shot";
+  return arg == "--frames" || arg == "--ticks" || arg == "--shot" || arg == "--edit";
 }
 
 }  // namespace
@@ -110,6 +112,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--ticks") {
       if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not '" + value + "'");
       o.hasTickLimit = true;
+    } else if (arg == "--edit") {
+      if (!ParseMapName(value, o.editFolder, o.editNumber))
+        return fail("--edit needs a map as FOLDER/NNN (MAP/001, VS/000, COM/012), not '" + value + "'");
     } else if (arg == "--shot") {
       HarnessShot shot;
       if (!ParseShot(value, shot)) return fail("--shot needs N:FILE.png or @T:FILE.png, not '" + value + "'");
@@ -147,6 +152,8 @@ const char* HarnessUsage() {
          "                      two-player game; 1,2 lets it play a match alone)\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
+         "  --edit FOLDER/NNN   open the map editor on a map first (MAP/001, VS/000,\n"
+         "                      COM/012); the game goes on when it is left\n"
          "  -h, --help, --version\n"
          "\n"
          "The command line \"lobby\" starts a network game from a lobby.\n";

@@ -26,6 +26,9 @@ struct HarnessOptions {
   std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
+  // --edit FOLDER/NNN: the map the editor opens on at start (empty: none).
+  std::string editFolder;
+  int32_t editNumber = 0;
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };

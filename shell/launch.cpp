@@ -45,6 +45,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   }
   if (!options.soundLogFile.empty() && !SetSoundLogFile(options.soundLogFile.c_str())) return 1;
   if (!StartHarness(options)) return 1;
+  if (!options.editFolder.empty()) OpenEditorAtStart(options.editFolder, options.editNumber);
   WinMain(parsed.gameCommandLine);
   return 1;
 }

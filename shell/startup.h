@@ -1,5 +1,6 @@
 // Start-up, the one-time game set-up and the main loop.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // Brings the game up and runs it. Returns 0 when start-up fails (after its
@@ -14,5 +15,7 @@ void InitGame();
 [[noreturn]] void MainLoop();
 // One pass's opening: credits refilled, menu flags, the logo and its wait.
 void BeginMainLoopPass();
+// The main loop opens the map editor on this map first (--edit).
+void OpenEditorAtStart(const std::string& folder, int32_t number);
 // The lobby start, tried once per process. True when a network game ran.
 bool TryLobbyStart();
