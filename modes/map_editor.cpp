@@ -153,14 +153,16 @@ void Restore(EditorState& state, bool redo) {
 void PlaceAt(EditorState& state, int16_t column, int16_t row, int16_t kind) {
   state.column = column;
   state.row = row;
-  Change(state, [column, row, kind](MapSketch& s) { s.cells[column][row] = kind; });
+  bool placed = true;
+  Change(state, [column, row, kind, &placed](MapSketch& s) { placed = PlaceKind(s, column, row, kind); });
+  if (!placed) state.notice = "A MAP HOLDS AT MOST " + std::to_string(MapBubbleCount) + " BUBBLES";
 }
 
 int16_t ChosenKind(const EditorState& state) { return state.kinds[static_cast<size_t>(state.kind)]; }
 
 bool Save(EditorState& state) {
   if (!state.read.ok) {
-    state.notice = StatusLines(state).front();
+    state.notice = "CANNOT SAVE: " + RefusalReason(state);
     return false;
   }
   std::string why;
@@ -203,16 +205,19 @@ void LeaveScreen(const EditorState& state) {
   ShellState.MenuEvent = MenuEvent::None;
 }
 
+void Ask(EditorState& state, Question question, int32_t step);
+
 void Try(EditorState& state) {
   if (!state.read.ok) {
-    state.notice = "CANNOT TRY IT: " + StatusLines(state).front().substr(13);
+    state.notice = "CANNOT TRY IT: " + RefusalReason(state);
     return;
   }
   LeaveScreen(state);
   const bool stayed = TryMapInRound(state.read.image, state.sketch.folder, state.sketch.number);
   EnterScreen(state);
   PlayMusic(state.sketch.header.Music, 1);
-  if (!stayed) state.leave = true;
+  // "Return to Demonstration" in the round leaves the editor as well.
+  if (!stayed) Ask(state, Question::Leave, 0);
 }
 
 // --- questions ---------------------------------------------------------------------

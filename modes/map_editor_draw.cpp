@@ -181,6 +181,8 @@ std::string ForcedText(const MapSketch& sketch, size_t room) {
 
 bool Changed(const EditorState& state) { return !(state.sketch == state.kept); }
 
+std::string RefusalReason(const EditorState& state) { return Upper(state.read.message); }
+
 bool StripEntry::Hit(int32_t px, int32_t py) const {
   const int32_t top = StripLineY[line];
   const int32_t width = static_cast<int32_t>(text.size()) * GlyphWidth;
@@ -232,7 +234,7 @@ std::vector<std::string> StatusLines(const EditorState& state) {
   if (state.question != Question::None) return {"SAVE THE CHANGES TO " + MapName(sketch) + "?"};
   if (!state.notice.empty()) return Wrapped(state.notice);
   if (!state.read.ok) {
-    std::vector<std::string> lines = Wrapped("CANNOT SAVE: " + Upper(state.read.message));
+    std::vector<std::string> lines = Wrapped("CANNOT SAVE: " + RefusalReason(state));
     if (BubblesOutsideLayout(sketch) > 0 && lines.size() < 2) lines.push_back("X TAKES AWAY WHAT LIES OUTSIDE");
     return lines;
   }

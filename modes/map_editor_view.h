@@ -95,6 +95,8 @@ int16_t KindAt(const EditorState& state, int32_t x, int32_t y);
 
 // The status lines: what the checks, a notice or the question say.
 std::vector<std::string> StatusLines(const EditorState& state);
+// Why the map cannot be saved, in capitals (the reader's reason).
+std::string RefusalReason(const EditorState& state);
 
 // The screen of the state, drawn on the work surface (not presented).
 void DrawEditor(const EditorState& state, int32_t pointerX, int32_t pointerY);

@@ -105,6 +105,14 @@ int32_t SketchBubbles(const MapSketch& sketch) {
   return n;
 }
 
+bool PlaceKind(MapSketch& sketch, int16_t column, int16_t row, int16_t kind) {
+  if (column < 0 || column >= SketchColumns || row < 0 || row >= SketchRows) return false;
+  int16_t& cell = sketch.cells[column][row];
+  if (cell == 0 && kind != 0 && SketchBubbles(sketch) >= MapBubbleCount) return false;
+  cell = kind;
+  return true;
+}
+
 std::vector<int16_t> PlaceableKinds(const std::string& folder) {
   std::vector<int16_t> kinds;
   for (int16_t kind = 1; kind <= LastKind; ++kind)

@@ -36,6 +36,9 @@ bool InsideLayout(const MapSketch& sketch, int16_t column, int16_t row);
 int32_t BubblesOutsideLayout(const MapSketch& sketch);
 void TrimToLayout(MapSketch& sketch);
 int32_t SketchBubbles(const MapSketch& sketch);
+// Puts a kind (0: empty) in a cell; false when the cell lies outside the
+// sketch or a map could not hold another bubble (MapBubbleCount).
+bool PlaceKind(MapSketch& sketch, int16_t column, int16_t row, int16_t kind);
 
 // The kinds the editor offers for a folder, in list order: what the map
 // format lets stand in its field; the empty cell (0, the eraser) last.
