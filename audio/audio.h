@@ -1,4 +1,8 @@
 // Sound effects and disc music.
+//
+// sound_effects.cpp: the effect table, loading and playing effects, the sound set-up.
+// music.cpp: the music tracks, their notices and the message pump while one opens.
+// sound_log.cpp: the log of sound requests the harness writes.
 #pragma once
 #include <cstdint>
 

@@ -5,14 +5,10 @@
 #include "audio/audio.h"
 #include "audio/audio_lock.h"
 #include "platform/display.h"
+#include "platform/file_io.h"
 
 namespace {
 std::FILE* logFile = nullptr;
-}
-
-std::recursive_mutex& AudioLock() {
-  static std::recursive_mutex lock;
-  return lock;
 }
 
 bool SetSoundLogFile(const char* path) {
@@ -20,7 +16,7 @@ bool SetSoundLogFile(const char* path) {
   if (logFile) std::fclose(logFile);
   logFile = nullptr;
   if (path && *path) {
-    logFile = std::fopen(path, "w");
+    logFile = plat::CreateTextFile(path);
     if (!logFile) std::fprintf(stderr, "tidepop: cannot write the sound log %s\n", path);
     return logFile != nullptr;
   }
@@ -37,6 +33,8 @@ bool SoundLogWritten() {
 void LogSoundRequest(const char* kind, int32_t number) {
   std::lock_guard<std::recursive_mutex> guard(AudioLock());
   if (!logFile) return;
-  std::fprintf(logFile, "%u %s %d\n", static_cast<unsigned>(plat::PresentedFrames()), kind, number);
+  // The frame the request belongs to is the one being made: the next to be
+  // presented, whose state block shows what the sound marks.
+  std::fprintf(logFile, "%u %s %d\n", static_cast<unsigned>(plat::PresentedFrames() + 1), kind, number);
   std::fflush(logFile);
 }

@@ -2,5 +2,6 @@
 #pragma once
 #include <cstdint>
 
-// Writes "<presented frame> <kind> <number>" when a log file is set.
+// Writes "<frame> <kind> <number>" when a log file is set: the frame is the
+// one being made when the request comes, the next to be presented.
 void LogSoundRequest(const char* kind, int32_t number);

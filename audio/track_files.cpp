@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "audio/wave.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ bool FindTrackFile(const std::string& root, int16_t track, std::string& path) {
   std::string base = root + "/" + TrackFileName(track);
   base.resize(base.size() - 4);
   for (const char* extension : TrackExtensions) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(base + extension, error)) {
+    if (plat::IsRegularFile(base + extension)) {
       path = base + extension;
       return true;
     }
@@ -94,12 +92,16 @@ constexpr uint64_t MaxFormatBytes = 1 << 16;
 
 uint64_t Le32At(const uint8_t* p) { return LeN(p, 4); }
 
+bool ReadAt(std::FILE* in, uint64_t offset, void* into, size_t length) {
+  return std::fseek(in, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(into, 1, length, in) == length;
+}
+
 // The chunk walk of ParseWave over the file itself: the format chunk is
 // read, every other chunk only stepped over, so a file of gigabytes costs a
 // few small reads.
-uint32_t WaveFileMs(std::ifstream& in, uint64_t fileSize) {
+uint32_t WaveFileMs(std::FILE* in, uint64_t fileSize) {
   uint8_t riff[12];
-  if (fileSize < 12 || !in.read(reinterpret_cast<char*>(riff), 12)) return 0;
+  if (fileSize < 12 || !ReadAt(in, 0, riff, 12)) return 0;
   if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
   const uint64_t end = std::min<uint64_t>(8 + Le32At(riff + 4), fileSize);
   std::vector<uint8_t> format;
@@ -107,14 +109,13 @@ uint32_t WaveFileMs(std::ifstream& in, uint64_t fileSize) {
   uint32_t dataSize = 0;
   for (uint64_t chunk = 12; chunk + 8 <= end && !(haveFormat && haveData);) {
     uint8_t header[8];
-    in.seekg(static_cast<std::streamoff>(chunk));
-    if (!in.read(reinterpret_cast<char*>(header), 8)) return 0;
+    if (!ReadAt(in, chunk, header, 8)) return 0;
     const uint64_t length = Le32At(header + 4);
     if (chunk + 8 + length > fileSize) return 0;
     if (std::memcmp(header, "fmt ", 4) == 0 && !haveFormat) {
       if (length < MinFormatBytes || length > MaxFormatBytes) return 0;
       format.resize(static_cast<size_t>(length));
-      if (!in.read(reinterpret_cast<char*>(format.data()), static_cast<std::streamsize>(length))) return 0;
+      if (!ReadAt(in, chunk + 8, format.data(), format.size())) return 0;
       haveFormat = true;
     } else if (std::memcmp(header, "data", 4) == 0 && !haveData) {
       dataSize = static_cast<uint32_t>(length);
@@ -126,22 +127,25 @@ uint32_t WaveFileMs(std::ifstream& in, uint64_t fileSize) {
   return plat::SampleLengthMs(ReadWaveFormat(format.data(), static_cast<uint32_t>(format.size())), dataSize);
 }
 
-}  // namespace
-
-uint32_t MeasureTrackMs(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return 0;
-  const std::streamoff fileSize = in.tellg();
+uint32_t MeasureOpenTrackMs(std::FILE* in, const std::string& path) {
+  if (std::fseek(in, 0, SEEK_END) != 0) return 0;
+  const long fileSize = std::ftell(in);
   if (fileSize <= 0) return 0;
   const size_t size = static_cast<size_t>(fileSize);
-  in.seekg(0);
   const bool wave = path.size() >= 4 && path.compare(path.size() - 4, 4, ".wav") == 0;
   if (wave) return WaveFileMs(in, static_cast<uint64_t>(size));
   std::vector<uint8_t> head(std::min(size, HeadBytes));
   std::vector<uint8_t> tail(std::min(size, TailBytes));
-  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  in.seekg(static_cast<std::streamoff>(size - tail.size()));
-  in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()));
-  if (!in) return 0;
+  if (!ReadAt(in, 0, head.data(), head.size()) || !ReadAt(in, size - tail.size(), tail.data(), tail.size())) return 0;
   return MeasureTrackBytesMs(head.data(), head.size(), tail.data(), tail.size());
+}
+
+}  // namespace
+
+uint32_t MeasureTrackMs(const std::string& path) {
+  std::FILE* in = plat::OpenRegularFile(path);
+  if (!in) return 0;
+  const uint32_t ms = MeasureOpenTrackMs(in, path);
+  std::fclose(in);
+  return ms;
 }

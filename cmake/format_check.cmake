@@ -2,10 +2,9 @@
 # Run by CTest: cmake -DSOURCE_DIR=... -DCLANG_FORMAT=... -P format_check.cmake
 # Checks only; `clang-format -i` on the named files lays them out.
 if(NOT CLANG_FORMAT)
-  message("clang-format not found: the layout is not checked")
-  return()
+  message(FATAL_ERROR "clang-format not found: the layout cannot be checked")
 endif()
-set(folders state platform resources graphics audio input frame rules modes network shell tools tests bench fuzz)
+set(folders state platform resources graphics audio input frame rules modes network shell tools tests bench fuzz cmake)
 set(sources)
 foreach(folder ${folders})
   file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h)

@@ -1,6 +1,9 @@
 #include "frame/frame_service.h"
 
+#include <array>
+
 #include "frame/frame_service_hooks.h"
+#include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -22,10 +25,62 @@ FrameServiceHooks Installed{plat::GetKeyboardState, nullptr, nullptr, nullptr, n
 FrameServiceHooks Hooks = Installed;
 void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
+bool TicksHeld = false;
+uint32_t HeldTicks = 0;
+
+// A quick tap must count: a key that goes down during a frame's wait reads as
+// held from the look that first sees it until the screen finishes its next
+// frame, so the last look of the wait, the one the frame acts on, still has
+// it even when the key is up again by then. Every screen presents once a
+// frame, which makes the present the one boundary all of their waits share.
+struct TapLatch {
+  std::array<uint8_t, 256> pressed{};   // went down during this frame's wait
+  std::array<uint8_t, 256> lastRead{};  // as the keyboard read at the last look
+  uint32_t frame = 0;                   // FramesFinished when pressed was filled
+  // The pause keys: a release dispatched since the last look, and whether
+  // the last look saw one go down that was up again before it looked.
+  bool pauseKeyReleased = false;
+  bool pauseTapOver = false;
+};
+TapLatch Taps;
+
+bool IsPauseKey(int32_t key) { return key == KeyEscape || key == KeyPause; }
+
+void ReadKeyboard() {
+  Hooks.readKeyboard(KeySnapshot);
+  const uint32_t frame = FramesFinished();
+  if (frame != Taps.frame) {
+    Taps.pressed.fill(0);
+    Taps.frame = frame;
+  }
+  bool pauseKeyWentDown = false;
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) {
+    const uint8_t held = KeySnapshot[key] & 0x80;
+    if (held && !Taps.lastRead[key]) {
+      Taps.pressed[key] = 0x80;
+      pauseKeyWentDown = pauseKeyWentDown || IsPauseKey(static_cast<int32_t>(key));
+    }
+    Taps.lastRead[key] = held;
+    KeySnapshot[key] |= Taps.pressed[key];
+  }
+  // A tap whose release came in with its press is over before the look.
+  Taps.pauseTapOver = pauseKeyWentDown && Taps.pauseKeyReleased;
+  Taps.pauseKeyReleased = false;
+}
+
+// The keys of a pause belong to it: the press that started it and any made
+// while it ran do not act on the frame it returns to.
+void ForgetTaps() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) Taps.lastRead[key] = now[key] & 0x80;
+  Taps.pressed.fill(0);
+}
 
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
+  if (message.type == plat::MessageType::KeyUp && IsPauseKey(message.a)) Taps.pauseKeyReleased = true;
   const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
   if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
@@ -106,13 +161,25 @@ void SetFrameServiceHooks(const FrameServiceHooks& hooks) {
   Hooks.exitGame = OrInstalled(hooks.exitGame, Installed.exitGame);
   Hooks.menuFlagsChanged = OrInstalled(hooks.menuFlagsChanged, Installed.menuFlagsChanged);
   Hooks.saveOptions = OrInstalled(hooks.saveOptions, Installed.saveOptions);
+  Taps = TapLatch{};
 }
 
-void ResetFrameServiceHooks() { Hooks = Installed; }
+bool PauseKeyTapOver() { return Taps.pauseTapOver; }
+
+void ResetFrameServiceHooks() {
+  Hooks = Installed;
+  Taps = TapLatch{};
+}
 void SetTickWatcher(void (*watcher)(uint32_t)) { TickWatcher = watcher; }
 void BeginShutdownDispatch() { ShuttingDown = true; }
 
+void HoldFrameTicks(bool held) {
+  if (held && !TicksHeld) HeldTicks = FrameTicks();
+  TicksHeld = held;
+}
+
 uint32_t FrameTicks() {
+  if (TicksHeld) return HeldTicks;
   const uint32_t ticks = plat::ClockMs() >> 4;
   if (TickWatcher) TickWatcher(ticks);
   return ticks;
@@ -162,7 +229,7 @@ int32_t ServiceFrame(int32_t scanKeys) {
   s.AnyInput = 0;
 
   DispatchOne();
-  Hooks.readKeyboard(KeySnapshot);
+  ReadKeyboard();
 
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     s.MenuEvent = MenuEvent::None;
@@ -175,8 +242,11 @@ int32_t ServiceFrame(int32_t scanKeys) {
     if (s.IgnorePauseKeyUp) {
       s.IgnorePauseKeyUp = 0;
       pauseKeySwallowed = true;
+      // Swallowed once per press, however long the frame's wait goes on.
+      Taps.pressed[KeyEscape] = Taps.pressed[KeyPause] = 0;
     } else {
       if (Hooks.pauseGame) Hooks.pauseGame();
+      ForgetTaps();
       if (s.MenuEvent != MenuEvent::None) return 1;
       s.MenuEvent = MenuEvent::None;
     }

@@ -6,9 +6,17 @@
 // Time base: the clock in 16 ms ticks; the standard frame step is 5 ticks.
 constexpr uint32_t FramePeriod = 5;
 uint32_t FrameTicks();
+// While held, FrameTicks gives the tick it gave when the hold began (the
+// synctest runs a frame twice on one clock).
+void HoldFrameTicks(bool held);
 void WaitTicks(uint32_t n);
 int32_t PumpMessages();
 int32_t IsKeyDown(int32_t virtualKey);
+// True when the last look saw Escape or Pause go down and its release had
+// come in before that look: a tap that was over before the game saw it. The
+// pause it starts has no release of that key to ignore, and the next tap
+// ends it.
+bool PauseKeyTapOver();
 int32_t ServiceFrame(int32_t scanKeys);
 
 // Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks

@@ -1,6 +1,8 @@
 // The frame service's reach into the shell above it. The shell installs its
 // window procedure, pause and exit at start-up; tests replace them to drive
 // the service from tables of key states without a keyboard or a modal pause.
+//
+// frame_service.cpp: the hooks, beside the frame service that calls them.
 #pragma once
 #include <cstdint>
 #include "platform/events.h"

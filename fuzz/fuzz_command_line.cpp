@@ -1,6 +1,6 @@
 // Any bytes as the command line, the words split at zero bytes: parsing
 // never fails hard, a refusal says why, and every file option taken has a
-// name to open.
+// name to open; only the lobby's word is left for the game.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,6 +9,10 @@
 #include "fuzz/fuzz_support.h"
 #include "shell/harness_options.h"
 #include "shell/startup.h"
+
+namespace {
+constexpr size_t MaxErrorLength = 200;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args(1);
@@ -24,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const HarnessOptions& o = parsed.options;
   switch (parsed.action) {
     case CommandLineAction::Error:
-      fuzzsupport::Require(!parsed.error.empty());
+      // A refusal quotes at most the start of the word at fault.
+      fuzzsupport::Require(!parsed.error.empty() && parsed.error.size() <= MaxErrorLength);
       return 0;
     case CommandLineAction::Help:
     case CommandLineAction::Version:
@@ -42,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzsupport::Require(!o.hasTickLimit || named("--ticks"));
   fuzzsupport::Require(o.shots.empty() || named("--shot"));
   fuzzsupport::Require(!o.headless || named("--headless"));
-  IsLobbyCommandLine(parsed.gameCommandLine);
+  // The game sees the lobby's word or nothing.
+  fuzzsupport::Require(parsed.gameCommandLine.empty() || IsLobbyCommandLine(parsed.gameCommandLine));
   return 0;
 }

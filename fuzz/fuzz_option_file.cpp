@@ -7,6 +7,7 @@
 #include "frame/frame_service.h"
 #include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "state/game_config.h"
 
 namespace {
 void Require(bool condition) {
@@ -17,7 +18,7 @@ void Require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GameConfigRecord record{};
   if (!ParseOptionBytes(data, size, record)) {
-    Require(size < static_cast<size_t>(OptionFileSize));
+    Require(size != static_cast<size_t>(OptionFileSize));
     return 0;
   }
   Require(record.ruleSet == 1 || record.ruleSet == 2);

@@ -8,10 +8,11 @@
 
 #include "fuzz/fuzz_support.h"
 #include "graphics/pictures.h"
+#include "modes/ranking_entry.h"
 #include "modes/ranking_roll.h"
-#include "modes/ranking_screen.h"
 #include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "state/game_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool drawing = fuzzsupport::OpenBuiltPack();

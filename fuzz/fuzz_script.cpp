@@ -1,5 +1,5 @@
 // Any bytes as a harness script: parsing never crashes, a refusal names a line
-// of the text, and what is accepted stays within the screen and key table.
+// of the text in a short message, and what is accepted stays within the screen and key table.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -8,6 +8,8 @@
 #include "platform/script.h"
 
 namespace {
+
+constexpr size_t MaxErrorLength = 200;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -20,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<plat::ScriptEvent> events;
   plat::ScriptError error;
   if (!plat::ParseScript(text, events, error)) {
-    Check(error.line >= 1 && !error.what.empty());
+    // A refusal quotes at most the start of the word at fault.
+    Check(error.line >= 1 && !error.what.empty() && error.what.size() <= MaxErrorLength);
     return 0;
   }
   for (size_t i = 0; i < events.size(); ++i) {

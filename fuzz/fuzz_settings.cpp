@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ini_text.h"
+#include "platform/core/ini_text.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
 #include "state/game_config.h"
 
 namespace {

@@ -15,19 +15,33 @@ namespace fuzzsupport {
 
 // One folder per process, so that parallel fuzzing jobs never meet; in
 // memory when the machine has such a folder, since the game's safe writes
-// flush every file to the disk.
-inline const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
+// flush every file to the disk. It goes when the process ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     std::error_code error;
     std::random_device random;
     const std::filesystem::path memory("/dev/shm");
     const auto root =
         std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path(error);
-    const auto base = root / ("tidepop-fuzz-" + std::to_string(random()));
-    std::filesystem::create_directories(base, error);
-    return base;
-  }();
-  return dir;
+    path_ = root / ("tidepop-fuzz-" + std::to_string(random()));
+    std::filesystem::create_directories(path_, error);
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline const std::filesystem::path& ScratchDir() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 inline void WriteFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {

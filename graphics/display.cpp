@@ -21,7 +21,14 @@ const char* const OtherDisplayResultName = "DDERR_other retrun";
 
 DisplayStateRecord DisplayState;
 
+namespace {
+uint32_t finishedFrames = 0;
+}  // namespace
+
+uint32_t FramesFinished() { return finishedFrames; }
+
 int32_t PresentFrame() {
+  ++finishedFrames;
   // While presentation is suspended the player keeps seeing the pause's
   // picture, so there is nothing to do.
   if (DisplayState.initialised == 0 || DisplayState.released != 0) return 0;

@@ -1,5 +1,6 @@
 // What was drawn on the work surface, for the harness's draw log: every text
-// with the box its glyphs cover, and every picture with where it went.
+// with the box its glyphs cover, every picture with where it went, and every
+// box painted over whole (so that what no longer shows can be told).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@ struct DrawnItem {
   int16_t picture = 0;                               // the picture; for a text, its first glyph's
   int32_t left = 0, top = 0, right = 0, bottom = 0;  // the box, right and bottom exclusive
   std::string text;
+  bool covers = false;  // the box was painted over whole (a clear, the scene restored)
 };
 
 using DrawObserver = void (*)(const DrawnItem& item);
@@ -22,6 +24,8 @@ void SetDrawObserver(DrawObserver observer);
 void HideDrawReports(bool hidden);
 bool DrawObserved();
 void ReportDrawn(const DrawnItem& item);
+// The box was painted over whole: nothing drawn there before still shows.
+void ReportCovered(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // While a text is drawn its glyphs are part of the text, not pictures.
 class TextGlyphs {

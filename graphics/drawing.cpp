@@ -9,6 +9,7 @@ namespace {
 // GDI's black and grey stock brushes on the 16-bit surface.
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t Gray = 0x808080;
+constexpr uint32_t PlateBody = 0x281810, PlateRim = 0xB89888;  // as GDI colours, blue in the high byte
 }  // namespace
 
 namespace {
@@ -79,6 +80,21 @@ void TilePicture(int16_t n) {
   }
 }
 
-void ClearScreen() { plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Black)); }
+namespace {
+void FillScreen(uint32_t colour) {
+  const plat::Rect& screen = DisplayState.ScreenRect;
+  plat::FillRect(DisplayState.WorkSurface, screen, plat::ColorTo565(colour));
+  gfx::ReportCovered(screen.left, screen.top, screen.right, screen.bottom);
+}
+}  // namespace
 
-void ClearScreenGray() { plat::FillRect(DisplayState.WorkSurface, DisplayState.ScreenRect, plat::ColorTo565(Gray)); }
+void ClearScreen() { FillScreen(Black); }
+
+void ClearScreenGray() { FillScreen(Gray); }
+
+void DrawTextPlate(const plat::Rect& box) {
+  plat::Surface& work = DisplayState.WorkSurface;
+  plat::FillRect(work, box, plat::ColorTo565(PlateRim));
+  plat::FillRect(work, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, plat::ColorTo565(PlateBody));
+  gfx::ReportCovered(box.left, box.top, box.right, box.bottom);
+}

@@ -1,4 +1,12 @@
 // The display, the numbered picture archive, drawing and the bitmap fonts.
+//
+// display_setup.cpp: the display's set-up and shut-down.
+// display.cpp: presenting a frame and restoring lost surfaces.
+// picture_archive.cpp: the picture archive: opening it, loading and freeing pictures.
+// scene.cpp: the scene: the captured background and drawing into it.
+// drawing.cpp: drawing pictures and clearing the screen.
+// text.cpp: the bitmap fonts, the credit line and numbers as text.
+// surface_color.cpp: colour matching and colour keys of surfaces.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,6 +29,9 @@ extern DisplayStateRecord DisplayState;
 
 int32_t InitDisplay();
 int32_t PresentFrame();
+// How many frames the screens have finished (PresentFrame calls), shown or
+// not: the frame boundary the key scan counts quick taps by.
+uint32_t FramesFinished();
 int32_t RestoreSurfaces();
 void ShutdownDisplay();
 void SuspendPresentFlip();
@@ -82,6 +93,9 @@ class UnseenDrawing {
 };
 void ClearScreen();
 void ClearScreenGray();
+// A dark plate with a light rim over the box, for a text that must read on
+// whatever screen it comes over.
+void DrawTextPlate(const plat::Rect& box);
 void CreateScene(const plat::Rect& rect);
 int32_t DrawPictureToScene(int16_t n, int16_t x, int16_t y);
 void CaptureScene();

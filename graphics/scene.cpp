@@ -1,5 +1,6 @@
 #include "graphics/scene.h"
 
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 
 namespace gfx {
@@ -55,6 +56,7 @@ void RestoreBackground() {
   const plat::Rect screen = DisplayState.ScreenRect;
   const plat::Rect from = Moved(screen, -SceneSurface.originX, -SceneSurface.originY);
   plat::Blit(DisplayState.WorkSurface, screen, SceneSurface.surface, from, false);
+  gfx::ReportCovered(screen.left, screen.top, screen.right, screen.bottom);
   if (SceneSurface.creditLine) DrawCreditLine();
 }
 
@@ -62,6 +64,7 @@ void BlitScene(const plat::Rect& source, const plat::Rect& destination) {
   if (!SceneSurface.exists) return;
   const plat::Rect from = Moved(source, -SceneSurface.originX, -SceneSurface.originY);
   plat::Blit(DisplayState.WorkSurface, destination, SceneSurface.surface, from, false);
+  gfx::ReportCovered(destination.left, destination.top, destination.right, destination.bottom);
 }
 
 void ReleaseScene() { SceneSurface = gfx::SceneSurfaceRecord(); }

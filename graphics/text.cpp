@@ -5,6 +5,7 @@
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "picture_names.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -120,7 +121,7 @@ void DrawTextAlt8Centered(int32_t x, int32_t y, const char* text) {
 
 void DrawCreditLine() {
   char text[32];
-  if (ShellState.GameMode == 2) {
+  if (ShellState.GameMode == GameMode::TwoPeople) {
     std::snprintf(text, sizeof text, "FREE PLAY");
   } else {
     std::snprintf(text, sizeof text, "CREDIT%2d", ShellState.Credits);

@@ -1,4 +1,7 @@
 // Input devices: the system keyboard and the joysticks that drive bound keys.
+//
+// input_devices.cpp: the device table: set-up, selecting and acquiring a device, the pause memory.
+// read_joysticks.cpp: the per-frame read of the sticks into the key snapshot.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "input/device_table.h"
 #include "input/input.h"
+#include "input/input_devices.h"
 #include "platform/joystick.h"
 #include "state/shell_state.h"
 

@@ -1,7 +1,7 @@
 // Sticks have no controls of their own: each read marks the keys the player
 // has bound, so everything downstream sees keys with their usual priorities.
-#include "input/device_table.h"
 #include "input/input.h"
+#include "input/input_devices.h"
 #include "platform/joystick.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"

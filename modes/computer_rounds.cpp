@@ -4,6 +4,7 @@
 #include "modes/modes.h"
 #include "modes/round_overlay_parts.h"
 #include "rules/rules.h"
+#include "state/game_mode_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -40,7 +41,7 @@ TwoFieldRoundPlan Plan() {
 void StartComputerPuzzleRound(MapImageRecord image, int32_t map, int16_t round) {
   ResetRulesState();
   ShellStateRecord& s = ShellState;
-  s.GameMode = 0;
+  s.GameMode = GameMode::Puzzle;
   s.AttractActive = 0;
   s.RuleSet = map >= 150 ? 2 : 1;
   s.CourseChoice = static_cast<int16_t>(map >= 400 ? 3 : map >= 200 ? 2 : 1);
@@ -102,7 +103,7 @@ PuzzlePlayResult PlayComputerPuzzleRound(int32_t frameBound, int32_t shotBound) 
 }
 
 void StartComputerVsRound(MapImageRecord image) {
-  ShellState.GameMode = 1;
+  ShellState.GameMode = GameMode::VsCpu;
   ShellState.AttractActive = 0;
   Level = 2;
   FillRandomTable();

@@ -5,6 +5,7 @@
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "rules/rules.h"
+#include "state/game_mode_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -15,7 +16,7 @@ constexpr int16_t BubbleFirst = 280, BubbleLast = 447, CeilingFirst = 843, Ceili
 }  // namespace
 
 void ResetDemoSide() {
-  ShellState.GameMode = 0;
+  ShellState.GameMode = GameMode::Puzzle;
   Level = 2;
   PlayerState[0].Score = 0;
   PlayerState[0].Character = 0;

@@ -7,6 +7,7 @@
 #include "modes/two_field_round.h"
 #include "modes/vs_cpu.h"
 #include "rules/rules.h"
+#include "state/game_mode_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -47,7 +48,7 @@ void DemoVsCpu() {
   SetScreenName("demovs");
   ShowNowLoading();
   LoadVsModePictures();
-  ShellState.GameMode = 1;
+  ShellState.GameMode = GameMode::VsCpu;
   Level = 2;
   ChooseDemoStage();
   for (PlayerStateRecord& side : PlayerState) side.Score = 0;

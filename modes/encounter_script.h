@@ -1,6 +1,9 @@
 // The encounter scenes as data: each stage's scene is a list of rows that
 // say, for a range of steps, which picture goes where, and the few values a
 // scene keeps from one step to the next.
+//
+// encounter_stepper.cpp: the stepper that runs a scene's rows.
+// encounter_tables.cpp: the scenes themselves and each stage's opponent.
 #pragma once
 #include <cstddef>
 #include <cstdint>

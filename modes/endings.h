@@ -1,5 +1,9 @@
 // The two endings of a finished long game: the puzzle route's picture, staff
 // roll and score; the VS CPU ending's rising bubbles, pan and staff pages.
+//
+// ending_tables.cpp: which ending a node of the route gives.
+// puzzle_ending.cpp: the puzzle route's ending, staff roll, score and closing logo.
+// vs_cpu_ending.cpp: the VS CPU ending and its staff pages.
 #pragma once
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "graphics/pictures.h"
 #include "modes/computer_rounds.h"
+#include "modes/game_snapshot.h"
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -24,12 +25,9 @@ MapSourceResult ReadSketch(const MapSketch& sketch) { return CompileMapSource(Sk
 
 ClearCheck CheckComputerClears(const MapImageRecord& image, const std::string& folder, int32_t number,
                                int32_t frameBound) {
-  const SavedRulesState rules;
+  const std::vector<uint8_t> game = TakeGameSnapshot();
   const UnseenDrawing unseen;
   const UnheardEffects unheard;
-  const ShellStateRecord shell = ShellState;
-  const int16_t roundNumber = RoundNumber, roundResult = RoundResult;
-  const int32_t roundOver = RoundOver;
   ClearCheck check;
   if (TwoFieldFolder(folder)) {
     ResetRulesState();
@@ -43,9 +41,6 @@ ClearCheck CheckComputerClears(const MapImageRecord& image, const std::string& f
     check.clears = result.cleared;
     check.frames = result.frames;
   }
-  ShellState = shell;
-  RoundNumber = roundNumber;
-  RoundResult = roundResult;
-  RoundOver = roundOver;
+  RestoreGameSnapshot(game);
   return check;
 }

@@ -19,6 +19,7 @@
 #include "resources/own_maps.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
+#include "state/game_mode_codes.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
@@ -182,7 +183,7 @@ bool Save(EditorState& state) {
 void EnterScreen(const EditorState& state) {
   ShellStateRecord& s = ShellState;
   SetScreenName("editor");
-  s.GameMode = 0;
+  s.GameMode = GameMode::Puzzle;
   s.AttractActive = 0;
   s.StartKeyActive = 0;
   // A controller's start button places here, and Escape is the editor's.

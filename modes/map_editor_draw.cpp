@@ -15,8 +15,6 @@
 namespace editor {
 namespace {
 // Colours as 0x00BBGGRR.
-constexpr uint32_t PlateColour = 0x00341A12;
-constexpr uint32_t EdgeColour = 0x00C88C6E;
 constexpr uint32_t CursorColour = 0x00FFFFFF;
 constexpr uint32_t ChosenColour = 0x0040D8FF;
 constexpr uint32_t HoverColour = 0x00BEAAA0;
@@ -89,8 +87,7 @@ void DrawField(const EditorState& state, int32_t pointerX, int32_t pointerY) {
 }
 
 void DrawPanel(const EditorState& state) {
-  FillScreenRect({PanelLeft, 0, 320, StripTop}, PlateColour);
-  FillScreenRect({PanelLeft, 0, PanelLeft + 1, StripTop}, EdgeColour);
+  DrawTextPlate({PanelLeft, 0, 320, StripTop + 1});
   const MapSketch& sketch = state.sketch;
   DrawText8(PanelLeft + 6, 4, sketch.folder.c_str());
   char number[8];
@@ -109,8 +106,7 @@ void DrawPanel(const EditorState& state) {
 }
 
 void DrawStrip(const EditorState& state) {
-  FillScreenRect({0, StripTop, 320, 240}, PlateColour);
-  FillScreenRect({0, StripTop, 320, StripTop + 1}, EdgeColour);
+  DrawTextPlate({0, StripTop, 320, 240});
   const std::vector<StripEntry> entries = StripEntries(state);
   for (size_t i = 0; i < entries.size(); ++i) {
     const StripEntry& e = entries[i];

@@ -8,6 +8,8 @@
 #include "resources/map_source.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
+#include "state/game_mode_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -39,7 +41,7 @@ void PlaceOnComStage(int32_t number) {
 
 bool TryPuzzleRound(const MapImageRecord& image, int32_t number) {
   ShellStateRecord& s = ShellState;
-  s.GameMode = 0;
+  s.GameMode = GameMode::Puzzle;
   s.RuleSet = GameConfig.ruleSet;
   s.CourseChoice = 2;
   RoundNumber = 1;
@@ -54,7 +56,7 @@ bool TryPuzzleRound(const MapImageRecord& image, int32_t number) {
   // The first round of a game shows the guide.
   PlayerState[0].GuideOn = 1;
   RoundOver = 0;
-  RoundResult = 0;
+  RoundResult = RoundEnd::PlayOn;
   PlayMusic(StageMusic, 1);
   const bool played = PlayPuzzleRoundFrames();
   StopMusic();
@@ -64,7 +66,7 @@ bool TryPuzzleRound(const MapImageRecord& image, int32_t number) {
 }
 
 bool TryVsCpuRound(const MapImageRecord& image, const std::string& folder, int32_t number) {
-  ShellState.GameMode = 1;
+  ShellState.GameMode = GameMode::VsCpu;
   if (folder == "COM") {
     PlaceOnComStage(number);
   } else {
@@ -81,7 +83,7 @@ bool TryVsCpuRound(const MapImageRecord& image, const std::string& folder, int32
   LoadCharacter(opponent);
   TrialImage = image;
   RoundOver = 0;
-  RoundResult = 0;
+  RoundResult = RoundEnd::PlayOn;
   const bool played = PlayVsCpuRound(LoadTrialImage);
   StopMusic();
   ReleaseScene();

@@ -1,4 +1,15 @@
 // The attract steps and the mode loops the main loop calls.
+//
+// title_screen.cpp, intro_animation.cpp, attract_scene.cpp, character_idle.cpp: the attract steps.
+// demo_puzzle.cpp, demo_vs_cpu.cpp: the demonstrations.
+// mode_start.cpp: entering a game mode and locking the menus for it.
+// now_loading.cpp: the loading screen and the picture ranges it loads.
+// frame_wait.cpp, fire_wait.cpp: waits of the screens.
+// puzzle_mode.cpp, puzzle_overlay.cpp, choose_route.cpp, route_graph.cpp, course_complete.cpp: the puzzle game.
+// vs_cpu_mode.cpp, vs_map_walk.cpp, encounter_scene.cpp, characters.cpp: the VS CPU game and its characters.
+// vs_two_player_mode.cpp, two_player_overlay.cpp: the two-player game.
+// game_over_scene.cpp: the game-over scene.
+// ranking_display.cpp, ranking_entry.cpp, ranking_rules.cpp: the rankings.
 #pragma once
 #include <cstdint>
 

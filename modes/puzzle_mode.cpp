@@ -8,6 +8,7 @@
 #include "modes/puzzle_round.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -66,11 +67,11 @@ StageEnd PlayStage(bool& guide) {
     PlayerState[0].GuideOn = guide || s.GuideAlwaysP1 ? 1 : 0;
     guide = false;
     RoundOver = 0;
-    RoundResult = 0;
+    RoundResult = RoundEnd::PlayOn;
     PlayMusic(StageMusic, 1);
     if (!PlayPuzzleRoundFrames()) return StageEnd::Left;
-    if (RoundResult == 2) return StageEnd::Cleared;
-    if (RoundResult != 0) return StageEnd::GameOver;
+    if (RoundResult == RoundEnd::Cleared) return StageEnd::Cleared;
+    if (RoundResult != RoundEnd::PlayOn) return StageEnd::GameOver;
     // A continue replays the same map from a score of 0, with the guide.
     PlayerState[0].Score = 0;
     guide = true;

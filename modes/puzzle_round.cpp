@@ -9,8 +9,10 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 
 namespace {
@@ -31,7 +33,8 @@ int32_t TimeBonusFor(int64_t elapsed) {
   return static_cast<int32_t>(std::max<int64_t>(bonus, INT32_MIN));
 }
 
-void PuzzleRoundFrame() {
+namespace {
+void PuzzleRoundFrameOnce() {
   PlayerStateRecord& p = PlayerState[0];
   p.FrameCount += 1;
   const int32_t f = p.FrameCount;
@@ -40,7 +43,7 @@ void PuzzleRoundFrame() {
     PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
     p.LoseFrame = f + LoseDelay;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
   } else if (result == 2) {
     p.Active = 0;
     const int64_t elapsed = static_cast<int64_t>(FrameTicks()) - p.StartTick;
@@ -48,12 +51,17 @@ void PuzzleRoundFrame() {
     p.TimeBonus = TimeBonusFor(elapsed);
     p.ClearFrame = f + ClearDelay;
     p.RoundEndFrame = f + RoundEndDelay;
-    RoundResult = 2;
+    RoundResult = RoundEnd::Cleared;
   }
   RestoreBackground();
   DrawPlayerSide();
   AnimateSprites1P();
   PuzzleRoundOverlay();
+}
+}  // namespace
+
+void PuzzleRoundFrame() {
+  RunRoundFrame([] { PuzzleRoundFrameOnce(); });
 }
 
 void CpuCommandForSide0(bool takeContinue) {

@@ -1,5 +1,8 @@
 // The frame of a puzzle round, shared by the mode, its demonstration and the
 // how-to-play rounds.
+//
+// puzzle_round.cpp: the round's frame, its time bonus, the computer's command and the pictures.
+// demo_puzzle.cpp: the demonstration's side and map.
 #pragma once
 #include <cstdint>
 

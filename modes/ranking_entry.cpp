@@ -8,7 +8,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
-#include "modes/ranking_screen.h"
+#include "modes/ranking_entry.h"
 #include "picture_names.h"
 #include "rules/rules.h"
 #include "state/game_config.h"

@@ -12,6 +12,7 @@
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/command_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -26,9 +27,6 @@ constexpr int32_t ContinueFrames = 149;
 // after them stands on exactly those glyphs instead of 4 pixels higher.
 constexpr int16_t PassageTextLine = 56;
 
-// Slots of the READY letters, from the frame they appear to GO.
-int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
-
 int16_t SpawnResultLetter(int16_t launcherX, int16_t g, int16_t picture) {
   const int16_t slot = SpawnSprite(KindEffect, static_cast<int16_t>(launcherX + 32 * g - 48),
                                    static_cast<int16_t>(-32 - 32 * g), Behaviour::GlideToRest, picture, 1);
@@ -39,6 +37,8 @@ int16_t SpawnResultLetter(int16_t launcherX, int16_t g, int16_t picture) {
   return slot;
 }
 }  // namespace
+
+int16_t LetterSlots[5] = {-1, -1, -1, -1, -1};
 
 void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4]) {
   const int16_t winnerX = PlayerState[winner & 1].LauncherX, loserX = PlayerState[1 - (winner & 1)].LauncherX;
@@ -88,9 +88,13 @@ void PlayDelayedSound(PlayerStateRecord& p, int32_t f) {
   }
 }
 
+void DrawPassageTimeLine(const PlayerStateRecord& p, int16_t x) {
+  DrawText8Centered(x, static_cast<int16_t>(p.LauncherY - PassageTextLine), "PASSAGE TIME IS");
+}
+
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x) {
   const int16_t y = winner.LauncherY;
-  DrawText8Centered(x, y - PassageTextLine, "PASSAGE TIME IS");
+  DrawPassageTimeLine(winner, x);
   if (ShellState.AttractActive != 0) return;
   char number[12], text[24];
   DrawText8Centered(x, y - 100, "TIME BONUS IS");
@@ -129,7 +133,7 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
   DrawPictureCentered(static_cast<int16_t>(Pictures::CountdownDigits + digit), 160, 144);
   if (f == p.ContinueEnd) {
     p.RoundEndFrame = now + 10;
-    RoundResult = 3;
+    RoundResult = RoundEnd::GameOver;
   }
   if (left % FramesPerDigit == FramesPerDigit - 1) PlaySoundEffect(Effect::Tick);
   const bool fire = rules.fireFromEitherSide
@@ -140,7 +144,7 @@ void ContinueCountdown(PlayerStateRecord& p, int32_t f, const CountdownRules& ru
     StopMusic();
     PlaySoundEffect(Effect::Confirm);
     RoundOver = 1;
-    RoundResult = 0;
+    RoundResult = RoundEnd::PlayOn;
   }
   // Start skips a digit, but never the last one.
   if (rules.startShortens && (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) &&

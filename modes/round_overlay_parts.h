@@ -10,11 +10,16 @@ struct PlayerStateRecord;
 // side 0's frame. A round the computer plays alone for a check leaves the
 // clocks alone, so that its state hangs on nothing but the board.
 void RoundStartLetters(int32_t f, bool startClocks = true);
+// Slots of the READY letters, from the frame they appear to GO.
+extern int16_t LetterSlots[5];
 // Plays the effect the field rules scheduled for frame f of side p.
 void PlayDelayedSound(PlayerStateRecord& p, int32_t f);
 // "PASSAGE TIME IS" centred on x above the winner's launcher; outside the
 // attract cycle also the time bonus and the seconds the round took.
 void DrawClearTexts(const PlayerStateRecord& winner, int16_t x);
+// "PASSAGE TIME IS" still, centred on x, where the rising letters of it come
+// to rest above side p's launcher.
+void DrawPassageTimeLine(const PlayerStateRecord& p, int16_t x);
 
 // After a loss: with a credit left, the continue countdown on P's record
 // from frame f on (true); without, P's round ends ten frames from now (false).

@@ -8,7 +8,9 @@
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "rules/rules.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -19,8 +21,8 @@ void StopSide(PlayerStateRecord& side) {
 }
 }  // namespace
 
-void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
-  if (plan.attract) PumpMessages();
+namespace {
+void TwoFieldFrameOnce(const TwoFieldRoundPlan& plan) {
   for (PlayerStateRecord& side : PlayerState) side.FrameCount += 1;
   TransferAttacks(plan.handicap);
   RestoreBackground();
@@ -36,6 +38,12 @@ void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
   CharacterIdleAnimation(plan.idleX, plan.idleY);
   AnimateSprites2P();
   if (plan.overlay != nullptr) plan.overlay();
+}
+}  // namespace
+
+void TwoFieldFrame(const TwoFieldRoundPlan& plan) {
+  if (plan.attract) PumpMessages();
+  RunRoundFrame([&plan] { TwoFieldFrameOnce(plan); });
 }
 
 bool TwoFieldWait(const TwoFieldRoundPlan& plan, uint32_t deadline) {
@@ -76,7 +84,7 @@ void TwoFieldLoss(int16_t loser, int32_t loserDelay, int32_t winnerDelay, void (
   if (atWinner != nullptr) atWinner(winner);
   ReleaseFieldBubbles();
   CurrentPlayer = static_cast<int16_t>(loser & 1);
-  RoundResult = 1;
+  RoundResult = RoundEnd::Decided;
 }
 
 void CpuCommandFor(int16_t side, int16_t skill, int16_t round) {

@@ -18,6 +18,7 @@
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -55,10 +56,10 @@ void RoundWon(int16_t c) {
 }
 
 // The loser's time, every frame from 40 frames after its loss until the
-// winner ends it.
+// winner ends it; its first line stands on the winner's rising letters.
 void LoserTexts(PlayerStateRecord& p) {
   char number[12], text[24];
-  DrawText8Centered(160, static_cast<int16_t>(p.LauncherY - 60), "PASSAGE TIME IS");
+  DrawPassageTimeLine(p, 160);
   FormatNumber(p.StartTick / 60, number);
   std::snprintf(text, sizeof text, "%s SEC:", number);
   DrawText8Centered(160, static_cast<int16_t>(p.LauncherY - 40), text);
@@ -72,7 +73,7 @@ void DecideMatch(int16_t c, int32_t f) {
   TwoPlayerOverlayRecord& o = TwoPlayerOverlayState;
   if (p.RoundsWon < MatchPointTarget) {
     p.RoundEndFrame = f + NextRoundAfterDecision;
-    RoundResult = 1;
+    RoundResult = RoundEnd::Decided;
     return;
   }
   for (int16_t g = 0; g < LettersPerSide; ++g) {
@@ -88,14 +89,11 @@ void DecideMatch(int16_t c, int32_t f) {
   p.MatchesWon = static_cast<int16_t>(p.MatchesWon + 1);
 }
 
-// 100 frames after the match was won: the banner goes, the countdown starts.
-void StartCountdown(PlayerStateRecord& p, int32_t f) {
-  ShellStateRecord& s = ShellState;
+// The frame before the countdown: the banner goes. The sprites of a frame
+// are drawn before its overlay runs, so a banner taken away with the
+// countdown's start would still show under its first "CONTINUE".
+void RemoveMatchBanner() {
   TwoPlayerOverlayRecord& o = TwoPlayerOverlayState;
-  s.StartKeyActive = 1;
-  s.PauseAllowed = 0;
-  PlayMusic(Music::Continue, 1);
-  p.ContinueEnd = f + ContinueFrames;
   const int16_t pictures[3] = {Pictures::MatchBannerPlayer,
                                static_cast<int16_t>(Pictures::MatchBannerSide + o.bannerSide),
                                Pictures::MatchBannerWins};
@@ -103,6 +101,15 @@ void StartCountdown(PlayerStateRecord& p, int32_t f) {
     RemoveSprite(o.banner[i], pictures[i]);
     o.banner[i] = -1;
   }
+}
+
+// 100 frames after the match was won: the countdown starts.
+void StartCountdown(PlayerStateRecord& p, int32_t f) {
+  ShellStateRecord& s = ShellState;
+  s.StartKeyActive = 1;
+  s.PauseAllowed = 0;
+  PlayMusic(Music::Continue, 1);
+  p.ContinueEnd = f + ContinueFrames;
 }
 
 void SideEvents(int16_t c) {
@@ -119,6 +126,7 @@ void SideEvents(int16_t c) {
   if (p.ClearFrame != 0) {
     if (f == p.ClearFrame - LoserTextsEndAt) q.LoseFrame -= 10;
     if (f == p.ClearFrame - MatchDecidedAt) DecideMatch(c, f);
+    if (f == p.ClearFrame - 1) RemoveMatchBanner();
     if (f == p.ClearFrame) StartCountdown(p, f);
   }
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) {

@@ -1,6 +1,10 @@
 // The one-player game against the computer's twelve opponents: the stage
 // index and the computer's level, the round overlay and the short course's
 // result screen, shared by the mode and its demonstration.
+//
+// vs_stages.cpp: the stage index, the opponent, the computer's level and the final win.
+// vs_round_overlay.cpp: the round overlay and the loss.
+// vs_cpu_mode.cpp: the mode's pictures and the short course's result screen.
 #pragma once
 #include <cstdint>
 

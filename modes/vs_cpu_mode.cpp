@@ -14,6 +14,7 @@
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -69,7 +70,7 @@ bool PlayVsCpuRound(void (*loadMap)()) {
   PlayerState[0].GuideOn = ShortCourse() || s.GuideAlwaysP1 ? 1 : 0;
   PlayerState[1].GuideOn = s.GuideAlwaysP2 ? 1 : 0;
   RoundOver = 0;
-  RoundResult = 0;
+  RoundResult = RoundEnd::PlayOn;
   PlayMusic(StageMusic, 1);
   return PlayTwoFieldRound(RoundPlan());
 }
@@ -133,11 +134,11 @@ void VsCpuMode() {
     LoadCharacter(PlayerState[1].Character);
     for (;;) {
       if (!PlayVsCpuRound(LoadVsCpuMap)) return LeaveMode();
-      if (RoundResult != 0) break;
+      if (RoundResult != RoundEnd::PlayOn) break;
       // A continue replays the stage from a score of 0.
       PlayerState[0].Score = 0;
     }
-    if (RoundResult != 1) {
+    if (RoundResult != RoundEnd::Decided) {
       if (ShortCourse()) RoundNumber = static_cast<int16_t>(RoundNumber + 12);
       return EndGame();
     }

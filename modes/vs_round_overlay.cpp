@@ -13,6 +13,7 @@
 #include "rules/rules.h"
 #include "state/behaviour_codes.h"
 #include "state/field_state_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -60,11 +61,11 @@ void SideOverlay(int16_t c) {
         p.ClearFrame += 1;  // the congratulations play out first
       } else {
         p.RoundEndFrame = f + 11;
-        RoundResult = 1;
+        RoundResult = RoundEnd::Decided;
       }
     }
   }
-  if (p.ClearFrame != 0 && f == p.ClearFrame - 10 && !OfferContinue(p, f)) RoundResult = 3;
+  if (p.ClearFrame != 0 && f == p.ClearFrame - 10 && !OfferContinue(p, f)) RoundResult = RoundEnd::GameOver;
   if (p.ContinueEnd != 0 && p.RoundEndFrame == 0) ContinueCountdown(p, f, CountdownRules{true, true, true});
   if (p.RoundEndFrame != 0 && f == p.RoundEndFrame) RoundOver = 1;
 }

@@ -14,6 +14,7 @@
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -112,8 +113,8 @@ void VsTwoPlayerMode() {
     for (PlayerStateRecord& side : PlayerState) side.RoundsWon = 0;
     do {
       if (!PlayRound()) return LeaveMode();
-    } while (RoundResult == 1);
-    if (RoundResult != 0) break;  // the countdown ran out
+    } while (RoundResult == RoundEnd::Decided);
+    if (RoundResult != RoundEnd::PlayOn) break;  // the countdown ran out
   }
   GameOverScene();
   LeaveMode();

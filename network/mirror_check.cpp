@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "network/net_state.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "state/player_state.h"
 
@@ -58,7 +59,7 @@ const FrameMark* Find(const std::array<FrameMark, Kept>& marks, int32_t frame) {
 void Report(int32_t frame, uint32_t own, uint32_t peer) {
   Mirror.reported = true;
   Mirror.reportPath = plat::UserDataDir() + "/desync-report.txt";
-  if (std::FILE* out = std::fopen(Mirror.reportPath.c_str(), "w")) {
+  if (std::FILE* out = plat::CreateTextFile(Mirror.reportPath)) {
     std::fprintf(out, "frame %d\nthis copy (%s) %08x\npeer %08x\nframe local peer\n", static_cast<int>(frame),
                  NetworkSession.isParent ? "parent" : "child", own, peer);
     for (int32_t f = frame - static_cast<int32_t>(CommandsReported) + 1; f <= frame; ++f) {

@@ -14,6 +14,7 @@
 #include "network/network.h"
 #include "platform/net/net_wire.h"
 #include "state/player_state.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -66,7 +67,7 @@ bool FilePlayerMessage(const plat::net::Received& message) {
     case NetKind::Conti:
       StopMusic();
       PlaySoundEffect(Effect::Confirm);
-      RoundResult = 4;
+      RoundResult = RoundEnd::PeerContinued;
       RoundOver = 1;
       NetworkWords.FrameKeysReady = 1;
       return false;
@@ -103,6 +104,11 @@ bool FileNotice(const plat::net::Received& notice) {
       return true;
     case plat::net::NoticeSessionLost:
       CloseNetworkSession();
+      EndGameInOrder();
+      return true;
+    case NoticeSentTooMuch:
+      CloseNetworkSession();
+      ShowNetworkMessage("The other copy sent too much.");
       EndGameInOrder();
       return true;
     default:

@@ -1,4 +1,9 @@
 // Network play's program-wide records and the operations its parts share.
+//
+// net_state.cpp: the records, the receive thread's start, the waits on the peer, the log.
+// net_send.cpp: sending a message.
+// net_receive.cpp: the next key frame.
+// net_message_box.cpp: the network modal and its message box.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,10 @@
 // Network play: session set-up, lockstep exchange, network two-player mode.
+//
+// session_setup.cpp: obtaining the session.
+// network_vs_mode.cpp: the network two-player mode.
+// net_pause.cpp: the pause messages.
+// net_receive.cpp: acting on the peer's messages.
+// net_state.cpp: the key buffers' reset, the service in a pause and closing the session.
 #pragma once
 #include <cstdint>
 
@@ -19,3 +25,6 @@ void ServiceNetwork();
 void ServiceNetworkInPause();
 // Leaves the session, if there is one.
 void CloseNetworkSession();
+// Which copy of the session this one is: "parent" (its random table and its
+// player's field lead), "child", or "none" while there is no session.
+const char* NetworkRole();

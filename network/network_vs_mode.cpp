@@ -22,7 +22,9 @@
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/field_state_codes.h"
+#include "state/game_mode_codes.h"
 #include "state/menu_event_codes.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -31,13 +33,14 @@ namespace {
 constexpr int16_t ModePictures[3][2] = {{479, 694}, {695, 737}, {832, 842}};
 constexpr int16_t PeerCharacter = 1;
 constexpr int32_t LossDelay = 100;
-constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = 2;
+constexpr int16_t NetworkMatchPoint = 2, NetworkLevel = 2, NetworkCourse = 2, TwoPeopleMode = GameMode::TwoPeople;
 // The harness's autoplay plays this copy's player, as in two-player play.
 constexpr int16_t AutoplaySkill = 6, AutoplayRound = 4;
 // The child looks this long for the parent's player among the session's.
 constexpr int32_t FindPeerMs = 2000, FindPeerSliceMs = 50;
 
-enum RoundEnd { NextRound = 1, ContinuedHere = 0, ContinuedThere = 4 };
+constexpr int16_t NextRound = RoundEnd::Decided, ContinuedHere = RoundEnd::PlayOn,
+                  ContinuedThere = RoundEnd::PeerContinued;
 
 uint32_t Deadline = 0;
 

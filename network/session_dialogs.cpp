@@ -108,29 +108,36 @@ plat::ui::DialogProc SessionListProcedure(SessionSearch search, std::vector<plat
   };
 }
 
-int32_t RunProviderDialog(plat::net::Address& where) {
-  bool chosen = false;
+int32_t RunProviderDialog(const plat::net::Provider*& provider, plat::net::Address& where) {
+  std::vector<const plat::net::Provider*> offered;
+  for (const plat::net::Provider* row : plat::net::Providers()) {
+    if (row->offered) offered.push_back(row);
+  }
   const int32_t result = Run(ProviderDialog, [&](Dialog& d, DialogMessage message, int32_t id) {
     if (message == DialogMessage::Init) {
-      d.SetListItems(NetworkListControl, {"TCP/IP"});
+      std::vector<std::string> names;
+      for (const plat::net::Provider* row : offered) names.push_back(row->name);
+      d.SetListItems(NetworkListControl, names);
       d.Select(NetworkListControl, 0);
       return 1;
     }
     if (message != DialogMessage::Command) return 0;
     if (id == plat::ui::CommandCancel) d.End(0);
-    if (id == plat::ui::CommandOk && d.Selection(NetworkListControl) >= 0) {
-      chosen = true;
+    const int32_t row = d.Selection(NetworkListControl);
+    if (id == plat::ui::CommandOk && row >= 0 && static_cast<size_t>(row) < offered.size()) {
+      provider = offered[static_cast<size_t>(row)];
       d.End(1);
     }
     return 1;
   });
-  if (result != 1 || !chosen) return 0;
+  if (result != 1 || !provider) return 0;
   return AskHostAddress(where);
 }
 
-int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::SessionInfo& chosen) {
+int32_t RunSessionListDialog(const plat::net::Provider& provider, const plat::net::Address& where,
+                             plat::net::SessionInfo& chosen) {
   std::vector<plat::net::SessionInfo> sessions;
-  const SessionSearch search = [&] { return plat::net::FindSessions(where, GameIdentity, SearchMs); };
+  const SessionSearch search = [&] { return provider.find(where, GameIdentity, SearchMs); };
   return Run(SessionListDialog, SessionListProcedure(search, sessions, chosen));
 }
 

@@ -8,11 +8,13 @@
 #include "platform/net_session.h"
 #include "platform/ui/ui_dialog.h"
 
-// "Direct Play Server Selection": 1 when TCP/IP was chosen and its host
-// address given (empty: the local network), 0 on cancel.
-int32_t RunProviderDialog(plat::net::Address& where);
+// "Direct Play Server Selection": 1 when a transport of the provider table
+// was chosen and its host address given (empty: the local network), 0 on
+// cancel.
+int32_t RunProviderDialog(const plat::net::Provider*& provider, plat::net::Address& where);
 // "Session list": 1 join (chosen is set), 2 create, 0 cancel.
-int32_t RunSessionListDialog(const plat::net::Address& where, plat::net::SessionInfo& chosen);
+int32_t RunSessionListDialog(const plat::net::Provider& provider, const plat::net::Address& where,
+                             plat::net::SessionInfo& chosen);
 // "Create New Session": 1 with a name of 1 to 127 characters, 0 on cancel.
 int32_t RunNewSessionDialog(std::string& name);
 
@@ -27,7 +29,3 @@ plat::ui::DialogProc SessionListProcedure(SessionSearch search, std::vector<plat
 plat::ui::DialogProc EditProcedure(size_t limit, std::function<bool(const std::string&)> accept);
 // "Create New Session": a name of 1 to 127 characters into name.
 plat::ui::DialogProc NewSessionProcedure(std::string& name);
-
-int32_t ConnectThroughLobby();
-int32_t ChooseSession(const plat::net::Address& where);
-void CreateLocalPlayer(const char* failureText);

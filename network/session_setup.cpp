@@ -1,16 +1,17 @@
 // Obtaining the session: from the lobby settings a launcher left in the
 // environment, or through the three dialogs; then this copy's player, the
 // receive thread, and which copy is the parent.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "frame/frame_service.h"
+#include "network/lobby_settings.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
+#include "network/session_setup.h"
+#include "platform/clock.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -20,32 +21,10 @@ constexpr int32_t ErrorInvalidParams = static_cast<int32_t>(0x80070057u);
 constexpr int32_t ErrorNotLobbied = static_cast<int32_t>(0x8877042Eu);
 constexpr int32_t ErrorConnection = static_cast<int32_t>(0x8877015Eu);
 constexpr int32_t ErrorGeneric = static_cast<int32_t>(0x80004005u);
-constexpr uint32_t ConnectCreateSession = 1;
-constexpr uint32_t ConnectJoinSession = 2;
 // The create launch waits this long for the joining copy, in slices that
 // keep the window served.
 constexpr int32_t LobbyWaitSlices = 160;
 constexpr int32_t LobbyWaitSliceMs = 100;
-
-struct LobbySettings {
-  uint32_t flags = 0;
-  plat::net::Address address;
-};
-
-bool ReadLobbySettings(const char* text, LobbySettings& out) {
-  const std::string settings(text);
-  const size_t space = settings.find(' ');
-  if (space == std::string::npos) return false;
-  const std::string verb = settings.substr(0, space);
-  if (verb == "create") {
-    out.flags = ConnectCreateSession;
-  } else if (verb == "join") {
-    out.flags = ConnectJoinSession;
-  } else {
-    return false;
-  }
-  return plat::net::ParseAddress(settings.substr(space + 1), out.address);
-}
 
 int32_t ErrorFor(plat::net::OpenError error) {
   switch (error) {
@@ -62,12 +41,12 @@ int32_t ErrorFor(plat::net::OpenError error) {
 // The joining copy may be started before the hosting one listens.
 std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address, plat::net::OpenError& error) {
   for (int32_t slice = 0; slice < LobbyWaitSlices; ++slice) {
-    auto session = plat::net::JoinSession(address, GameIdentity, error);
+    auto session = plat::net::DefaultProvider().join(address, GameIdentity, error);
     // Refused or unanswered: the host may not be listening yet.
     const bool notYet = error == plat::net::OpenError::CannotConnect || error == plat::net::OpenError::NoAnswer;
     if (session || !notYet) return session;
     PumpMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(LobbyWaitSliceMs));
+    plat::SleepRealTime(LobbyWaitSliceMs);
   }
   return nullptr;
 }
@@ -88,7 +67,7 @@ int32_t ConnectThroughLobby() {
   }
   plat::net::OpenError error = plat::net::OpenError::None;
   if (settings.flags == ConnectCreateSession) {
-    NetworkSession.directPlay = plat::net::HostSession(settings.address, GameIdentity, "lobby", error);
+    NetworkSession.directPlay = plat::net::DefaultProvider().host(settings.address, GameIdentity, "lobby", error);
     if (NetworkSession.directPlay) {
       DebugTrace("waiting");
       for (int32_t slice = 0; slice < LobbyWaitSlices; ++slice) {
@@ -122,17 +101,18 @@ void CreateLocalPlayer(const char* failureText) {
 
 int32_t InitNetworkPlay() {
   if (ConnectThroughLobby() == ResultOk) return 1;
+  const plat::net::Provider* provider = nullptr;
   plat::net::Address where;
-  if (RunNetworkModal([&] { return RunProviderDialog(where); }) != 1) return 0;
-  return ChooseSession(where);
+  if (RunNetworkModal([&] { return RunProviderDialog(provider, where); }) != 1) return 0;
+  return ChooseSession(*provider, where);
 }
 
-int32_t ChooseSession(const plat::net::Address& where) {
+int32_t ChooseSession(const plat::net::Provider& provider, const plat::net::Address& where) {
   plat::net::SessionInfo chosen;
-  const int32_t choice = RunNetworkModal([&] { return RunSessionListDialog(where, chosen); });
+  const int32_t choice = RunNetworkModal([&] { return RunSessionListDialog(provider, where, chosen); });
   if (choice == 1) {
     plat::net::OpenError error = plat::net::OpenError::None;
-    NetworkSession.directPlay = plat::net::JoinSession(chosen.address, GameIdentity, error);
+    NetworkSession.directPlay = provider.join(chosen.address, GameIdentity, error);
     if (!NetworkSession.directPlay) {
       ShowNetworkMessage(SessionErrorName(ErrorFor(error)));
       return 0;
@@ -144,8 +124,7 @@ int32_t ChooseSession(const plat::net::Address& where) {
   if (choice == 2) {
     if (RunNetworkModal([&] { return RunNewSessionDialog(NetworkSession.sessionName); }) != 1) return 0;
     plat::net::OpenError error = plat::net::OpenError::None;
-    NetworkSession.directPlay =
-        plat::net::HostSession({"", where.port}, GameIdentity, NetworkSession.sessionName, error);
+    NetworkSession.directPlay = provider.host({"", where.port}, GameIdentity, NetworkSession.sessionName, error);
     if (!NetworkSession.directPlay) return 0;
     CreateLocalPlayer("fail parent player");
     NetworkSession.isParent = 1;

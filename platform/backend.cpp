@@ -1,11 +1,12 @@
 #include "platform/backend.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend_impl.h"
 #include "platform/clock.h"
+#include "platform/core/backend_impl.h"
 #include "platform/file_io.h"
 
 namespace plat {
@@ -49,6 +50,9 @@ BackendImpl& Active() {
 
 bool Start(const StartOptions& options) {
   Stop();
+  // Beyond a file-size limit a write is to fail like a full disk, and be told
+  // as one, instead of ending the game on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   // For measurement: TIDEPOP_SPIN_WAITS=1 runs the game as a busy-waiting
   // copy (bench/ compares the processor share of both).
   const char* spin = std::getenv("TIDEPOP_SPIN_WAITS");

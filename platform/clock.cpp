@@ -1,9 +1,11 @@
 #include "platform/clock.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/backend.h"
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
 
 namespace plat {
 namespace {
@@ -24,6 +26,8 @@ void WaitForInputFor(uint32_t ms) {
 void SleepUntil(uint32_t untilMs) {
   if (!spinningWaits) detail::Active().WaitUntil(untilMs, false);
 }
+
+void SleepRealTime(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void SetSpinningWaits(bool spinning) { spinningWaits = spinning; }
 

@@ -21,6 +21,10 @@ void WaitForInputFor(uint32_t ms);
 // Blocks until the clock reaches ms, whatever comes in meanwhile.
 void SleepUntil(uint32_t untilMs);
 
+// Lets ms of real time pass whatever the clock, headless too: for a wait
+// that gives another process (a peer) time to answer.
+void SleepRealTime(uint32_t ms);
+
 // For measurement only: with spinning on, the waits return at once and the
 // clock never sleeps, as a game that busy-waits would run.
 void SetSpinningWaits(bool spinning);

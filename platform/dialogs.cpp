@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
 #include "platform/display.h"
 #include "platform/ui/ui_dialog.h"
 #include "platform/ui/ui_font.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/backend_impl.h"
-#include "platform/display_scale.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/display_scale.h"
 
 namespace plat {
 namespace {
@@ -23,6 +23,7 @@ struct DisplayState {
   Surface shown;             // a menu or box over the frame, when one is up
   bool shownIsFrame = true;  // nothing is over the frame
   uint32_t frames = 0;
+  uint32_t framesInPause = 0;
 };
 
 DisplayState display;
@@ -76,8 +77,10 @@ bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string&
 void CloseDisplay() {
   detail::Active().CloseWindow();
   const uint32_t frames = display.frames;
+  const uint32_t framesInPause = display.framesInPause;
   display = DisplayState{};
   display.frames = frames;
+  display.framesInPause = framesInPause;
 }
 
 int32_t DisplayWidth() { return display.width; }
@@ -97,6 +100,8 @@ void Present(const Surface& work) {
 }
 
 uint32_t PresentedFrames() { return display.frames; }
+void SetFramesInPause(uint32_t frames) { display.framesInPause = frames; }
+uint32_t ScriptFrames() { return display.frames + display.framesInPause; }
 void SetPresentObserver(void (*observer)()) { presentObserver = observer; }
 
 void GetPresentedDisplay(Surface& out) { out = PresentedAtDisplaySize(); }

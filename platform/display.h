@@ -1,5 +1,8 @@
 // The window (SDL) or the frame store (headless) that shows the 320x240 work
 // surface at 640x480 (each pixel doubled) or 320x240.
+//
+// display.cpp: the display.
+// png_writer.cpp: writing a surface as PNG.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +22,12 @@ int32_t DisplayHeight();
 // Shows the work surface scaled to the display size. Counts presented frames.
 void Present(const Surface& work);
 uint32_t PresentedFrames();
+// A pause presents nothing, so its frame periods are counted apart (the
+// harness sets them, one per period since the pause began, 0 outside a
+// pause). Script lines timed by frames are due at ScriptFrames(): the
+// presented frames plus those.
+void SetFramesInPause(uint32_t frames);
+uint32_t ScriptFrames();
 // Called after every Present (the harness writes its trace and shots here).
 void SetPresentObserver(void (*observer)());
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
 #include "platform/music.h"
 
 namespace plat {

@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +9,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -140,6 +143,46 @@ bool WriteAll(int fd, std::string_view bytes, std::string& why) {
   return true;
 }
 
+// mkstemp's six characters.
+constexpr size_t TemporarySuffixLength = 6;
+
+bool IsTemporarySuffix(std::string_view suffix) {
+  if (suffix.size() != TemporarySuffixLength) return false;
+  int lower = 0, upper = 0, digits = 0;
+  for (const char c : suffix) {
+    if (c >= 'a' && c <= 'z') {
+      ++lower;
+    } else if (c >= 'A' && c <= 'Z') {
+      ++upper;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  // Left alone, as a name a person may have chosen for a copy of their own
+  // ("backup", "BEFORE", "Backup", "202401"): one kind of character only, or
+  // a capital and then small letters. mkstemp draws one of those about once
+  // in sixty; such a temporary simply stays.
+  const bool capitalised = upper == 1 && lower == 5 && suffix.front() >= 'A' && suffix.front() <= 'Z';
+  const int kinds = (lower > 0) + (upper > 0) + (digits > 0);
+  return kinds > 1 && !capitalised;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string RescueName(const std::string& path, int slot) {
+  return slot == 0 ? path + ".bad" : path + ".bad." + std::to_string(slot);
+}
+
+bool SomethingAt(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(022);
   umask(mask);
@@ -166,6 +209,13 @@ std::FILE* OpenRegularFile(const std::string& path) {
   if (!file) close(fd);
   return file;
 }
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::FILE* CreateTextFile(const std::string& path) { return std::fopen(path.c_str(), "w"); }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why) {
   std::string target;
@@ -225,6 +275,53 @@ std::vector<std::string> ListRegularFiles(const std::string& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why) {
+  std::vector<int> taken;
+  for (int slot = 0; slot < RescuedCopiesKept; ++slot) {
+    if (SomethingAt(RescueName(path, slot))) taken.push_back(slot);
+  }
+  int next = taken.empty() ? 0 : taken.back() + 1;
+  if (next == RescuedCopiesKept) {
+    if (taken.size() == RescuedCopiesKept) {
+      // Only what remove() takes: a folder someone filled stays, and then
+      // nothing is moved.
+      if (std::remove(RescueName(path, taken.front()).c_str()) != 0) {
+        why = Reason(errno);
+        return false;
+      }
+      taken.erase(taken.begin());
+    }
+    next = 0;
+    for (const int slot : taken) {
+      if (slot != next && !MoveFileAside(RescueName(path, slot), RescueName(path, next), why)) return false;
+      ++next;
+    }
+  }
+  keptAs = RescueName(path, next);
+  return MoveFileAside(path, keptAs, why);
+}
+
+int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds) {
+  const std::string dir = DirectoryOf(path);
+  const std::string prefix = BaseName(path) + ".";
+  DIR* folder = opendir(dir.c_str());
+  if (!folder) return 0;
+  const time_t before = std::time(nullptr) - minAgeSeconds;
+  int removed = 0;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + TemporarySuffixLength || name.substr(0, prefix.size()) != prefix) continue;
+    if (!IsTemporarySuffix(name.substr(prefix.size()))) continue;
+    const std::string file = dir + "/" + std::string(name);
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (info.st_mtime > before) continue;
+    if (unlink(file.c_str()) == 0) ++removed;
+  }
+  closedir(folder);
+  return removed;
 }
 
 }  // namespace plat

@@ -29,6 +29,13 @@ ReadStatus ReadFileStart(const std::string& path, size_t maxBytes, std::string& 
 // anything else (a pipe at the path would otherwise hang the open).
 std::FILE* OpenRegularFile(const std::string& path);
 
+// True when path names a regular file (the end of any symbolic links).
+bool IsRegularFile(const std::string& path);
+
+// Creates or empties path and opens it for writing, for a record or a log
+// written as the game runs; nullptr when it cannot.
+std::FILE* CreateTextFile(const std::string& path);
+
 // Writes bytes as the whole new content of path: a temporary file of its own
 // beside the final target (the end of any symbolic links), then renamed over
 // it. Refuses a target that exists and is not a regular file. False with the
@@ -44,5 +51,19 @@ bool MakeDirectories(const std::string& path, std::string& why);
 // The names of the regular files in a directory, sorted; empty when it is
 // missing or cannot be read.
 std::vector<std::string> ListRegularFiles(const std::string& dir);
+
+// Rescued copies of a damaged file kept beside it: PATH.bad, PATH.bad.1 ...
+// PATH.bad.9, oldest first.
+constexpr int RescuedCopiesKept = 10;
+// Moves a damaged file to the next rescue name, keeping the older ones; when
+// all are taken the oldest goes and the rest move up one name, so the names
+// stay in the order the files were rescued. keptAs names where it went.
+bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why);
+
+// Removes the temporaries that WriteWholeFile leaves beside path when the
+// process is killed between writing and renaming: PATH.XXXXXX, regular files
+// older than minAgeSeconds (a younger one may be another copy's save in
+// progress). Returns how many went.
+int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds);
 
 }  // namespace plat

@@ -1,5 +1,8 @@
 // Joysticks and game controllers, as the input devices read them: which sticks
 // are attached, and per stick the two main axes and the button bytes.
+//
+// joystick.cpp: the sticks and their driver.
+// joystick_axis.cpp: scaling an axis.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // current one.
 #include "platform/music.h"
 
+#include "platform/core/music_player.h"
 #include "platform/events.h"
-#include "platform/music_player.h"
 #include "platform/sound.h"
 
 namespace plat {

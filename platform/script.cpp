@@ -65,7 +65,7 @@ bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& even
       return false;
     }
     if (!LookUpKeyName(name, event.key, event.sideKey)) {
-      what = "unknown key '" + std::string(name) + "'";
+      what = "unknown key " + QuotedWord(name);
       return false;
     }
   } else if (verb == "click" || verb == "rclick" || verb == "move") {
@@ -103,17 +103,25 @@ bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& even
   } else if (verb == "close") {
     event.action = ScriptAction::Close;
   } else {
-    what = verb.empty() ? "missing action" : "unknown action '" + std::string(verb) + "'";
+    what = verb.empty() ? "missing action" : "unknown action " + QuotedWord(verb);
     return false;
   }
   if (!rest.empty()) {
-    what = "unexpected '" + std::string(rest) + "'";
+    what = "unexpected " + QuotedWord(rest);
     return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::string QuotedWord(std::string_view word) {
+  const bool cut = word.size() > QuotedWordLength;
+  std::string quoted = "'";
+  quoted.append(word.data(), cut ? QuotedWordLength : word.size());
+  quoted.append(cut ? "...' (" + std::to_string(word.size()) + " characters)" : "'");
+  return quoted;
+}
 
 bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, ScriptError& error) {
   events.clear();

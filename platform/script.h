@@ -1,6 +1,9 @@
 // The headless harness's scripted input: one event per line,
 // "<time> down|up <key>", "click x y", "rclick x y", "move x y", "wheel n",
 // "menu id", "type text", "close". A time is a frame count N or a clock tick @T (16 ms each).
+//
+// script.cpp: reading a script.
+// key_names.cpp: the key names a script may use.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,6 +30,12 @@ struct ScriptError {
   int32_t line = 0;
   std::string what;
 };
+
+// A word of a script or of the command line as an error message quotes it:
+// in single quotes, cut to its first QuotedWordLength characters, so that a
+// runaway word cannot flood the terminal.
+constexpr size_t QuotedWordLength = 60;
+std::string QuotedWord(std::string_view word);
 
 // Parses a whole script. On success the events come back ordered by time
 // within each kind of time (a stable sort, so equal times keep file order).

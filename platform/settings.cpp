@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/core/ini_text.h"
 #include "platform/file_io.h"
-#include "platform/ini_text.h"
 #include "platform/paths.h"
 #include "platform/script.h"
 

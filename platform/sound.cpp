@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
-#include "platform/sound_layer.h"
+#include "platform/core/sound_layer.h"
 
 namespace plat {
 namespace {

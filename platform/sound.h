@@ -3,6 +3,9 @@
 // Two layers stand behind this: SDL_mixer on a real device, and a timed
 // silent layer (headless, or no device) that reports a voice playing for the
 // sample's length on the clock.
+//
+// sound.cpp: the voices and the sound output.
+// sound_length.cpp: a sample's length.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,10 @@
 // The pose rules of the characters as data: for each character and field
 // state a picture from a counter of the side, or a rule of its own.
+//
+// character_pose_table.cpp: the pose rules.
+// character_pose_sequences.cpp: the sequence tables.
+// character_pose.cpp: evaluating a rule and adding its picture.
+// character_pose_named_rules.cpp, character_pose_composite.cpp: the rules of their own.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,7 @@
 // The whole rules state at once: its reset, its hash and its text.
+//
+// rules_reset.cpp: the reset.
+// game_state.cpp: the hash and the text.
 #pragma once
 #include <cstdint>
 #include <string>

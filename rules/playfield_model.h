@@ -1,5 +1,11 @@
 // The playfield model: the grid and its cells, bubble kinds, the random
 // sources both networked copies share, and the sounds the rules ask for.
+//
+// random_sources.cpp: the random sources.
+// kind_tables.cpp: the constant tables.
+// grid_geometry.cpp: cells and pixels, the field bounds.
+// sprite_table.cpp: placing and removing bubbles and sprites.
+// rules_sound.cpp: the sounds the rules ask for.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,14 +1,21 @@
 // Helpers shared by the rule files; not part of the chief header.
+//
+// grid_geometry.cpp: the neighbour of a cell.
+// matching.cpp: taking a bubble from the grid.
+// shot_flight.cpp: the shot's sub-step and its reset to the launcher.
+// sprite_animation.cpp: the field's shake.
+// side_drawing_guide.cpp: the aiming guide.
 #pragma once
 #include <cstdint>
 
 #include "rules/rules.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 inline PlayerStateRecord& CurrentSide() { return PlayerState[CurrentPlayer & 1]; }
 inline PlayerStateRecord& OtherSide() { return PlayerState[(CurrentPlayer & 1) ^ 1]; }
 inline bool IsColour(int32_t kind) { return kind >= 1 && kind <= 8; }
-inline bool VersusPlay() { return ShellState.GameMode != 0; }
+inline bool VersusPlay() { return ShellState.GameMode != GameMode::Puzzle; }
 inline bool InsideBounds(int16_t column, int16_t row) {
   return column >= RulesScratch.ColMin && column <= RulesScratch.ColMax && row >= RulesScratch.RowMin &&
          row <= RulesScratch.RowMax;

@@ -13,25 +13,27 @@
 using InStateHash = std::true_type;
 using OutOfStateHash = std::false_type;
 
-// visit(record, InStateHash{} or OutOfStateHash{}, start): start is the
-// record's start value, or each element's for a table.
+// visit(name, record, InStateHash{} or OutOfStateHash{}, start): start is the
+// record's start value, or each element's for a table; the name is the
+// record's, for the reports that point at it.
 template <typename Visit>
 void ForEachRulesRecord(Visit&& visit) {
-  visit(PlayerState, InStateHash{}, PlayerStateRecord{});
-  visit(SpriteTable, InStateHash{}, Sprite{});
-  visit(RandomState, InStateHash{}, RandomStateRecord{});
-  visit(RandomTable, InStateHash{}, int16_t{0});
-  visit(CurrentPlayer, InStateHash{}, int16_t{0});
-  visit(FieldLayout, InStateHash{}, int16_t{0});
-  visit(Level, OutOfStateHash{}, StartLevel);
-  visit(SlowCeilingMap, OutOfStateHash{}, int32_t{0});
-  visit(StageBackground, OutOfStateHash{}, int16_t{0});
-  visit(StageBackground2, OutOfStateHash{}, int16_t{0});
-  visit(StageMusic, OutOfStateHash{}, int16_t{0});
-  visit(RulesScratch, OutOfStateHash{}, RulesScratchRecord{});
-  visit(CpuState, OutOfStateHash{}, CpuStateRecord{});
-  visit(MapImage, OutOfStateHash{}, MapImageRecord{});
-  visit(BodyY, OutOfStateHash{}, int16_t{0});
+  visit("PlayerState", PlayerState, InStateHash{}, PlayerStateRecord{});
+  visit("SpriteTable", SpriteTable, InStateHash{}, Sprite{});
+  visit("RandomState", RandomState, InStateHash{}, RandomStateRecord{});
+  visit("RandomTable", RandomTable, InStateHash{}, int16_t{0});
+  visit("CurrentPlayer", CurrentPlayer, InStateHash{}, int16_t{0});
+  visit("FieldLayout", FieldLayout, InStateHash{}, int16_t{0});
+  visit("Level", Level, OutOfStateHash{}, StartLevel);
+  visit("SlowCeilingMap", SlowCeilingMap, OutOfStateHash{}, int32_t{0});
+  visit("StageBackground", StageBackground, OutOfStateHash{}, int16_t{0});
+  visit("StageBackground2", StageBackground2, OutOfStateHash{}, int16_t{0});
+  visit("StageMusic", StageMusic, OutOfStateHash{}, int16_t{0});
+  visit("RulesScratch", RulesScratch, OutOfStateHash{}, RulesScratchRecord{});
+  visit("CpuState", CpuState, OutOfStateHash{}, CpuStateRecord{});
+  visit("MapImage", MapImage, OutOfStateHash{}, MapImageRecord{});
+  visit("StageMapInPlay", StageMapInPlay, OutOfStateHash{}, StageMapInPlayRecord{});
+  visit("BodyY", BodyY, OutOfStateHash{}, int16_t{0});
 }
 
 // The random state is one word; a second one would need its own list.

@@ -48,5 +48,5 @@ void PutBack(Record& record, const Start& start) {
 }  // namespace
 
 void ResetRulesState() {
-  ForEachRulesRecord([](auto& record, auto, const auto& start) { PutBack(record, start); });
+  ForEachRulesRecord([](const char*, auto& record, auto, const auto& start) { PutBack(record, start); });
 }

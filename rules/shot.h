@@ -1,5 +1,10 @@
 // The launcher, the shot's flight and its prediction for the aiming guide
 // and the computer opponent.
+//
+// launcher.cpp: the launcher.
+// shot_flight.cpp: the flight and its prediction.
+// contact.cpp: contact with the field and the cell it snaps to.
+// next_bubble.cpp: the next bubble and the colours left.
 #pragma once
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #include "graphics/pictures.h"
 #include "rules/rules_internal.h"
 #include "state/field_state_codes.h"
+#include "state/game_mode_codes.h"
 
 namespace {
 constexpr int32_t AutoFireFrames = 180;
@@ -57,7 +58,7 @@ void DrawLauncherBubbles(const PlayerStateRecord& side, int16_t dir) {
 
 void DrawScore(const PlayerStateRecord& side) {
   if (ShellState.AttractActive != 0) return;
-  if (CurrentPlayer == 1 && ShellState.GameMode == 1) return;  // the computer's score is not shown
+  if (CurrentPlayer == 1 && ShellState.GameMode == GameMode::VsCpu) return;  // the computer's score is not shown
   char number[16] = "";
   if (side.Score != 0) std::snprintf(number, sizeof number, "%d", static_cast<int>(side.Score));
   char text[32];

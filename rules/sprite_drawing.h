@@ -1,4 +1,9 @@
 // The sprite passes, the side drawing and the characters' poses.
+//
+// sprite_behaviours.cpp: the behaviour steps.
+// sprite_animation.cpp: the sprite passes.
+// side_drawing.cpp: the side drawing.
+// character_pose.cpp: the characters' figures.
 #pragma once
 #include <cstdint>
 

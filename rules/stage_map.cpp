@@ -29,6 +29,7 @@ void ReportMissingOnce(const std::string& path) {
 }  // namespace
 
 MapImageRecord MapImage;
+StageMapInPlayRecord StageMapInPlay;
 
 bool OwnMapsPlayed() {
   const ShellStateRecord& s = ShellState;
@@ -40,6 +41,9 @@ bool OwnMapsPlayed() {
 bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image) {
   char name[24];
   std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
+  StageMapInPlay.folder = folder;
+  std::erase(StageMapInPlay.folder, '\\');
+  StageMapInPlay.number = number;
   uint8_t bytes[MapFileSize];
   size_t got = 0;
   if (std::FILE* file = OpenDataFile(name, folder)) {

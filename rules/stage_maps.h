@@ -1,10 +1,23 @@
 // Stage maps and the field builders of the loaders.
+//
+// stage_map.cpp: reading a map and the map numbers.
+// stage_loaders.cpp: the loaders.
+// stage_fields.cpp: the field builders.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "state/map_format.h"
 
 extern MapImageRecord MapImage;
+
+// The map file the round in play was read from, found or not: its folder
+// ("MAP", "VS" or "COM") and number; no folder before the first round.
+struct StageMapInPlayRecord {
+  std::string folder;
+  int32_t number = 0;
+};
+extern StageMapInPlayRecord StageMapInPlay;
 
 // Reads folder/NNN.map into MapImage; a missing or short file gives the empty
 // field of defaultLayout instead (reported once per file on standard error).

@@ -1,14 +1,14 @@
 #include "shell/config_store.h"
+#include "shell/registry.h"
+#include "state/game_config.h"
 
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/settings.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
 #include "shell/volume_settings.h"
-
-GameConfigRecord GameConfig = DefaultGameConfig;
-RegistrySettings Registry;
 
 namespace {
 
@@ -97,3 +97,11 @@ void LoadConfig() {
 }
 
 void SaveConfig() { SaveOptionFile(OptionFilePath(), GameConfig); }
+
+void RemoveLeftoverTemporaries() {
+  // A minute is far longer than any save takes, so a younger one may be
+  // another copy's save under way.
+  constexpr int MinAgeSeconds = 60;
+  plat::RemoveStaleTemporaries(OptionFilePath(), MinAgeSeconds);
+  plat::RemoveStaleTemporaries(plat::SettingsFile(), MinAgeSeconds);
+}

@@ -1,10 +1,8 @@
-// Constant tables behind the configuration: the option defaults, the key
-// presets and the settings an installation starts with.
+// Constant tables behind the configuration: the key presets and the settings
+// an installation starts with.
 #pragma once
 #include <cstdint>
 #include "state/game_config.h"
-
-extern const GameConfigRecord DefaultGameConfig;
 
 // Key presets by keySet 0..3.
 constexpr int KeySetCount = 4;

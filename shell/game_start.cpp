@@ -6,11 +6,13 @@
 #include "modes/modes.h"
 #include "shell/selection.h"
 #include "state/game_config.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 const GameStartRoute GameStartRoutes[6] = {
-    {1, 1, 0, false, PuzzleMode}, {1, 2, 1, true, VsCpuMode}, {1, 3, 2, true, VsTwoPlayerMode},
-    {2, 1, 0, true, PuzzleMode},  {2, 2, 1, true, VsCpuMode}, {2, 3, 2, true, VsTwoPlayerMode},
+    {1, 1, GameMode::Puzzle, false, PuzzleMode},        {1, 2, GameMode::VsCpu, true, VsCpuMode},
+    {1, 3, GameMode::TwoPeople, true, VsTwoPlayerMode}, {2, 1, GameMode::Puzzle, true, PuzzleMode},
+    {2, 2, GameMode::VsCpu, true, VsCpuMode},           {2, 3, GameMode::TwoPeople, true, VsTwoPlayerMode},
 };
 
 const GameStartRoute& FindGameStartRoute(int16_t ruleSet, int16_t choice) {

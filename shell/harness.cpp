@@ -15,8 +15,11 @@
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "platform/display.h"
+#include "platform/file_io.h"
 #include "rules/rules.h"
+#include "shell/state_game_line.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -31,8 +34,10 @@ struct Recorder {
   std::vector<bool> tickShotTaken;
   bool failed = false;  // a record or a shot could not be written
   uint32_t lastTick = 0;
-  uint32_t pausedTicks = 0;  // clock time spent in pauses, which present nothing
-  std::string lastTable;     // the random table as last written to the state file
+  uint32_t pausedTicks = 0;  // clock time spent in pauses, which present one frame only
+  bool inPause = false;
+  uint32_t pauseStart = 0;  // the tick the pause on show began
+  std::string lastTable;    // the random table as last written to the state file
 };
 Recorder R;
 
@@ -72,7 +77,11 @@ void TakeShot(const std::string& file) {
 // One line per item; the frame number is put in front when it is presented.
 void OnDrawn(const gfx::DrawnItem& item) {
   char line[96];
-  if (item.isText) {
+  if (item.covers) {
+    std::snprintf(line, sizeof line, "cover %d %d %d %d\n", static_cast<int>(item.left), static_cast<int>(item.top),
+                  static_cast<int>(item.right), static_cast<int>(item.bottom));
+    R.drawnThisFrame += line;
+  } else if (item.isText) {
     std::snprintf(line, sizeof line, "text %d %d %d %d ", static_cast<int>(item.left), static_cast<int>(item.top),
                   static_cast<int>(item.right), static_cast<int>(item.bottom));
     R.drawnThisFrame += line + item.text + "\n";
@@ -118,10 +127,14 @@ void OnTicks(uint32_t ticks) {
     }
   }
   if (R.options.hasTickLimit && ticks >= R.options.tickLimit) EndRun();
-  // A pause presents nothing, so under --frames each frame period it lasts
-  // counts as a frame; a run left paused still ends.
+  // A pause presents only its PAUSE frame, so under --frames each frame
+  // period it lasts counts as a frame; a run left paused still ends.
   if (ShellState.Paused && ticks > R.lastTick) R.pausedTicks += ticks - R.lastTick;
   R.lastTick = ticks;
+  // The script's frame lines go on through a pause, one frame a period.
+  if (ShellState.Paused && !R.inPause) R.pauseStart = ticks;
+  R.inPause = ShellState.Paused != 0;
+  plat::SetFramesInPause(R.inPause ? (ticks - R.pauseStart) / FramePeriod : 0);
   if (ShellState.Paused && R.options.hasFrameLimit &&
       plat::PresentedFrames() + R.pausedTicks / FramePeriod >= R.options.frameLimit) {
     EndRun();
@@ -130,7 +143,7 @@ void OnTicks(uint32_t ticks) {
 
 std::FILE* OpenRecord(const std::string& path) {
   if (path.empty()) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "w");
+  std::FILE* file = plat::CreateTextFile(path);
   if (!file) std::fprintf(stderr, "tidepop: cannot create %s\n", path.c_str());
   return file;
 }
@@ -154,7 +167,7 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   std::snprintf(line, sizeof line, "frame %" PRIu32 " %" PRIu32 " %s mode %d layout %d round %d\n", frame, tick,
                 ShellState.ScreenName, static_cast<int>(ShellState.GameMode), static_cast<int>(FieldLayout),
                 static_cast<int>(RoundNumber));
-  std::string block = line + DescribeSidesForState();
+  std::string block = line + DescribeGameForState() + DescribeSidesForState();
   // A round starts by filling the random table: its first frame shows it.
   std::string table = DescribeRandomTable();
   if (table != R.lastTable) {
@@ -167,7 +180,9 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();
   const bool soundsWritten = SoundLogWritten();
-  return R.failed || !recordsWritten || !soundsWritten ? 1 : 0;
+  const bool inStep = SynctestFault().empty();
+  if (!inStep) std::fprintf(stderr, "tidepop: synctest: %s\n", SynctestFault().c_str());
+  return R.failed || !recordsWritten || !soundsWritten || !inStep ? 1 : 0;
 }
 
 bool StartHarness(const HarnessOptions& options) {

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "modes/map_editor.h"
+#include "platform/script.h"
 
 namespace {
+
+constexpr const char* LobbyWord = "lobby";
 
 bool ParseCount(const std::string& text, uint32_t& out) {
   if (text.empty()) return false;
@@ -65,7 +68,7 @@ bool TakesValue(const std::string& arg) {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine parsed;
   HarnessOptions& o = parsed.options;
-  std::vector<std::string> rest;
+  bool lobby = false;
   auto fail = [&parsed](const std::string& message) {
     parsed.action = CommandLineAction::Error;
     parsed.error = message;
@@ -78,24 +81,30 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       parsed.action = CommandLineAction::Help;
       return parsed;
     }
-    if (arg.rfind("--", 0) != 0) {
-      rest.push_back(arg);
+    // The game's own command line is the one word a lobby passes; anything
+    // else would start the game with the mistake unnoticed.
+    if (arg == LobbyWord && !lobby) {
+      lobby = true;
       continue;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      return fail(arg.size() > 1 && arg[0] == '-' ? "unknown option " + plat::QuotedWord(arg)
+                                                  : "unexpected word " + plat::QuotedWord(arg));
     }
     if (arg == "--help" || arg == "--version") {
       parsed.action = arg == "--help" ? CommandLineAction::Help : CommandLineAction::Version;
       return parsed;
     }
-    if (arg == "--headless" || arg == "--autoplay") {
-      (arg == "--headless" ? o.headless : o.autoplay) = true;
+    if (arg == "--headless" || arg == "--autoplay" || arg == "--synctest") {
+      (arg == "--headless" ? o.headless : arg == "--autoplay" ? o.autoplay : o.synctest) = true;
       continue;
     }
     if (arg.rfind("--autoplay=", 0) == 0) {
       if (!ParseSides(arg.substr(11), o))
-        return fail("--autoplay= needs the sides 1, 2 or 1,2, not '" + arg.substr(11) + "'");
+        return fail("--autoplay= needs the sides 1, 2 or 1,2, not " + plat::QuotedWord(arg.substr(11)));
       continue;
     }
-    if (!TakesValue(arg)) return fail("unknown option " + arg);
+    if (!TakesValue(arg)) return fail("unknown option " + plat::QuotedWord(arg));
     if (i + 1 >= args.size()) return fail(arg + " needs a value");
     const std::string& value = args[++i];
     bool known = false;
@@ -107,26 +116,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (known) continue;
     if (arg == "--frames") {
-      if (!ParseCount(value, o.frameLimit)) return fail("--frames needs a number, not '" + value + "'");
+      if (!ParseCount(value, o.frameLimit)) return fail("--frames needs a number, not " + plat::QuotedWord(value));
       o.hasFrameLimit = true;
     } else if (arg == "--ticks") {
-      if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not '" + value + "'");
+      if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not " + plat::QuotedWord(value));
       o.hasTickLimit = true;
     } else if (arg == "--edit") {
       if (!ParseMapName(value, o.editFolder, o.editNumber))
-        return fail("--edit needs a map as FOLDER/NNN (MAP/001, VS/000, COM/012), not '" + value + "'");
+        return fail("--edit needs a map as FOLDER/NNN (MAP/001, VS/000, COM/012), not " + plat::QuotedWord(value));
     } else if (arg == "--shot") {
       HarnessShot shot;
-      if (!ParseShot(value, shot)) return fail("--shot needs N:FILE.png or @T:FILE.png, not '" + value + "'");
+      if (!ParseShot(value, shot))
+        return fail("--shot needs N:FILE.png or @T:FILE.png, not " + plat::QuotedWord(value));
       o.shots.push_back(shot);
     } else {
-      return fail("unknown option " + arg);
+      return fail("unknown option " + plat::QuotedWord(arg));
     }
   }
-  for (size_t i = 0; i < rest.size(); ++i) {
-    if (i) parsed.gameCommandLine += ' ';
-    parsed.gameCommandLine += rest[i];
-  }
+  if (lobby) parsed.gameCommandLine = LobbyWord;
   return parsed;
 }
 
@@ -137,19 +144,27 @@ const char* HarnessUsage() {
          "  --frames N          end the run after N presented frames (while paused,\n"
          "                      every 5 ticks count as a frame)\n"
          "  --ticks T           end the run when the clock reaches T ticks (16 ms each)\n"
-         "  --script FILE       scripted input\n"
+         "  --script FILE       scripted input, one '<time> <action>' a line; a time N\n"
+         "                      is due at presented frame N or, while paused, once the\n"
+         "                      pause has counted on to N (a frame every 5 ticks);\n"
+         "                      @T at clock tick T\n"
          "  --shot N:FILE.png   write the display as PNG when frame N is presented;\n"
          "                      @T:FILE.png at clock tick T instead (repeatable)\n"
          "  --trace FILE        one line per presented frame:\n"
          "                      <frame> <tick> <frame hash> <state hash> <screen>\n"
          "  --state FILE        the playfield in text, per presented frame\n"
-         "  --sound-log FILE    one line per effect or music request\n"
+         "  --sound-log FILE    one line per effect or music request:\n"
+         "                      <frame> effect|music <number>, the frame being the\n"
+         "                      next presented after the request\n"
          "  --draw-log FILE     per presented frame, every text and picture drawn:\n"
          "                      <frame> text <left> <top> <right> <bottom> <text>\n"
          "                      <frame> picture <n> <left> <top> <right> <bottom> <placed>\n"
+         "                      <frame> cover <left> <top> <right> <bottom> (painted over)\n"
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"
+         "  --synctest          run every frame of a round twice from a snapshot of the\n"
+         "                      whole state; report the first frame whose runs part\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
          "  --edit FOLDER/NNN   open the map editor on a map first (MAP/001, VS/000,\n"

@@ -26,6 +26,7 @@ struct HarnessOptions {
   std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
+  bool synctest = false;  // every round frame run twice from one snapshot
   // --edit FOLDER/NNN: the map the editor opens on at start (empty: none).
   std::string editFolder;
   int32_t editNumber = 0;

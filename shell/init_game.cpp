@@ -1,3 +1,4 @@
+#include "shell/init_game.h"
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "graphics/pictures.h"
@@ -5,7 +6,6 @@
 #include "modes/modes.h"
 #include "network/network.h"
 #include "picture_names.h"
-#include "shell/startup.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
 

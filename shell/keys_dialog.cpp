@@ -6,8 +6,9 @@
 #include "platform/script.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
-#include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/registry.h"
+#include "state/game_config.h"
 
 namespace {
 

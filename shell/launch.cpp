@@ -4,12 +4,14 @@
 
 #include "audio/audio.h"
 #include "modes/modes.h"
+#include "modes/synctest.h"
 #include "platform/backend.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/data_files.h"
 #include "shell/harness.h"
 #include "shell/harness_options.h"
+#include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "state/shell_state.h"
 
@@ -35,6 +37,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   ShellState.OwnMapsOn = 1;
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
+  SetSynctest(options.synctest);
 
   plat::StartOptions start;
   start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;

@@ -1,3 +1,4 @@
+#include "shell/main_loop.h"
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
@@ -11,8 +12,9 @@
 #include "shell/attract_cycle.h"
 #include "shell/config_store.h"
 #include "shell/game_start.h"
-#include "shell/startup.h"
-#include "shell/window_proc.h"
+#include "shell/menu_checks.h"
+#include "state/game_config.h"
+#include "state/game_mode_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -43,7 +45,7 @@ void PrepareAttractCycle() {
   s.StartKeyActive = 0;
   s.PauseAllowed = 0;
   s.Credits = CreditsForOption(GameConfig.creditsOption);
-  s.GameMode = 0;
+  s.GameMode = GameMode::Puzzle;
   s.GameStartEnabled = 1;
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 1;

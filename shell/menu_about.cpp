@@ -4,7 +4,6 @@
 #include "platform/ui/ui_dialog.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
-#include "shell/window_proc.h"
 
 int32_t AboutDialogProc(plat::ui::Dialog& dialog, plat::ui::DialogMessage message, int32_t id) {
   if (message == plat::ui::DialogMessage::Init) return 1;

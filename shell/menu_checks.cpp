@@ -1,10 +1,10 @@
 // Check marks and grey states of the pause menu, from the options and the
 // shell's flags. Without a menu (outside a pause) they change nothing.
+#include "shell/menu_checks.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_ids.h"
 #include "shell/menu_option_groups.h"
 #include "shell/volume_settings.h"
-#include "shell/window_proc.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
 

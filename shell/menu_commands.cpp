@@ -1,4 +1,5 @@
 // What each menu command does to the shell's words and the options.
+#include "shell/menu_commands.h"
 #include "audio/audio.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
@@ -8,10 +9,13 @@
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
 #include "shell/keys_dialog.h"
+#include "shell/menu_about.h"
+#include "shell/menu_checks.h"
 #include "shell/menu_option_groups.h"
 #include "shell/pause.h"
+#include "shell/registry.h"
 #include "shell/volume_settings.h"
-#include "shell/window_proc.h"
+#include "state/game_config.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 

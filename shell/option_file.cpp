@@ -25,8 +25,10 @@ OptionFileWarnings Warnings;
 std::string OptionFilePath() { return plat::UserDataDir() + "/tidesave.dat"; }
 
 OptionFileState ReadOptionFile(const std::string& path, GameConfigRecord& out, std::string& why) {
+  // A longer file is no option file of ours either: reading its start and
+  // saving 212 bytes over it at exit would cut off what it holds.
   std::string bytes;
-  switch (plat::ReadFileStart(path, OptionFileSize, bytes, why)) {
+  switch (plat::ReadWholeFile(path, OptionFileSize, bytes, why)) {
     case plat::ReadStatus::Ok:
       break;
     case plat::ReadStatus::Missing:
@@ -47,7 +49,7 @@ bool ReadOptionFile(const std::string& path, GameConfigRecord& out) {
 }
 
 bool ParseOptionBytes(const unsigned char* data, size_t size, GameConfigRecord& out) {
-  if (size < static_cast<size_t>(OptionFileSize)) return false;
+  if (size != static_cast<size_t>(OptionFileSize)) return false;
   std::memcpy(&out, data, OptionFileSize);
   SanitizeConfig(out);
   return true;
@@ -63,16 +65,15 @@ bool WriteOptionFile(const std::string& path, const GameConfigRecord& record) {
 }
 
 // The player's rankings may be in there: never overwritten unseen. Moved
-// aside, the file can be looked at or put back; where it cannot be moved it
-// stays, and nothing is saved over it.
+// aside, beside those rescued before it, the file can be looked at or put
+// back; where it cannot be moved it stays, and nothing is saved over it.
 void SetDamagedOptionFileAside(const std::string& path, const std::string& why) {
   if (Warnings.damageTold) return;
   Warnings.damageTold = true;
-  const std::string aside = path + ".bad";
-  std::string moveWhy;
-  if (plat::MoveFileAside(path, aside, moveWhy)) {
+  std::string keptAs, moveWhy;
+  if (plat::MoveToRescue(path, keptAs, moveWhy)) {
     plat::MessageBox("The options and rankings in " + path + " cannot be read (" + why + "). The file is kept as " +
-                         aside + "; the game starts with the default options and rankings.",
+                         keptAs + "; the game starts with the default options and rankings.",
                      Caption);
     return;
   }

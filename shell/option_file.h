@@ -12,16 +12,17 @@ enum class OptionFileState {
   Damaged,  // something is there that is not a whole option file (why says what)
 };
 OptionFileState ReadOptionFile(const std::string& path, GameConfigRecord& out, std::string& why);
-// True when the file holds at least a whole record, which is then in out.
+// True when the file holds exactly a whole record, which is then in out.
 bool ReadOptionFile(const std::string& path, GameConfigRecord& out);
-// The same for bytes already read: a record from the first 212, sanitized.
+// The same for bytes already read: exactly 212 of them, sanitized.
 bool ParseOptionBytes(const unsigned char* data, size_t size, GameConfigRecord& out);
 // Writes a temporary file beside path and renames it over path, so the old
 // file stays intact when anything fails on the way; why tells what failed.
 bool WriteOptionFile(const std::string& path, const GameConfigRecord& record, std::string& why);
 bool WriteOptionFile(const std::string& path, const GameConfigRecord& record);
 
-// A damaged option file is moved to PATH.bad and the player told, once; when
+// A damaged option file is moved to PATH.bad (PATH.bad.1 and on when older
+// rescued files are there) and the player told, once; when
 // it cannot be moved it is left alone and SaveOptionFile never writes over it.
 void SetDamagedOptionFileAside(const std::string& path, const std::string& why);
 // WriteOptionFile, telling the player the first time it fails and why.

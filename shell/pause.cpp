@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
 #include "state/menu_event_codes.h"
@@ -20,6 +21,8 @@
 plat::Surface PausePicture;
 
 namespace {
+// Around "PAUSE" at (120, 104), five 16-pixel glyphs, with a margin.
+constexpr plat::Rect PausePlate{112, 98, 208, 126};
 // The menu's and the boxes' waits read the game's clock too.
 void KeepClockRunning() { FrameTicks(); }
 }  // namespace
@@ -27,6 +30,9 @@ void KeepClockRunning() { FrameTicks(); }
 void PauseGame() {
   const bool musicWasStarted = MusicState.musicStarted != 0;
   StopMusic();
+  // On a plate of its own: the screen under it may be of the text's colour
+  // (the title's logo is).
+  DrawTextPlate(PausePlate);
   DrawText16(120, 104, "PAUSE");
   PresentFrame();
   WaitTicks(20);
@@ -42,7 +48,9 @@ void PauseGame() {
   UpdateMenuItems();
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
-  ShellState.IgnorePauseKeyUp = 1;
+  // The release of the key that started the pause must not end it at once,
+  // unless that release came before the pause did (a quick tap).
+  ShellState.IgnorePauseKeyUp = PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
   while (ShellState.Paused) PauseStep();

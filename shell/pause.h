@@ -1,4 +1,4 @@
-// The pause: the frozen picture the menu is drawn over.
+// The pause: the frozen picture the menu is drawn over, and the pause itself.
 #pragma once
 #include "platform/surface.h"
 
@@ -11,3 +11,6 @@ extern plat::Surface PausePicture;
 // the game as a pause does while it is up, so that its wait reads the game's
 // clock and counts as paused time: a run left at the box still ends.
 void ShowMenuBox(void (*show)());
+
+void PauseGame();
+void PauseStep();

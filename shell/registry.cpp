@@ -3,8 +3,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/registry.h"
+#include "shell/settings_repair.h"
+#include "state/game_config.h"
 
 namespace {
 constexpr const char* Caption = "Orbtide";

@@ -12,8 +12,8 @@
 #include "picture_names.h"
 #include "resources/own_maps.h"
 #include "rules/rules.h"
+#include "shell/menu_checks.h"
 #include "shell/selection_layout.h"
-#include "shell/window_proc.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/settings.h"
-#include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/settings_repair.h"
+#include "state/game_config.h"
 
 namespace {
 

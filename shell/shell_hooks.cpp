@@ -7,6 +7,8 @@
 #include "platform/events.h"
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
+#include "shell/menu_checks.h"
+#include "shell/pause.h"
 #include "shell/window_proc.h"
 #include "state/shell_state.h"
 

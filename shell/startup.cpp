@@ -1,4 +1,6 @@
 #include "shell/startup.h"
+#include "shell/init_game.h"
+#include "shell/main_loop.h"
 
 #include "audio/audio.h"
 #include "graphics/pictures.h"
@@ -8,6 +10,7 @@
 #include "platform/events.h"
 #include "shell/config_store.h"
 #include "shell/data_files.h"
+#include "shell/settings_repair.h"
 #include "shell/shell_hooks.h"
 #include "shell/window_mode.h"
 #include "state/shell_state.h"
@@ -21,7 +24,7 @@ constexpr const char* Caption = "Orbtide";
 bool ArchiveFilesReadable() {
   for (const char* name : {"entry.dat", "Pict.dat"}) {
     if (!DataFileReadable(ShellState.DataRoot + "/" + name)) {
-      plat::MessageBox(std::string("Cannot read ") + name + " in " + ShellState.DataRoot + ".", Caption);
+      plat::MessageBox(UnreadablePackMessage(name), Caption);
       return false;
     }
   }
@@ -52,6 +55,7 @@ bool IsLobbyCommandLine(const std::string& commandLine) { return commandLine == 
 
 int WinMain(const std::string& commandLine) {
   InstallShellHooks();
+  RemoveLeftoverTemporaries();
   // The display set-up needs fullResolution, so the options come first.
   LoadConfig();
   ShellState.LobbyLaunch = IsLobbyCommandLine(commandLine) ? 1 : 0;

@@ -5,8 +5,8 @@
 #include "platform/sound.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "resources/menu_ids.h"
-#include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/registry.h"
 #include "state/game_config.h"
 
 namespace {

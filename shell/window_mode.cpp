@@ -2,8 +2,8 @@
 
 #include "platform/display.h"
 #include "platform/settings.h"
-#include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/registry.h"
 
 namespace {
 constexpr const char* FullScreenSetting = "OPT_FULLSCREEN";

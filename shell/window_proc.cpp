@@ -1,4 +1,5 @@
 #include "shell/window_proc.h"
+#include "shell/menu_commands.h"
 
 #include <cctype>
 

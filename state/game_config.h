@@ -66,6 +66,9 @@ struct RegistrySettings {
   int32_t musicVolume = 100;
 };
 
+// The option record as the game starts and as a reset leaves it; the key
+// codes are filled from the key presets by the shell.
+extern const GameConfigRecord DefaultGameConfig;
 extern GameConfigRecord GameConfig;
 extern RegistrySettings Registry;
 

@@ -42,3 +42,11 @@ bool OccupiedAreaSet::Overlaps(int16_t x, int16_t y) const {
 }
 
 bool OccupiedAreaSet::Contains(int16_t x, int16_t y) const { return Find(2 * int32_t{x}, 2 * int32_t{y}) >= 0; }
+
+void OccupiedAreaSet::Assign(int count, const int32_t* cornerX, const int32_t* cornerY) {
+  count_ = count < 0 ? 0 : (count > Capacity ? Capacity : count);
+  for (int i = 0; i < count_; ++i) {
+    cornerX_[i] = cornerX[i];
+    cornerY_[i] = cornerY[i];
+  }
+}

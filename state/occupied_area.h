@@ -15,6 +15,8 @@ class OccupiedAreaSet {
   void Remove(int16_t x, int16_t y);
   void ShiftDown(int32_t units);  // in half pixels
   void Clear() { count_ = 0; }
+  // The set as a snapshot gives it back: count corners, in that order.
+  void Assign(int count, const int32_t* cornerX, const int32_t* cornerY);
   // True when the square of a shot centred at (x, y) shares a point with the area.
   bool Overlaps(int16_t x, int16_t y) const;
   bool Contains(int16_t x, int16_t y) const;  // the exact square is held

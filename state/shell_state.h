@@ -59,6 +59,47 @@ struct ShellStateRecord {
 
 extern ShellStateRecord ShellState;
 
+// The words of ShellState a game's state is made of, listed once for the
+// snapshots of a game (its roll-back and its recording): every field but
+// DataRoot (this machine's) and ScreenName (the harness's name for the
+// screen, set by each screen as it starts).
+template <typename Visit, typename... States>
+void ForEachShellStateField(Visit&& visit, States&... states) {
+  visit("LobbyLaunch", states.LobbyLaunch...);
+  visit("MenuEvent", states.MenuEvent...);
+  visit("Paused", states.Paused...);
+  visit("Credits", states.Credits...);
+  visit("GameMode", states.GameMode...);
+  visit("RuleSet", states.RuleSet...);
+  visit("CourseChoice", states.CourseChoice...);
+  visit("AttractActive", states.AttractActive...);
+  visit("GameStartEnabled", states.GameStartEnabled...);
+  visit("ReturnToDemoEnabled", states.ReturnToDemoEnabled...);
+  visit("PauseAllowed", states.PauseAllowed...);
+  visit("EscapeIsKey", states.EscapeIsKey...);
+  visit("StartKeyActive", states.StartKeyActive...);
+  visit("JoyPauseRequest", states.JoyPauseRequest...);
+  visit("NetworkGameActive", states.NetworkGameActive...);
+  visit("GuideAlwaysP1", states.GuideAlwaysP1...);
+  visit("GuideAlwaysP2", states.GuideAlwaysP2...);
+  visit("AnyInput", states.AnyInput...);
+  visit("ScanKeysRequest", states.ScanKeysRequest...);
+  visit("IgnorePauseKeyUp", states.IgnorePauseKeyUp...);
+  visit("EnterHeld", states.EnterHeld...);
+  visit("Clicks", states.Clicks...);
+  visit("ClickX", states.ClickX...);
+  visit("ClickY", states.ClickY...);
+  visit("RightClicks", states.RightClicks...);
+  visit("RightClickX", states.RightClickX...);
+  visit("RightClickY", states.RightClickY...);
+  visit("WheelSteps", states.WheelSteps...);
+  visit("TypedRing", states.TypedRing...);
+  visit("TypedCount", states.TypedCount...);
+  visit("TypedCode.characters", states.TypedCode.characters...);
+  visit("TypedCode.count", states.TypedCode.count...);
+  visit("OwnMapsOn", states.OwnMapsOn...);
+}
+
 // Puts ShellState back to its start-up state (tests).
 void ResetShellState();
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/script_player.h"
 #include "platform/display.h"
-#include "platform/script_player.h"
 
 namespace plat::detail {
 namespace {
@@ -48,7 +48,7 @@ class HeadlessBackend final : public BackendImpl {
   void ShowCursor(bool) override {}
 
   // Script lines timed by the clock follow the clock the copy runs on.
-  void GatherEvents() override { script_.ApplyDue(PresentedFrames(), realClock_ ? RealMs() : nowMs_.load()); }
+  void GatherEvents() override { script_.ApplyDue(ScriptFrames(), realClock_ ? RealMs() : nowMs_.load()); }
   bool InputLeft() override { return script_.InputLeft(); }
 
   void FillKeyboard(uint8_t state[256]) override {

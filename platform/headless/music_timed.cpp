@@ -1,7 +1,7 @@
 // The silent track player: a play lasts the track's measured length on the
 // clock (virtual when headless).
 #include "platform/clock.h"
-#include "platform/music_player.h"
+#include "platform/core/music_player.h"
 
 namespace plat {
 namespace {

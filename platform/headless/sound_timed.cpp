@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/sound_layer.h"
+#include "platform/core/sound_layer.h"
 
 namespace plat {
 namespace {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/net/net_socket.h"
+#include "platform/net/net_tcp.h"
 #include "platform/net/net_wire.h"
 #include "platform/net_session.h"
 
@@ -44,7 +45,7 @@ bool ParseAddress(const std::string& text, Address& out) {
   return true;
 }
 
-std::vector<SessionInfo> FindSessions(const Address& where, const Identity& identity, int32_t waitMs) {
+std::vector<SessionInfo> tcp::Find(const Address& where, const Identity& identity, int32_t waitMs) {
   std::vector<sock::Endpoint> targets;
   if (where.host.empty()) {
     for (const char* host : {"255.255.255.255", "127.0.0.1", "::1"}) {

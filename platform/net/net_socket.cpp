@@ -118,8 +118,9 @@ int Connect(const Endpoint& endpoint, int32_t timeoutMs) {
   return fd;
 }
 
-int Accept(int listenFd) {
+int Accept(int listenFd, bool& outOfDescriptors) {
   const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  outOfDescriptors = fd < 0 && (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM);
   if (fd >= 0) KeepAlive(fd);
   return fd;
 }

@@ -25,7 +25,9 @@ int BindDatagram(const Endpoint& endpoint);  // -1 on failure
 uint16_t LocalPort(int fd);
 // Connects within timeoutMs; -1 on failure.
 int Connect(const Endpoint& endpoint, int32_t timeoutMs);
-int Accept(int listenFd);  // non-blocking socket or -1
+// A non-blocking socket, or -1; outOfDescriptors tells a failure for want
+// of a descriptor (the connection then stays queued).
+int Accept(int listenFd, bool& outOfDescriptors);
 
 void SetNonBlocking(int fd);
 // Writes everything (the socket may be non-blocking); false when the peer is gone.

@@ -4,6 +4,13 @@
 // session's identity, and a second peer is refused. All reading happens in
 // Receive (or WaitForPeer), on one thread at a time; writes to the peer are
 // serialised under the session's lock so frames never interleave.
+//
+// A hostile peer is bounded here: one pass of the pump reads at most
+// PeerReadLimit bytes before what they hold goes on, so the frames filed
+// between two passes are few whatever the peer sends; a pass answers a
+// handful of queries; and with no descriptor left for a new connection the
+// pump closes the connections that have not greeted and stops listening a
+// moment, rather than spinning on a listener it cannot serve.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +22,7 @@
 #include <mutex>
 
 #include "platform/net/net_socket.h"
+#include "platform/net/net_tcp.h"
 #include "platform/net/net_wire.h"
 #include "platform/net_session.h"
 
@@ -27,6 +35,11 @@ constexpr uint32_t HostPlayerId = 0x0A1E0001;
 constexpr uint32_t JoinerPlayerId = 0x0A1E0002;
 constexpr int32_t GreetingLimitMs = 3000;
 constexpr int32_t PumpSliceMs = 100;
+constexpr size_t PeerReadLimit = 16 * 1024;
+// A connection that has not greeted needs no more than its greeting.
+constexpr size_t PendingReadLimit = 1024;
+constexpr int QueriesPerPass = 8;
+constexpr auto AcceptPause = std::chrono::milliseconds(250);
 
 struct Pending {
   int fd = -1;
@@ -58,7 +71,7 @@ class TcpSession final : public Session {
     sock::CloseFd(wake_[1]);
   }
 
-  uint16_t Port() const { return listeners_.empty() ? 0 : sock::LocalPort(listeners_.front()); }
+  uint16_t Port() const override { return listeners_.empty() ? 0 : sock::LocalPort(listeners_.front()); }
 
   uint32_t CreatePlayer() override {
     std::lock_guard lock(mutex_);
@@ -128,6 +141,9 @@ class TcpSession final : public Session {
     std::lock_guard lock(mutex_);
     if (closed_) return;
     closed_ = true;
+    // The peer sees the end at once; the descriptor itself goes with the
+    // session, when no pump can be using it.
+    if (peerFd_ >= 0) shutdown(peerFd_, SHUT_RDWR);
     const uint8_t wake = 1;
     if (write(wake_[1], &wake, 1) < 0) {
       // A full pipe already wakes the reader.
@@ -149,7 +165,8 @@ class TcpSession final : public Session {
 
   void Pump(int32_t timeoutMs) {
     std::vector<int> fds{wake_[0], peerFd_};
-    fds.insert(fds.end(), listeners_.begin(), listeners_.end());
+    const bool listening = Clock::now() >= acceptPausedUntil_;
+    for (int fd : listeners_) fds.push_back(listening ? fd : -1);
     fds.insert(fds.end(), queryPorts_.begin(), queryPorts_.end());
     for (const Pending& p : pending_) fds.push_back(p.fd);
     const std::vector<bool> readable = sock::WaitReadable(fds, timeoutMs);
@@ -179,40 +196,47 @@ class TcpSession final : public Session {
   }
 
   void AcceptOne(int listener) {
-    const int fd = sock::Accept(listener);
-    if (fd >= 0) pending_.push_back({fd, {}, Clock::now()});
+    bool outOfDescriptors = false;
+    const int fd = sock::Accept(listener, outOfDescriptors);
+    if (fd >= 0) {
+      pending_.push_back({fd, {}, Clock::now()});
+    } else if (outOfDescriptors) {
+      // The connection stays queued and the listener readable: free what
+      // strangers hold, and look again in a moment.
+      for (Pending& p : pending_) sock::CloseFd(p.fd);
+      acceptPausedUntil_ = Clock::now() + AcceptPause;
+    }
   }
 
   void AnswerQuery(int fd) {
     sock::Datagram query;
-    while (sock::ReceiveDatagram(fd, query)) {
+    for (int n = 0; n < QueriesPerPass && sock::ReceiveDatagram(fd, query); ++n) {
       bool room = false;
       {
         std::lock_guard lock(mutex_);
         room = peerFd_ < 0 && !closed_;
       }
       if (room && wire::IsQuery(query.bytes.data(), query.bytes.size(), identity_)) {
-        sock::SendDatagram(fd, query.from, wire::AnswerDatagram(identity_, name_));
+        sock::SendDatagram(fd, query.from, wire::AnswerDatagram(identity_, name_, query.bytes.size()));
       }
     }
   }
 
-  // False when the connection ended.
-  bool ReadInto(int fd, wire::FrameReader& reader, bool& lost) {
-    uint8_t bytes[1024];
-    for (;;) {
-      const long got = sock::ReadSome(fd, bytes, sizeof bytes, lost);
-      if (got > 0) {
-        reader.Feed(bytes, static_cast<size_t>(got));
-        continue;
-      }
-      return got == -1;
+  // Reads what is there, at most limit bytes; false when the connection ended.
+  bool ReadInto(int fd, wire::FrameReader& reader, size_t limit, bool& lost) {
+    uint8_t bytes[4096];
+    for (size_t taken = 0; taken < limit;) {
+      const long got = sock::ReadSome(fd, bytes, std::min(sizeof bytes, limit - taken), lost);
+      if (got <= 0) return got == -1;
+      reader.Feed(bytes, static_cast<size_t>(got));
+      taken += static_cast<size_t>(got);
     }
+    return true;
   }
 
   void ReadPending(Pending& p) {
     bool lost = false;
-    const bool open = ReadInto(p.fd, p.reader, lost);
+    const bool open = ReadInto(p.fd, p.reader, PendingReadLimit, lost);
     wire::Frame hello;
     if (!p.reader.Next(hello)) {
       if (!open) sock::CloseFd(p.fd);
@@ -240,7 +264,7 @@ class TcpSession final : public Session {
   void ReadPeer() {
     if (peerFd_ < 0) return;
     bool lost = false;
-    const bool open = ReadInto(peerFd_, peerReader_, lost);
+    const bool open = ReadInto(peerFd_, peerReader_, PeerReadLimit, lost);
     ReadFrames(peerReader_);
     if (!open) PeerGone(lost);
   }
@@ -282,6 +306,7 @@ class TcpSession final : public Session {
   const bool host_;
   std::vector<int> listeners_, queryPorts_;
   std::vector<Pending> pending_;
+  Clock::time_point acceptPausedUntil_{};
   int wake_[2] = {-1, -1};
 
   std::mutex pumpMutex_;  // one reader at a time
@@ -295,8 +320,10 @@ class TcpSession final : public Session {
 
 }  // namespace
 
-std::unique_ptr<Session> HostSession(const Address& address, const Identity& identity, const std::string& name,
-                                     OpenError& error) {
+namespace tcp {
+
+std::unique_ptr<Session> Host(const Address& address, const Identity& identity, const std::string& name,
+                              OpenError& error) {
   const std::vector<sock::Endpoint> endpoints = sock::Resolve(address, true, false);
   if (endpoints.empty()) {
     error = OpenError::CannotResolve;
@@ -326,12 +353,7 @@ std::unique_ptr<Session> HostSession(const Address& address, const Identity& ide
   return nullptr;
 }
 
-uint16_t ListeningPort(const Session& session) {
-  const auto* tcp = dynamic_cast<const TcpSession*>(&session);
-  return tcp ? tcp->Port() : 0;
-}
-
-std::unique_ptr<Session> JoinSession(const Address& address, const Identity& identity, OpenError& error) {
+std::unique_ptr<Session> Join(const Address& address, const Identity& identity, OpenError& error) {
   const std::vector<sock::Endpoint> endpoints = sock::Resolve(address, false, false);
   error = endpoints.empty() ? OpenError::CannotResolve : OpenError::CannotConnect;
   for (const sock::Endpoint& endpoint : endpoints) {
@@ -368,5 +390,9 @@ std::unique_ptr<Session> JoinSession(const Address& address, const Identity& ide
   }
   return nullptr;
 }
+
+}  // namespace tcp
+
+extern const Provider TcpIpRow{TcpIpProvider.data(), true, tcp::Host, tcp::Join, tcp::Find};
 
 }  // namespace plat::net

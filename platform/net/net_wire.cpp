@@ -1,7 +1,6 @@
 #include "platform/net/net_wire.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace plat::net::wire {
@@ -9,10 +8,9 @@ namespace {
 
 constexpr char QueryTag[4] = {'T', 'P', 'Q', '1'};
 constexpr char AnswerTag[4] = {'T', 'P', 'A', '1'};
-constexpr size_t MaxSessionName = 127;
 
 bool Tagged(const uint8_t* bytes, size_t size, const char (&tag)[4], const Identity& identity) {
-  return size >= 4 + identity.size() && std::memcmp(bytes, tag, 4) == 0 &&
+  return size >= SearchTagSize && std::memcmp(bytes, tag, 4) == 0 &&
          std::memcmp(bytes + 4, identity.data(), identity.size()) == 0;
 }
 
@@ -37,58 +35,59 @@ std::vector<uint8_t> MakeFrame(uint8_t type, const uint8_t* body, size_t size) {
 }
 
 void FrameReader::Feed(const uint8_t* bytes, size_t size) {
-  while (size > 0 && discard_ > 0) {
-    const size_t skip = std::min(size, discard_);
-    discard_ -= skip;
-    bytes += skip;
-    size -= skip;
+  const size_t skip = std::min(size, discard_);
+  discard_ -= skip;
+  bytes += skip;
+  size -= skip;
+  if (start_ > 0) {
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
+    start_ = 0;
   }
   buffer_.insert(buffer_.end(), bytes, bytes + size);
 }
 
 bool FrameReader::Next(Frame& out) {
-  while (buffer_.size() >= HeaderSize) {
-    const size_t length = buffer_[0] | (static_cast<size_t>(buffer_[1]) << 8);
-    const uint8_t type = buffer_[2];
+  while (Held() >= HeaderSize) {
+    const uint8_t* at = buffer_.data() + start_;
+    const size_t length = at[0] | (static_cast<size_t>(at[1]) << 8);
+    const uint8_t type = at[2];
     if (length > MaxBody(type)) {
       ++skipped_;
-      std::fprintf(stderr, "tidepop: network: skipped a frame of %zu bytes (type %u)\n", length, type);
-      const size_t here = std::min(length, buffer_.size() - HeaderSize);
-      buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(HeaderSize + here));
+      LogPeerRefusal("skipped a frame of " + std::to_string(length) + " bytes (type " + std::to_string(type) + ")");
+      // The body is skipped unread: what is held of it now, the rest as it comes.
+      const size_t here = std::min(length, Held() - HeaderSize);
+      start_ += HeaderSize + here;
       discard_ = length - here;
-      if (discard_ > 0) {
-        // Whatever is buffered belongs to the skipped body.
-        const size_t more = std::min(discard_, buffer_.size());
-        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(more));
-        discard_ -= more;
-      }
       continue;
     }
-    if (buffer_.size() < HeaderSize + length) return false;
+    if (Held() < HeaderSize + length) return false;
     out.type = type;
-    out.body.assign(buffer_.begin() + HeaderSize, buffer_.begin() + static_cast<std::ptrdiff_t>(HeaderSize + length));
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(HeaderSize + length));
+    out.body.assign(at + HeaderSize, at + HeaderSize + length);
+    start_ += HeaderSize + length;
     return true;
   }
   return false;
 }
 
-std::vector<uint8_t> QueryDatagram(const Identity& identity) { return TaggedDatagram(QueryTag, identity); }
-
-bool IsQuery(const uint8_t* bytes, size_t size, const Identity& identity) {
-  return size == 4 + identity.size() && Tagged(bytes, size, QueryTag, identity);
+std::vector<uint8_t> QueryDatagram(const Identity& identity) {
+  return TaggedDatagram(QueryTag, identity, QuerySize - SearchTagSize);
 }
 
-std::vector<uint8_t> AnswerDatagram(const Identity& identity, const std::string& name) {
-  const size_t length = std::min(name.size(), MaxSessionName);
+bool IsQuery(const uint8_t* bytes, size_t size, const Identity& identity) {
+  return size <= QuerySize && Tagged(bytes, size, QueryTag, identity);
+}
+
+std::vector<uint8_t> AnswerDatagram(const Identity& identity, const std::string& name, size_t querySize) {
+  const size_t room = querySize > SearchTagSize ? querySize - SearchTagSize : 0;
+  const size_t length = std::min({name.size(), MaxSessionName, room});
   std::vector<uint8_t> out = TaggedDatagram(AnswerTag, identity, length);
-  std::memcpy(out.data() + 4 + identity.size(), name.data(), length);
+  std::memcpy(out.data() + SearchTagSize, name.data(), length);
   return out;
 }
 
 bool ReadAnswer(const uint8_t* bytes, size_t size, const Identity& identity, std::string& name) {
-  if (!Tagged(bytes, size, AnswerTag, identity) || size > 4 + identity.size() + MaxSessionName) return false;
-  name.assign(reinterpret_cast<const char*>(bytes) + 4 + identity.size(), size - 4 - identity.size());
+  if (!Tagged(bytes, size, AnswerTag, identity) || size > SearchTagSize + MaxSessionName) return false;
+  name.assign(reinterpret_cast<const char*>(bytes) + SearchTagSize, size - SearchTagSize);
   // A name is shown in a list: keep printable characters only.
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <memory>
 
+#include "platform/core/music_player.h"
 #include "platform/music.h"
-#include "platform/music_player.h"
 #include "platform/sdl/vorbis_stream.h"
 
 namespace plat {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
+#include "platform/core/script_player.h"
 #include "platform/display.h"
 #include "platform/events.h"
-#include "platform/script_player.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_window_picture.h"
@@ -116,7 +116,7 @@ class SdlBackend final : public BackendImpl {
   void GatherEvents() override {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    script_.ApplyDue(PresentedFrames(), SDL_GetTicks64() - startMs_);
+    script_.ApplyDue(ScriptFrames(), SDL_GetTicks64() - startMs_);
   }
 
   void FillKeyboard(uint8_t state[256]) override {

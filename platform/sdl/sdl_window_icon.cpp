@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/png_read.h"
 #include "platform/paths.h"
-#include "platform/png_read.h"
 
 namespace plat {
 

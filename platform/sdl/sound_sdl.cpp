@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/sound_layer.h"
 #include "platform/sdl/sound_mixer.h"
-#include "platform/sound_layer.h"
 
 namespace plat {
 namespace {

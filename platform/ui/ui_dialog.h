@@ -3,6 +3,10 @@
 // given as data. A dialog procedure receives the initialisation and every
 // command (button pressed, Enter for the default button, Escape as command 2)
 // and ends the dialog itself, as dialogs of this kind have always worked.
+//
+// ui_dialog.cpp: the dialog's model and its input.
+// ui_dialog_draw.cpp: drawing a dialog and the program icon.
+// ui_dialog_box.cpp: the modal dialog box.
 #pragma once
 #include <cstdint>
 #include <functional>

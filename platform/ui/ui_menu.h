@@ -2,6 +2,9 @@
 // states and submenus), their layout at the display's resolution, drawing,
 // and the navigation by mouse and keyboard as a plain state machine that the
 // modal menu loop drives.
+//
+// ui_menu_layout.cpp: the layout and drawing of the bar and the popups.
+// ui_menu_tracker.cpp: the navigation by mouse and keyboard.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -194,7 +194,8 @@ TEST_F(Music, SoundLogHasOneLinePerRequest) {
   SetSoundLogFile(nullptr);
   std::ifstream in(log);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "0 effect 12\n0 music 5\n0 effect 24\n");
+  // Nothing presented yet: they go with the first frame.
+  EXPECT_EQ(text, "1 effect 12\n1 music 5\n1 effect 24\n");
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ struct Measure {
 };
 
 Measure Read(int track) {
-  char name[64];
-  std::snprintf(name, sizeof name, "%s/music_measurements/track%02d.txt", TIDEPOP_BINARY_DIR, track);
-  std::ifstream in(name);
+  char file[24];
+  std::snprintf(file, sizeof file, "track%02d.txt", track);
+  std::ifstream in(std::string(TIDEPOP_BINARY_DIR) + "/music_measurements/" + file);
   std::map<std::string, std::string> fields;
   std::string key, value;
   while (in >> key >> value) fields[key] = value;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/test_dir.h"
 #include "wave_builder.h"
 
 namespace {
@@ -93,9 +94,7 @@ TEST(MeasureTrack, LengthsFromTheHeadersOfEachFormat) {
 // A WAVE file is measured from its chunk headers on disk: a file of
 // gigabytes is stepped over, never read whole.
 TEST(MeasureTrack, WaveFilesOnDiskAreMeasuredWithoutReadingThemWhole) {
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "tidepop_wave_files";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = plat_test::FreshTestDir();
   const auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes, uint64_t size = 0) {
     const std::filesystem::path path = dir / name;
     std::ofstream(path, std::ios::binary)

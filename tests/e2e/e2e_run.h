@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,43 @@ inline std::vector<SoundLine> ReadSounds(const fs::path& path) {
   return lines;
 }
 
+// The game line of one presented frame of a state file: its screen, and
+// each word with the values that follow it ("map" -> {"VS", "0"}).
+struct GameLine {
+  uint32_t frame = 0;
+  std::string screen;
+  std::map<std::string, std::vector<std::string>> words;
+  int Number(const std::string& word, size_t i = 0) const { return std::stoi(words.at(word).at(i)); }
+};
+inline std::vector<GameLine> ReadGameLines(const fs::path& stateFile) {
+  std::vector<GameLine> lines;
+  std::istringstream in(ReadText(stateFile));
+  std::string text, word, screen;
+  uint32_t frame = 0;
+  while (std::getline(in, text)) {
+    std::istringstream words(text);
+    words >> word;
+    if (word == "frame") {
+      std::string tick;
+      words >> frame >> tick >> screen;
+    } else if (word == "game") {
+      GameLine line{frame, screen, {}};
+      // How many values follow each label.
+      static const std::map<std::string, int> Values = {
+          {"credits", 1}, {"course", 1}, {"level", 1},   {"rules", 1},  {"handicap", 2}, {"matchpoint", 1},
+          {"map", 2},     {"rounds", 2}, {"matches", 2}, {"result", 1}, {"network", 1}};
+      while (words >> word) {
+        const auto count = Values.find(word);
+        if (count == Values.end()) break;
+        std::vector<std::string>& values = line.words[word];
+        for (int i = 0; i < count->second && words >> text; ++i) values.push_back(text);
+      }
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
 class GameRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -126,6 +164,17 @@ class GameRun : public ::testing::Test {
       file.seekp(72 + 12 * row);
       file.write(reinterpret_cast<const char*>(&zero), 4);
     }
+  }
+
+  // A home for two-player matches on the shipped standard map: one credit,
+  // match point 1 (offset 6 of the option file), so one round a match.
+  void MakeTwoPlayerHome(const std::string& home) {
+    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
+    MakeHome(home, 1, false);
+    std::fstream file(dir_ / home / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
+    const int16_t matchPoint = 1;
+    file.seekp(6);
+    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
   }
 
   // Bytes of the option file in `home`.

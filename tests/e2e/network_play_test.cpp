@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,21 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
   EXPECT_GT(compared, static_cast<size_t>(frames) * 9 / 10);
+  // Through a lobby the joining copy is the parent: its table and its
+  // player's field lead, and the state file's game line says which.
+  for (const auto& [copy, role] : {std::pair{"host", "child"}, std::pair{"joiner", "parent"}}) {
+    int rounds = 0;
+    std::set<std::string> roles, folders;
+    for (const e2e::GameLine& game : e2e::ReadGameLines(Path(std::string(copy) + ".state"))) {
+      if (game.screen != "netvs") continue;
+      ++rounds;
+      roles.insert(game.words.at("network").at(0));
+      folders.insert(game.words.at("map").at(0));
+    }
+    EXPECT_GT(rounds, frames / 2) << copy;
+    EXPECT_EQ(roles, std::set<std::string>{role}) << copy;
+    EXPECT_EQ(folders, std::set<std::string>{"VS"}) << copy;
+  }
   for (const char* copy : {"host", "joiner"}) {
     const std::string err = ReadText(Path(std::string(copy) + ".err"));
     EXPECT_EQ(err.find("out of step"), std::string::npos) << copy << ": " << err;

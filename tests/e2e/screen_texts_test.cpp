@@ -2,8 +2,11 @@
 // picture placed by its corner puts ink into a text, letters flying in as
 // sprites settle exactly on the text they spell, and the aiming guide never
 // crosses a text. Checked over whole runs through the harness's draw log.
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "graphics/pictures.h"
 #include "state/shell_state.h"
@@ -14,7 +17,7 @@ namespace e2e {
 namespace {
 
 struct Drawn {
-  bool isText = false, centred = false;
+  bool isText = false, centred = false, covers = false;
   int picture = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
   std::string text;
@@ -32,7 +35,10 @@ Frames ReadDrawLog(const fs::path& path) {
     std::string kind;
     Drawn d;
     words >> frame >> kind;
-    if (kind == "text") {
+    if (kind == "cover") {
+      d.covers = true;
+      words >> d.left >> d.top >> d.right >> d.bottom;
+    } else if (kind == "text") {
       d.isText = true;
       words >> d.left >> d.top >> d.right >> d.bottom;
       std::getline(words, d.text);
@@ -76,6 +82,12 @@ std::string Describe(uint32_t frame, const Drawn& d) {
 }
 
 bool GlyphPicture(int n) { return (n >= 81 && n <= 166) || (n >= 178 && n <= 235); }
+// Pictures that carry words: the selection screens' labels and headings,
+// and the match banner. Their lettering is held clear like a text's, of the
+// texts beside it and of the pictures drawn over it.
+bool Lettered(int n) {
+  return (n >= 713 && n <= 716) || (n >= 2413 && n <= 2418) || n == 2421 || (n >= 2423 && n <= 2428);
+}
 bool GuideDot(int n) { return n >= 813 && n <= 820; }
 
 // The built archive, to see where each picture has ink.
@@ -96,6 +108,36 @@ class Ink {
 
   // Pixels of picture `d` (placed as drawn) with ink inside `box`, and how
   // many of the box's pixels the picture covers at all.
+  // An opaque picture hides whatever was under it.
+  bool Opaque(int n) {
+    LoadPicture(static_cast<int16_t>(n));
+    const PictureEntry* p = Picture(static_cast<int16_t>(n));
+    return p != nullptr && IsPictureLoaded(static_cast<int16_t>(n)) && p->keyFlag == 0;
+  }
+
+  // The box of the pixels with ink of picture `d`, placed as drawn.
+  Drawn InkBox(const Drawn& d) {
+    Drawn box = d;
+    box.left = d.right;
+    box.top = d.bottom;
+    box.right = d.left;
+    box.bottom = d.top;
+    LoadPicture(static_cast<int16_t>(d.picture));
+    const PictureEntry* p = Picture(static_cast<int16_t>(d.picture));
+    if (p == nullptr || !IsPictureLoaded(static_cast<int16_t>(d.picture))) return d;
+    for (int y = d.top; y < d.bottom; ++y) {
+      for (int x = d.left; x < d.right; ++x) {
+        const uint16_t pixel = p->surface->Row(y - d.top)[x - d.left];
+        if (p->surface->keyEnabled && pixel == p->surface->keyValue) continue;
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + 1);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+    }
+    return box.left < box.right ? box : d;
+  }
+
   int InkInside(const Drawn& d, const Drawn& box, int* covered = nullptr) {
     if (covered != nullptr) *covered = 0;
     LoadPicture(static_cast<int16_t>(d.picture));
@@ -131,6 +173,8 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
   for (const auto& [frame, items] : frames) {
     for (const Drawn& d : items) {
       if (d.isText) places[frame][d.text] = {d.left, d.top};
+      if (!d.isText && !d.covers && Lettered(d.picture))
+        places[frame]["picture " + std::to_string(d.picture)] = {d.left, d.top};
     }
   }
   auto movedFrom = [&places](uint32_t frame, const std::string& text, const std::pair<int, int>& at) {
@@ -139,7 +183,34 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
     const auto found = other->second.find(text);
     return found != other->second.end() && found->second != at;
   };
+  // Letter sprites by frame and place: one drawn at the same place in the
+  // frame before or after is at rest, and must sit on the text it spells;
+  // one that moves on every frame (points rising from a burst) only passes.
+  std::set<std::tuple<uint32_t, int, int, int>> letters;
   for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (!d.isText && GlyphPicture(d.picture) && d.centred) letters.insert({frame, d.picture, d.left, d.top});
+    }
+  }
+  auto atRest = [&letters](uint32_t frame, const Drawn& d) {
+    return letters.count({frame - 1, d.picture, d.left, d.top}) != 0 ||
+           letters.count({frame + 1, d.picture, d.left, d.top}) != 0;
+  };
+  // What shows in a frame: what was drawn in it, over what the frames
+  // before left where nothing covered it since (a pause draws its PAUSE over
+  // the frozen screen). A box painted over, or an opaque picture, takes away
+  // whatever it touches.
+  const Drawn screen{false, false, false, 0, 0, 0, 320, 240, ""};
+  std::vector<Drawn> shown;
+  for (const auto& [frame, drawn] : frames) {
+    for (const Drawn& d : drawn) {
+      if (d.covers || (!d.isText && !d.centred && ink.Opaque(d.picture))) {
+        const bool whole = d.left <= 0 && d.top <= 0 && d.right >= 320 && d.bottom >= 240;
+        std::erase_if(shown, [&d, whole](const Drawn& old) { return whole || Intersect(old, d); });
+      }
+      if (!d.covers && Intersect(d, screen)) shown.push_back(d);
+    }
+    const std::vector<Drawn>& items = shown;
     std::vector<const Drawn*> texts;
     std::set<std::string> moving;
     for (const Drawn& d : items) {
@@ -147,6 +218,34 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
       texts.push_back(&d);
       const std::pair<int, int> at{d.left, d.top};
       if (movedFrom(frame - 1, d.text, at) || movedFrom(frame + 1, d.text, at)) moving.insert(d.text);
+    }
+    // The lettering of a lettered picture, as a text named for the picture;
+    // the pictures drawn after it are those that could cover it.
+    std::vector<Drawn> lettering;
+    std::vector<size_t> letteredAt;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].isText || !Lettered(items[i].picture)) continue;
+      Drawn box = ink.InkBox(items[i]);
+      box.text = "picture " + std::to_string(items[i].picture);
+      lettering.push_back(box);
+      letteredAt.push_back(i);
+    }
+    for (size_t l = 0; l < lettering.size(); ++l) {
+      const Drawn& word = lettering[l];
+      // Sliding in or out (the selection screens' change) it passes by design.
+      const std::pair<int, int> at{items[letteredAt[l]].left, items[letteredAt[l]].top};
+      if (movedFrom(frame - 1, word.text, at) || movedFrom(frame + 1, word.text, at)) continue;
+      for (const Drawn* t : texts) {
+        if (moving.count(t->text) == 0 && TooClose(word, *t))
+          report("lettering " + word.text + t->text, Describe(frame, word) + " overlaps " + Describe(frame, *t));
+      }
+      for (size_t i = letteredAt[l] + 1; i < items.size(); ++i) {
+        const Drawn& d = items[i];
+        if (d.isText || Lettered(d.picture) || GlyphPicture(d.picture) || !Intersect(d, word)) continue;
+        if (ink.InkInside(d, word) > 0)
+          report("covers " + std::to_string(d.picture) + word.text,
+                 Describe(frame, d) + " covers the lettering of " + Describe(frame, word));
+      }
     }
     for (size_t i = 0; i < texts.size(); ++i) {
       for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -164,9 +263,9 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
         if (GuideDot(d.picture)) {
           report("guide " + t->text, Describe(frame, d) + " (aiming guide) crosses " + Describe(frame, *t));
         } else if (GlyphPicture(d.picture) && d.centred) {
-          // A letter sprite over a text must sit exactly on one of its glyphs.
+          // A letter sprite at rest over a text must sit exactly on one of its glyphs.
           const int advance = d.right - d.left;
-          if (d.top != t->top || (d.left - t->left) % advance != 0)
+          if (atRest(frame, d) && (d.top != t->top || (d.left - t->left) % advance != 0))
             report("ghost " + t->text, Describe(frame, d) + " (letter sprite) ghosts " + Describe(frame, *t));
         } else if (!d.centred && !GlyphPicture(d.picture) && !Backing(d.picture)) {
           // A text stands clear of a picture's ink, or wholly on it (a plate
@@ -207,6 +306,16 @@ class ScreenTexts : public GameRun {
 
 TEST_F(ScreenTexts, AttractCycle) { ExpectClear("attract", "--frames 2700", 2000); }
 
+// "PAUSE" comes over whatever is on screen: the title's logo, a round.
+TEST_F(ScreenTexts, PauseOverTheTitleAndARound) {
+  WriteScript("pause.txt",
+              "@520 down escape\n@524 up escape\n@600 down escape\n@604 up escape\n"
+              "100 down space\n102 up space\n110 down left\n112 up left\n116 down space\n118 up space\n"
+              "180 down space\n182 up space\n220 down space\n222 up space\n"
+              "300 down escape\n301 up escape\n310 down escape\n311 up escape\n");
+  ExpectClear("pause", "--frames 330 --script " + Path("pause.txt").string(), 300);
+}
+
 TEST_F(ScreenTexts, SelectionScreensOnEveryChoice) {
   // Fire on the title and on the game screen (VS CPU), then every course in turn.
   WriteScript("select.txt",
@@ -242,6 +351,16 @@ TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {
   ExpectClear("short", "--autoplay --frames 2500 --script " + Path("short.txt").string(), 2000);
 }
 
+TEST_F(ScreenTexts, TwoPlayerMatchesPlayedByTheComputer) {
+  // One round a match, so that every round ends with the banner and the
+  // countdown; the computer plays both sides on the standard map.
+  MakeTwoPlayerHome("home");
+  WriteScript("two.txt",
+              "10 down space\n12 up space\n20 down right\n22 up right\n26 down space\n28 up space\n"
+              "90 down space\n92 up space\n");
+  ExpectClear("two", "--autoplay=1,2 --frames 2500 --script " + Path("two.txt").string(), 2000);
+}
+
 TEST_F(ScreenTexts, MapEditorWithItsChecksTheQuestionAndATrial) {
   MakeHome("home", 2, false);
   // Along the first row into the kind list and a kind chosen there, colour
@@ -254,7 +373,7 @@ TEST_F(ScreenTexts, MapEditorWithItsChecksTheQuestionAndATrial) {
               "36 down 5\n36 up 5\n38 down space\n38 up space\n40 down escape\n40 up escape\n"
               "44 down escape\n44 up escape\n46 down c\n46 up c\n48 down down\n66 up down\n"
               "68 down right\n68 up right\n70 down right\n70 up right\n74 down f5\n74 up f5\n"
-              "400 down escape\n401 up escape\n@2100 menu 40004\n420 down n\n420 up n\n");
+              "400 down escape\n401 up escape\n@2100 menu 40004\n@2200 down n\n@2200 up n\n");
   ExpectClear("editor",
               "--autoplay --edit MAP/200 --frames 500 --trace " + Path("editor.trace").string() + " --script " +
                   Path("editor.txt").string(),

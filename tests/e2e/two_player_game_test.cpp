@@ -21,13 +21,7 @@ class TwoPlayerRun : public GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
-    CompileMap(fs::path(TIDEPOP_SOURCE_DIR) / "data" / "maps" / "VS" / "000.txt", "VS");
-    MakeHome("home", 1, false);
-    // Match point 1 (offset 6 of the option file): one round a match.
-    std::fstream file(Path("home") / "tidesave.dat", std::ios::binary | std::ios::in | std::ios::out);
-    const int16_t matchPoint = 1;
-    file.seekp(6);
-    file.write(reinterpret_cast<const char*>(&matchPoint), 2);
+    MakeTwoPlayerHome("home");
     WriteScript("start.txt", ChooseTwoPlayers);
   }
   static int Count(const std::vector<SoundLine>& sounds, const std::string& kind, int number) {
@@ -45,9 +39,12 @@ TEST_F(TwoPlayerRun, CountdownLeftAloneEndsInTheGameOverSceneWithoutARanking) {
   const std::vector<TraceLine> trace = ReadTrace(Path("alone.trace"));
   const std::vector<std::string> expected = {"loading", "logo", "title", "select", "versus", "gameover", "logo"};
   EXPECT_EQ(FirstScreenRuns(trace, expected.size()), expected);
+  // From the rounds to the end of the game-over scene (the next logo).
+  const uint32_t gameOver = FirstFrameOf(trace, "gameover");
+  const uint32_t nextLogo = FirstFrameOf(trace, "logo", gameOver);  // trace lines from the scene's second on
   std::vector<SoundLine> sounds;
   for (const SoundLine& s : ReadSounds(Path("alone.sounds")))
-    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame <= FirstFrameOf(trace, "gameover")) sounds.push_back(s);
+    if (s.frame >= FirstFrameOf(trace, "versus") && s.frame < nextLogo) sounds.push_back(s);
   EXPECT_EQ(Count(sounds, "effect", 26), 1);  // one round, one match
   EXPECT_GE(Count(sounds, "music", 11), 1);   // the countdown
   EXPECT_EQ(Count(sounds, "effect", 11), 0);  // nobody took it
@@ -71,6 +68,28 @@ TEST_F(TwoPlayerRun, ComputerOnBothSidesPlaysMatchAfterMatch) {
   EXPECT_GE(countdowns, 2);
   EXPECT_GE(continues, countdowns - 1) << "every countdown is answered at once";
   EXPECT_LE(continues, countdowns);
+  // The state file's game line follows the matches: the standard map of
+  // course 2 every round, one round a match, a match more for one side at
+  // each countdown, the rounds counted afresh in each match.
+  int matches = 0, frames = 0;
+  for (const GameLine& game : ReadGameLines(Path("both.state"))) {
+    if (game.screen != "versus") continue;
+    ++frames;
+    EXPECT_EQ(game.words.at("map"), (std::vector<std::string>{"VS", "0"})) << game.frame;
+    EXPECT_EQ(game.Number("course"), 2);
+    EXPECT_EQ(game.Number("matchpoint"), 1);
+    EXPECT_EQ(game.words.at("network").at(0), "none");
+    const int now = game.Number("matches", 0) + game.Number("matches", 1);
+    EXPECT_TRUE(now == matches || now == matches + 1) << game.frame << ": " << matches << " then " << now;
+    if (now > matches) {
+      EXPECT_EQ(game.Number("rounds", 0) + game.Number("rounds", 1), 1) << game.frame;
+    }
+    EXPECT_LE(game.Number("rounds", 0) + game.Number("rounds", 1), 1) << game.frame;
+    matches = now;
+    if (HasFailure()) break;  // one frame tells it
+  }
+  EXPECT_GT(frames, 1000);
+  EXPECT_GE(matches, countdowns - 1);
 }
 
 TEST_F(TwoPlayerRun, ReturnToDemonstrationLeavesAtOnce) {

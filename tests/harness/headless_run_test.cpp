@@ -177,6 +177,28 @@ TEST_F(HeadlessRun, UnusablePackIsNamed) {
   }
 }
 
+// Without --data the pack is looked for beside the executable and where an
+// installation puts it; when none holds it, every place is named, and the
+// option that names another.
+TEST_F(HeadlessRun, AMissingPackNamesEveryPlaceLookedInAndTheDataOption) {
+  if (fs::exists(fs::path(TIDEPOP_INSTALLED_DATA_DIR) / "entry.dat")) GTEST_SKIP() << "a pack is installed";
+  fs::create_directories(Path("bin"));
+  fs::create_hard_link(fs::path(TIDEPOP_BINARY_DIR) / "tidepop", Path("bin/tidepop"));
+  const std::string command = Path("bin/tidepop").string() + " --headless --frames 5 --home " +
+                              Path("home-alone").string() + " >/dev/null 2>" + Path("alone.err").string();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(status == -1 ? -1 : (status >> 8) & 0xFF, 1);
+  const std::string err = ReadText(Path("alone.err"));
+  for (const std::string& place : {Path("bin").string() + "\n", Path("bin").string() + "/../share/tidepop\n",
+                                   std::string(TIDEPOP_INSTALLED_DATA_DIR) + "\n", std::string("--data DIR")}) {
+    EXPECT_NE(err.find(place), std::string::npos) << place << " in:\n" << err;
+  }
+  // With --data, that folder is the one place looked in.
+  EXPECT_EQ(Run("named", "--frames 5 --data " + Path("bin").string()), 1);
+  EXPECT_NE(ReadText(Path("named.err")).find(Path("bin").string() + ", the folder --data names"), std::string::npos)
+      << ReadText(Path("named.err"));
+}
+
 TEST_F(HeadlessRun, DamagedPicturesAreNamed) {
   const fs::path pack = Path("cut");
   testpack::WritePack(pack);
@@ -256,6 +278,29 @@ TEST_F(HeadlessRun, APausedRunStillEndsUnderItsFrameLimit) {
   EXPECT_LT(trace.back().frame, 60u) << "the pause began before the last frame";
 }
 
+// A pause presents nothing; the script's frame lines go on meanwhile, one
+// frame every 5 ticks from the pause's start, so a script can end it.
+TEST_F(HeadlessRun, FrameLinesFireWhileThePauseLasts) {
+  WriteScript("pause.txt", "20 down escape\n21 up escape\n30 down escape\n31 up escape\n");
+  ASSERT_EQ(
+      Run("pause", "--frames 60 --script " + Path("pause.txt").string() + " --trace " + Path("pause.trace").string()),
+      0);
+  const std::vector<TraceLine> trace = ReadTrace(Path("pause.trace"));
+  ASSERT_EQ(trace.size(), 60u) << "the pause never ended";
+  // The pause began at frame 21 (its PAUSE frame, shown for 20 ticks) and
+  // lasted ten periods until the second release; then the frame's own period.
+  uint32_t longest = 0, after = 0;
+  for (size_t i = 10; i < trace.size(); ++i) {
+    if (trace[i].tick - trace[i - 1].tick > longest) {
+      longest = trace[i].tick - trace[i - 1].tick;
+      after = trace[i - 1].frame;
+    }
+  }
+  EXPECT_EQ(after, 21u);
+  EXPECT_GE(longest, 20u + 10 * 5);
+  EXPECT_LE(longest, 20u + 11 * 5);
+}
+
 // Without --headless and with no display to show a window on, the game says
 // so and ends instead of running where nobody can see it.
 TEST_F(HeadlessRun, WithoutADisplayTheGameSaysSoAndEnds) {
@@ -271,13 +316,16 @@ TEST_F(HeadlessRun, WithoutADisplayTheGameSaysSoAndEnds) {
 }
 
 // Two passes of the main loop: a lobby start that fails is tried once only,
-// and only the exact word is a lobby start.
+// and only the exact word is a lobby start; any other is refused.
 TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
-  const std::pair<const char*, int> cases[] = {{"lobby", 1}, {"Lobby", 0}, {"lobby x", 0}};
+  const struct {
+    const char* line;
+    int messages, exitCode;
+  } cases[] = {{"lobby", 1, 0}, {"Lobby", 0, 2}, {"lobby x", 0, 2}};
   int run = 0;
-  for (const auto& [line, messages] : cases) {
+  for (const auto& [line, messages, exitCode] : cases) {
     const std::string name = "lobby" + std::to_string(run++);
-    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), 0);
+    ASSERT_EQ(Run(name, std::string("--frames 140 ") + line), exitCode) << line;
     const std::string err = ReadText(Path(name + ".err"));
     int found = 0;
     for (size_t at = err.find("Abort Network Play Initialize"); at != std::string::npos;
@@ -289,7 +337,15 @@ TEST_F(HeadlessRun, FailedLobbyStartIsToldOnce) {
 }
 
 TEST_F(HeadlessRun, BadOptionIsRefused) {
-  EXPECT_EQ(Run("bad", "--frames x"), 2);
+  // Each is told with the usage and starts nothing (no option file written).
+  int run = 0;
+  for (const char* bad : {"--frames x", "-V", "-x", "start", "--frames 5 extra"}) {
+    const std::string name = "bad" + std::to_string(run++);
+    EXPECT_EQ(Run(name, std::string("--frames 5 ") + bad), 2) << bad;
+    const std::string err = ReadText(Path(name + ".err"));
+    EXPECT_NE(err.find("Usage: tidepop"), std::string::npos) << bad << ": " << err;
+    EXPECT_FALSE(fs::exists(Path("home-" + name) / "tidesave.dat")) << bad;
+  }
   EXPECT_EQ(Run("help", "--help"), 0);
   EXPECT_NE(ReadText(Path("help.out")).find("--shot"), std::string::npos);
   EXPECT_EQ(Run("h", "-h"), 0);

@@ -12,6 +12,7 @@
 #include "input/input.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "tests/input/fake_joysticks.h"
 

@@ -27,6 +27,7 @@
 #include "state/round_words.h"
 #include "state/shell_state.h"
 #include "tests/graphics/test_archive.h"
+#include "tests/platform/test_dir.h"
 #include "tests/sprites/golden_values.h"
 
 namespace {
@@ -454,7 +455,7 @@ TEST_F(Encounter, FireShortensTheWalkOnlyBeforeStep28) {
 }
 
 TEST_F(Encounter, WalkAndSceneMusic) {
-  const fs::path log = fs::path(testing::TempDir()) / "tidepop_walk_sounds.txt";
+  const fs::path log = plat_test::TestDir() / "walk_sounds.txt";
   SetSoundLogFile(log.string().c_str());
   FireFromStep = 0;
   PlayWalk(0);

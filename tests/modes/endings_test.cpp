@@ -17,7 +17,7 @@
 #include "modes/modes.h"
 #include "platform/backend.h"
 #include "rules/rules.h"
-#include "shell/config_store.h"
+#include "shell/pause.h"
 #include "shell/window_proc.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"

@@ -4,6 +4,7 @@
 #include "modes/modes.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "state/game_config.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 

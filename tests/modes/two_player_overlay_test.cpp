@@ -13,7 +13,6 @@
 #include "modes/two_player_overlay.h"
 #include "platform/backend.h"
 #include "rules/rules.h"
-#include "shell/config_store.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
 #include "state/round_words.h"
@@ -124,8 +123,11 @@ TEST_F(TwoPlayerOverlayRun, MatchPointOneShowsTheBannerThenTheCountdownAndFireSt
   EXPECT_EQ(CountPictures(715, 715), 1);  // "1": side 0 won
   EXPECT_EQ(PlayerState[0].MatchesWon, 1);
   EXPECT_EQ(PlayerState[0].RoundEndFrame, 0);
-  while (Step() < WinFrame + 100) {
+  // The banner goes a frame before "CONTINUE" is first drawn: the sprites
+  // of that frame are drawn before the overlay.
+  for (int32_t f = Step(); f < WinFrame + 100; f = Step()) {
     EXPECT_EQ(ShellState.StartKeyActive, 0);
+    EXPECT_EQ(CountPictures(713, 716), f < WinFrame + 99 ? 3 : 0) << f - WinFrame;
   }
   EXPECT_EQ(ShellState.StartKeyActive, 1);
   EXPECT_EQ(ShellState.PauseAllowed, 0);

@@ -17,6 +17,7 @@
 #include "platform/backend.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "shell/pause.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
 #include "state/round_words.h"

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "frame/frame_service_hooks.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "state/player_state.h"
@@ -140,6 +141,43 @@ TEST_F(NetReceive, MalformedMessagesAreDroppedAndCounted) {
   EXPECT_TRUE(ReceivedBegins("start"));
   EXPECT_EQ(RefusedNetworkMessages(), 6u);
   for (const KeyEntry& e : KeyTables.PeerKeyTable) EXPECT_EQ(e.free, 1);
+}
+
+// A hostile peer's stream of bad messages: each is dropped and counted, but
+// the log takes only the session's first few lines.
+TEST_F(NetReceive, ManyRefusalsLeaveAFewLines) {
+  ::testing::internal::CaptureStderr();
+  for (int n = 0; n < 300; ++n) PeerSends(Text("xyzzy"));
+  PeerSends(Text("start"));
+  const bool served = ServeUntil([] { return NetworkWords.messageFlag == 1; });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(served);
+  EXPECT_EQ(RefusedNetworkMessages(), 300u);
+  size_t lines = 0;
+  for (size_t at = err.find("dropped a message"); at != std::string::npos; at = err.find("dropped a message", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, plat::net::RefusalLinesShown) << err;
+}
+
+// Sent faster than the game takes: the peer is dropped with its message, and
+// the game ends in order.
+TEST_F(NetReceive, AFloodingPeerIsDroppedWithItsMessage) {
+  static int exits = 0;
+  exits = 0;
+  SetFrameServiceHooks({.exitGame = [] { ++exits; }});
+  for (size_t n = 0; n <= MaxWaitingMessages; ++n) PeerSends(Text("xyzzy"));
+  // The peer sees the end before this copy takes anything.
+  plat::net::Received end;
+  ASSERT_TRUE(peer->Receive(end, 5000));
+  EXPECT_EQ(end.from, 0u);
+  ::testing::internal::CaptureStderr();
+  const bool dropped = ServeUntil([] { return !NetworkSession.directPlay; });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ResetFrameServiceHooks();
+  ASSERT_TRUE(dropped);
+  EXPECT_NE(err.find("The other copy sent too much."), std::string::npos) << err;
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(RefusedNetworkMessages(), 0u);
 }
 
 TEST_F(NetReceive, PeerLeavingOutsidePlayClosesQuietly) {

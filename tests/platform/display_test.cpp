@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/backend.h"
-#include "platform/png_read.h"
+#include "platform/core/png_read.h"
 #include "tests/platform/test_dir.h"
 
 namespace {

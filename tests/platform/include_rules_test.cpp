@@ -1,11 +1,14 @@
 // The house rules on includes: only platform/ (and the tools, tests,
-// benchmarks and fuzz targets) may reach SDL, POSIX or sockets, and no game
-// folder includes one on its own floor or above it.
+// benchmarks and fuzz targets) may reach SDL, POSIX, sockets, the image and
+// sound libraries, files and sleeps; the game reaches the platform through its
+// seam, never a backend's room; no game folder includes one on its own floor or
+// above it, nor another folder's internal header.
 #include <gtest/gtest.h>
 
 #include "tests/platform/test_dir.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,9 +33,10 @@ std::string IncludedHeader(const std::string& line) {
 }
 
 bool Forbidden(const std::string& header) {
-  static const std::set<std::string> exact{"unistd.h", "fcntl.h",   "dirent.h", "pthread.h", "netdb.h",
-                                           "poll.h",   "termios.h", "dlfcn.h",  "pwd.h",     "signal.h"};
-  for (const char* prefix : {"SDL", "sys/", "netinet/", "arpa/"}) {
+  static const std::set<std::string> exact{"unistd.h",  "fcntl.h",   "dirent.h", "pthread.h", "netdb.h",
+                                           "poll.h",    "termios.h", "dlfcn.h",  "pwd.h",     "signal.h",
+                                           "ifaddrs.h", "net/if.h",  "png.h",    "pngconf.h"};
+  for (const char* prefix : {"SDL", "sys/", "netinet/", "arpa/", "vorbis/", "ogg/"}) {
     if (header.rfind(prefix, 0) == 0) return true;
   }
   return exact.count(header) > 0;
@@ -49,8 +53,10 @@ bool Exempt(const std::string& topFolder) {
   return exempt.count(topFolder) > 0 || topFolder.rfind("build", 0) == 0 || topFolder.rfind(".", 0) == 0;
 }
 
-std::vector<std::string> Offences(const fs::path& root) {
-  std::vector<std::string> found;
+// visit(place, line) for every line of every source outside the exempt
+// folders; place is "path:line".
+template <typename Visit>
+void ForEachGameSourceLine(const fs::path& root, Visit visit) {
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path relative = fs::relative(it->path(), root);
     if (it->is_directory()) {
@@ -60,12 +66,46 @@ std::vector<std::string> Offences(const fs::path& root) {
     if (!it->is_regular_file() || !IsSource(it->path())) continue;
     std::ifstream in(it->path());
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-      if (Forbidden(IncludedHeader(line))) {
-        found.push_back(relative.string() + ":" + std::to_string(number) + ": " + line);
-      }
-    }
+    for (int number = 1; std::getline(in, line); ++number)
+      visit(relative.string() + ":" + std::to_string(number), line);
   }
+}
+
+std::vector<std::string> Offences(const fs::path& root) {
+  std::vector<std::string> found;
+  ForEachGameSourceLine(root, [&](const std::string& place, const std::string& line) {
+    if (Forbidden(IncludedHeader(line))) found.push_back(place + ": " + line);
+  });
+  return found;
+}
+
+// The standard library's ways to open files, walk folders and sleep: the
+// game does these through the platform (plat::OpenRegularFile,
+// plat::CreateTextFile, plat::SleepRealTime, ...), so that every file the
+// game touches and every wait it makes stand in one place. Writing to a
+// file the platform opened is the caller's.
+bool SystemCall(const std::string& line) {
+  static const std::set<std::string> calls{"fopen",      "freopen",   "tmpfile",     "ifstream", "ofstream", "fstream",
+                                           "filesystem", "sleep_for", "sleep_until", "usleep",   "nanosleep"};
+  const std::string code = line.substr(0, line.find("//"));
+  for (size_t i = 0; i < code.size();) {
+    if (!std::isalpha(static_cast<unsigned char>(code[i])) && code[i] != '_') {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < code.size() && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_')) ++end;
+    if (calls.count(code.substr(i, end - i)) > 0) return true;
+    i = end;
+  }
+  return false;
+}
+
+std::vector<std::string> CallOffences(const fs::path& root) {
+  std::vector<std::string> found;
+  ForEachGameSourceLine(root, [&](const std::string& place, const std::string& line) {
+    if (SystemCall(line)) found.push_back(place + ": " + line);
+  });
   return found;
 }
 
@@ -92,6 +132,21 @@ std::string TopFolder(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+// What a game folder may include of the platform: the seam headers at its
+// top, the toolkit (ui/) and the network's wire format; never a backend's
+// room (sdl/, headless/, the sockets of net/) nor what stands behind the seam
+// (core/).
+bool PlatformSeam(const std::string& header) {
+  const std::string inside = header.substr(std::string("platform/").size());
+  return inside.find('/') == std::string::npos || inside.rfind("ui/", 0) == 0 || inside == "net/net_wire.h";
+}
+
+// A header named *_internal.h is for its own folder only.
+bool InternalHeader(const std::string& header) {
+  const std::string suffix = "_internal.h";
+  return header.size() > suffix.size() && header.compare(header.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 bool IsQuotedInclude(const std::string& line) {
   const size_t i = line.find_first_not_of(" \t");
   return i != std::string::npos && line[i] == '#' && line.find('"') != std::string::npos;
@@ -114,10 +169,13 @@ std::vector<std::string> FloorOffences(const fs::path& root) {
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
         if (!IsQuotedInclude(line)) continue;
-        const std::string target = TopFolder(IncludedHeader(line));
+        const std::string header = IncludedHeader(line);
+        const std::string target = TopFolder(header);
         if (target.empty() || target == folder) continue;
         const auto targetFloor = Floors().find(target);
-        if (targetFloor != Floors().end() && targetFloor->second < floor->second) continue;
+        const bool below = targetFloor != Floors().end() && targetFloor->second < floor->second;
+        const bool closed = InternalHeader(header) || (target == "platform" && !PlatformSeam(header));
+        if (below && !closed) continue;
         found.push_back(fs::relative(file.path(), root).string() + ":" + std::to_string(number) + ": " + line);
       }
     }
@@ -171,6 +229,60 @@ TEST(IncludeRules, TheScanFindsAnOffenceAndSkipsExemptFolders) {
   std::ofstream(root / "main.cpp") << "#include <netinet/in.h>\n// #include <SDL.h> is not an include\n";
   const std::vector<std::string> offences = Offences(root);
   EXPECT_EQ(offences.size(), 3u);
+  fs::remove_all(root);
+}
+
+TEST(IncludeRules, TheGameOpensFilesAndSleepsOnlyThroughThePlatform) {
+  const std::vector<std::string> offences = CallOffences(TIDEPOP_SOURCE_DIR);
+  EXPECT_TRUE(offences.empty()) << "file or sleep calls outside platform/:" << Listed(offences);
+}
+
+// Each probe of the scans on a tree of one file: the line it must find, or
+// none for what the house allows.
+TEST(IncludeRules, EachProbeFindsWhatItGuardsAndLetsTheRestThrough) {
+  struct Probe {
+    const char* file;
+    const char* line;
+    bool offence;
+  };
+  const Probe probes[] = {
+      {"shell/menu.cpp", "#include \"platform/sdl/sdl_keymap.h\"", true},
+      {"graphics/draw.cpp", "#include \"platform/headless/frames.h\"", true},
+      {"modes/mode.cpp", "#include \"platform/core/backend_impl.h\"", true},
+      {"network/link.cpp", "#include \"platform/net/net_socket.h\"", true},
+      {"network/link.cpp", "#include \"platform/net/net_wire.h\"", false},
+      {"shell/menu.cpp", "#include \"platform/ui/ui_menu.h\"", false},
+      {"shell/menu.cpp", "#include \"platform/display.h\"", false},
+      {"modes/mode.cpp", "#include \"rules/rules_internal.h\"", true},
+      {"rules/field.cpp", "#include \"rules/rules_internal.h\"", false},
+      {"rules/field.cpp", "#include <png.h>", true},
+      {"audio/track.cpp", "#include <vorbis/vorbisfile.h>", true},
+      {"graphics/draw.cpp", "#include <SDL2/SDL.h>", true},
+      {"network/link.cpp", "#include <sys/socket.h>", true},
+      {"network/link.cpp", "#include <ifaddrs.h>", true},
+      {"audio/track.cpp", "#include <fstream>", true},
+      {"audio/track.cpp", "  std::ifstream in(path);", true},
+      {"audio/track.cpp", "  if (std::filesystem::exists(path)) return;", true},
+      {"shell/log.cpp", "  std::FILE* file = std::fopen(path, \"w\");", true},
+      {"network/wait.cpp", "  std::this_thread::sleep_for(slice);", true},
+      {"shell/log.cpp", "  std::fprintf(file, \"%d\\n\", n);  // the platform did the fopen", false},
+      {"modes/mode.cpp", "int fopen_count = 0;", false},
+      {"platform/file.cpp", "  std::FILE* file = std::fopen(path, \"r\");", false},
+      {"tools/art.cpp", "#include <png.h>", false},
+  };
+  const fs::path root = plat_test::FreshTestDir();
+  int n = 0;
+  for (const Probe& probe : probes) {
+    const fs::path tree = root / std::to_string(n++);
+    fs::create_directories((tree / probe.file).parent_path());
+    std::ofstream(tree / probe.file) << probe.line << "\n";
+    std::vector<std::string> found = Offences(tree);
+    for (const auto& more : {FloorOffences(tree), CallOffences(tree)})
+      found.insert(found.end(), more.begin(), more.end());
+    std::vector<std::string> expected;
+    if (probe.offence) expected.push_back(std::string(probe.file) + ":1: " + probe.line);
+    EXPECT_EQ(found, expected) << probe.file << ": " << probe.line;
+  }
   fs::remove_all(root);
 }
 

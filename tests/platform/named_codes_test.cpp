@@ -1,6 +1,7 @@
 // The codes that travel between the parts are written by name in the game:
 // an effect or music number handed to the audio, a menu event, a command, a
-// field state or a behaviour compared with or set to a bare number fails here.
+// field state, a behaviour, the game mode or a round's result compared with or
+// set to a bare number fails here.
 #include <gtest/gtest.h>
 
 #include "tests/platform/test_dir.h"
@@ -23,7 +24,8 @@ const char* const NumberedCalls[] = {
     "PlaySoundEffect(", "PlaySoundEffectLooping(", "RulesPlayEffect(", "RulesPlayEffectLooping(",
     "LoadSoundEffect(", "UnloadSoundEffect(",      "PlayMusic(",       "StartMusic("};
 // Words holding a named code, as a field or a program-wide word.
-const char* const CodeWords[] = {"MenuEvent", "Command", "FieldState", "Behaviour", "DelayedSound"};
+const char* const CodeWords[] = {"MenuEvent",    "Command",  "FieldState", "Behaviour",
+                                 "DelayedSound", "GameMode", "RoundResult"};
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
@@ -114,13 +116,19 @@ TEST(NamedCodes, TheScanFindsBareNumbersAndPassesNames) {
                                                << "// PlayMusic(4, 0) in a comment\n"         // comment
                                                << "DrawText(\"Command = 1\");\n"              // string
                                                << "p.FieldStateTimer = 24;\n"                 // another word
-                                               << "PlayMusic(StageMusic, 1);\n";              // a word, not a number
+                                               << "PlayMusic(StageMusic, 1);\n"               // a word, not a number
+                                               << "if (RoundResult != 0) break;\n"            // 11: bare result
+                                               << "ShellState.GameMode = GameMode::VsCpu;\n"  // named
+                                               << "s.GameMode = 2;\n"                         // 13: bare mode
+                                               << "EnterGameMode = 1;\n";                     // another word
   std::ofstream(root / "tests" / "any_test.cpp") << "PlaySoundEffect(3);\n";
   const std::vector<std::string> found = BareCodes(root);
-  ASSERT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 5u);
   EXPECT_EQ(found[0].rfind("modes/screen.cpp:1:", 0), 0u) << found[0];
   EXPECT_EQ(found[1].rfind("modes/screen.cpp:3:", 0), 0u) << found[1];
   EXPECT_EQ(found[2].rfind("modes/screen.cpp:4:", 0), 0u) << found[2];
+  EXPECT_EQ(found[3].rfind("modes/screen.cpp:11:", 0), 0u) << found[3];
+  EXPECT_EQ(found[4].rfind("modes/screen.cpp:13:", 0), 0u) << found[4];
   fs::remove_all(root);
 }
 

@@ -1,10 +1,13 @@
-// Sessions over TCP on this machine's loopback addresses, and the in-process
-// pair: images arrive byte for byte, strangers and a third player are turned
-// away, and an oversized frame cannot reach the receiver.
+// Sessions of every transport (TCP on this machine's loopback addresses, the
+// in-process one) and the in-process pair: images arrive byte for byte,
+// strangers and a third player are turned away, a closed session drops its
+// peer at once, and an oversized frame cannot reach the receiver.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,22 +39,33 @@ uint32_t NoticeType(const Received& r) {
   return r.from == 0 && r.bytes.size() == NoticeSize ? wire::GetWord(r.bytes.data()) : 0;
 }
 
+const Provider& Tcp() { return *ProviderNamed(TcpIpProvider); }
+
+// A transport, and the address of this machine it is tried on.
+struct Place {
+  std::string_view provider;
+  const char* loopback;
+  const Provider& Transport() const { return *ProviderNamed(provider); }
+};
+
 struct Pair {
   std::unique_ptr<Session> host, joiner;
   uint32_t hostPlayer = 0, joinerPlayer = 0;
 };
 
-Pair Connect(const std::string& loopback) {
+Pair Connect(const Place& place) {
+  const Provider& transport = place.Transport();
+  const std::string loopback = place.loopback;
   Pair p;
   OpenError error = OpenError::None;
-  p.host = HostSession({loopback, 0}, Game, "first", error);
+  p.host = transport.host({loopback, 0}, Game, "first", error);
   EXPECT_NE(p.host, nullptr);
   if (!p.host) return p;
   p.hostPlayer = p.host->CreatePlayer();
   // The host answers a greeting only while it reads, as its receive thread would.
   bool arrived = false;
   std::thread wait([&] { arrived = p.host->WaitForPeer(4000); });
-  p.joiner = JoinSession({loopback, ListeningPort(*p.host)}, Game, error);
+  p.joiner = transport.join({loopback, ListeningPort(*p.host)}, Game, error);
   wait.join();
   EXPECT_EQ(error, OpenError::None);
   EXPECT_TRUE(arrived);
@@ -60,9 +74,9 @@ Pair Connect(const std::string& loopback) {
   return p;
 }
 
-class TcpSessionTest : public ::testing::TestWithParam<const char*> {};
+class SessionTest : public ::testing::TestWithParam<Place> {};
 
-TEST_P(TcpSessionTest, PlayersMeetAndImagesArriveByteForByte) {
+TEST_P(SessionTest, PlayersMeetAndImagesArriveByteForByte) {
   Pair p = Connect(GetParam());
   ASSERT_TRUE(p.joiner);
   const Received joined = Next(*p.host), hostSeen = Next(*p.joiner);
@@ -90,7 +104,7 @@ TEST_P(TcpSessionTest, PlayersMeetAndImagesArriveByteForByte) {
   EXPECT_EQ(Next(*p.joiner).bytes, start);
 }
 
-TEST_P(TcpSessionTest, PeerLeavingIsNoticedWithItsPlayer) {
+TEST_P(SessionTest, PeerLeavingIsNoticedWithItsPlayer) {
   Pair p = Connect(GetParam());
   ASSERT_TRUE(p.joiner);
   EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
@@ -102,31 +116,39 @@ TEST_P(TcpSessionTest, PeerLeavingIsNoticedWithItsPlayer) {
   EXPECT_NE(p.host->Send(p.hostPlayer, p.joinerPlayer, ok.data(), ok.size()), SendError::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loopbacks, TcpSessionTest, ::testing::Values("127.0.0.1", "::1"));
-
-TEST(TcpSession, RefusesAnotherApplicationAndAThirdPlayer) {
-  Pair p = Connect("127.0.0.1");
+// The mail box drops a flooding peer by closing its own side: the peer must
+// see the end then, not when the session is destroyed.
+TEST_P(SessionTest, ClosingDropsThePeerAtOnce) {
+  Pair p = Connect(GetParam());
   ASSERT_TRUE(p.joiner);
-  const Address at{"127.0.0.1", ListeningPort(*p.host)};
+  EXPECT_EQ(NoticeType(Next(*p.joiner)), NoticePlayerCreated);
+  p.host->Close();
+  EXPECT_EQ(NoticeType(Next(*p.joiner)), NoticePlayerDestroyed);
+}
+
+TEST_P(SessionTest, RefusesAnotherApplicationAndAThirdPlayer) {
+  Pair p = Connect(GetParam());
+  ASSERT_TRUE(p.joiner);
+  const Address at{GetParam().loopback, ListeningPort(*p.host)};
   std::unique_ptr<Session> third;
   OpenError error = OpenError::None;
   std::thread pump([&] {
     Received r;
     for (int i = 0; i < 30; ++i) p.host->Receive(r, 50);
   });
-  third = JoinSession(at, Game, error);
+  third = GetParam().Transport().join(at, Game, error);
   EXPECT_EQ(third, nullptr);
   EXPECT_EQ(error, OpenError::SessionFull);
-  third = JoinSession(at, Stranger, error);
+  third = GetParam().Transport().join(at, Stranger, error);
   EXPECT_EQ(third, nullptr);
   EXPECT_EQ(error, OpenError::WrongIdentity);
   pump.join();
   EXPECT_EQ(p.host->Players().size(), 2u);
 }
 
-TEST(TcpSession, ReceiveEndsWhenClosedFromAnotherThread) {
+TEST_P(SessionTest, ReceiveEndsWhenClosedFromAnotherThread) {
   OpenError error = OpenError::None;
-  auto host = HostSession({"127.0.0.1", 0}, Game, "idle", error);
+  auto host = GetParam().Transport().host({GetParam().loopback, 0}, Game, "idle", error);
   ASSERT_TRUE(host);
   std::thread closer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -141,9 +163,78 @@ TEST(TcpSession, ReceiveEndsWhenClosedFromAnotherThread) {
 
 // A hand-made client: greets correctly, then sends a frame longer than any
 // receive buffer, then a proper one.
+sockaddr_in LoopbackV4(uint16_t port) {
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return to;
+}
+
+std::chrono::microseconds ThreadCpu() {
+  rusage use{};
+  getrusage(RUSAGE_THREAD, &use);
+  return std::chrono::seconds(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+         std::chrono::microseconds(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+}
+
+// With no descriptor left for a waiting connection, the host frees the
+// connections that have not greeted and rests between looks at the
+// listener, instead of spinning on accept; the greeted peer stays.
+TEST(TcpSession, OutOfDescriptorsTheHostRestsAndFreesStrangers) {
+  for (const bool greeted : {false, true}) {
+    SCOPED_TRACE(greeted ? "the peer is in" : "a stranger waits");
+    OpenError error = OpenError::None;
+    auto host = Tcp().host({"127.0.0.1", 0}, Game, "crowded", error);
+    ASSERT_TRUE(host);
+    const sockaddr_in at = LoopbackV4(ListeningPort(*host));
+    const int first = socket(AF_INET, SOCK_STREAM, 0);
+    const int second = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(first, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    Received r;
+    if (greeted) {
+      const auto hello = wire::MakeFrame(wire::Hello, Game.data(), Game.size());
+      ASSERT_EQ(send(first, hello.data(), hello.size(), 0), static_cast<ssize_t>(hello.size()));
+      ASSERT_TRUE(host->WaitForPeer(2000));
+      uint8_t welcome[wire::HeaderSize];
+      pollfd wait{first, POLLIN, 0};
+      ASSERT_EQ(poll(&wait, 1, 2000), 1);
+      ASSERT_EQ(recv(first, welcome, sizeof welcome, 0), static_cast<ssize_t>(sizeof welcome));
+    } else {
+      host->Receive(r, 100);  // taken in, not yet greeting
+    }
+    // From here no descriptor can be made, and the second connection waits
+    // to be taken.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    const int lowest = dup(0);
+    close(lowest);
+    limit.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int connected = connect(second, reinterpret_cast<const sockaddr*>(&at), sizeof at);
+    const auto cpu = ThreadCpu();
+    host->Receive(r, 1000);
+    const auto spent = ThreadCpu() - cpu;
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(connected, 0);
+    EXPECT_LT(spent, std::chrono::milliseconds(250));
+    uint8_t byte = 0;
+    const ssize_t got = recv(first, &byte, 1, MSG_DONTWAIT);
+    if (greeted) {
+      EXPECT_EQ(got, -1);  // open, and quiet
+      EXPECT_TRUE(host->WaitForPeer(0));
+    } else {
+      EXPECT_EQ(got, 0);  // closed by the host
+    }
+    close(first);
+    close(second);
+  }
+}
+
 TEST(TcpSession, OversizedFrameIsSkippedAndTheStreamStaysInStep) {
   OpenError error = OpenError::None;
-  auto host = HostSession({"127.0.0.1", 0}, Game, "guarded", error);
+  auto host = Tcp().host({"127.0.0.1", 0}, Game, "guarded", error);
   ASSERT_TRUE(host);
   const uint32_t hostPlayer = host->CreatePlayer();
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -171,11 +262,13 @@ TEST(TcpSession, OversizedFrameIsSkippedAndTheStreamStaysInStep) {
   EXPECT_EQ(NoticeType(Next(*host)), NoticePlayerDestroyed);
 }
 
-TEST(TcpSession, SessionsAreFoundByIdentityWhileTheyHaveRoom) {
+TEST_P(SessionTest, SessionsAreFoundByIdentityWhileTheyHaveRoom) {
+  const Provider& transport = GetParam().Transport();
+  const std::string loopback = GetParam().loopback;
   OpenError error = OpenError::None;
-  auto ours = HostSession({"127.0.0.1", 0}, Game, "harbour", error);
+  auto ours = transport.host({loopback, 0}, Game, "harbour", error);
   ASSERT_TRUE(ours);
-  auto theirs = HostSession({"127.0.0.1", 0}, Stranger, "elsewhere", error);
+  auto theirs = transport.host({loopback, 0}, Stranger, "elsewhere", error);
   ASSERT_TRUE(theirs);
   const uint16_t port = ListeningPort(*ours);
   std::vector<SessionInfo> found;
@@ -183,13 +276,45 @@ TEST(TcpSession, SessionsAreFoundByIdentityWhileTheyHaveRoom) {
     Received r;
     for (int i = 0; i < 10; ++i) ours->Receive(r, 50);
   });
-  found = FindSessions({"127.0.0.1", port}, Game, 300);
-  EXPECT_TRUE(FindSessions({"127.0.0.1", ListeningPort(*theirs)}, Game, 200).empty());
+  found = transport.find({loopback, port}, Game, 300);
+  EXPECT_TRUE(transport.find({loopback, ListeningPort(*theirs)}, Game, 200).empty());
   pump.join();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].name, "harbour");
-  EXPECT_EQ(found[0].address.host, "127.0.0.1");
+  EXPECT_EQ(found[0].address.host, loopback);
   EXPECT_EQ(found[0].address.port, port);
+  // A joined session has no room left.
+  std::thread serve([&] { ours->WaitForPeer(2000); });
+  auto joiner = transport.join(found[0].address, Game, error);
+  serve.join();
+  ASSERT_TRUE(joiner);
+  std::thread again([&] {
+    Received r;
+    for (int i = 0; i < 6; ++i) ours->Receive(r, 50);
+  });
+  EXPECT_TRUE(transport.find({loopback, port}, Game, 200).empty());
+  again.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, SessionTest,
+                         ::testing::Values(Place{TcpIpProvider, "127.0.0.1"}, Place{TcpIpProvider, "::1"},
+                                           Place{InProcessProvider, ""}),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                           const std::string where = info.param.loopback;
+                           if (info.param.provider == InProcessProvider) return std::string("InProcess");
+                           return std::string(where == "::1" ? "TcpIpv6" : "TcpIpv4");
+                         });
+
+TEST(Providers, EveryRowIsWholeAndNamedOnce) {
+  ASSERT_FALSE(Providers().empty());
+  EXPECT_EQ(&DefaultProvider(), Providers().front());
+  EXPECT_EQ(DefaultProvider().name, TcpIpProvider);
+  for (const Provider* row : Providers()) {
+    EXPECT_EQ(ProviderNamed(row->name), row) << row->name;
+    EXPECT_TRUE(row->host && row->join && row->find) << row->name;
+  }
+  EXPECT_EQ(ProviderNamed("carrier pigeon"), nullptr);
+  EXPECT_FALSE(ProviderNamed(InProcessProvider)->offered);
 }
 
 TEST(LoopbackSession, PairBehavesLikeASession) {

@@ -87,6 +87,28 @@ TEST(PlatScript, RejectsMalformedLinesNamingTheLine) {
   }
 }
 
+// An error quotes the word at fault, but never more than its first 60
+// characters: a runaway word of megabytes gives one short line.
+TEST(PlatScript, AnErrorQuotesAtMostSixtyCharactersOfTheWord) {
+  const std::string huge(3 << 20, 'k');
+  const std::string sixty(60, 'k');
+  const struct {
+    std::string line, what;
+  } cases[] = {
+      {"5 down " + sixty, "unknown key '" + sixty + "'"},
+      {"5 down " + sixty + "k", "unknown key '" + sixty + "...' (61 characters)"},
+      {"5 down " + huge, "unknown key '" + sixty + "...' (3145728 characters)"},
+      {"5 " + huge, "unknown action '" + sixty + "...' (3145728 characters)"},
+      {"5 close " + huge, "unexpected '" + sixty + "...' (3145728 characters)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    EXPECT_FALSE(plat::ParseScript(c.line, events, error));
+    EXPECT_EQ(error.what, c.what) << c.line.size();
+  }
+}
+
 TEST(PlatScript, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
   std::vector<ScriptEvent> events;
   ScriptError error;

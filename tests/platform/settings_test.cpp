@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/ini_text.h"
+#include "platform/core/ini_text.h"
 #include "tests/platform/test_dir.h"
 
 namespace {

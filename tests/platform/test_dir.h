@@ -1,20 +1,45 @@
-// A fresh folder for the running test alone: CTest runs tests in parallel
-// processes, so a shared name would let them trample each other's files.
+// Folders of the running test in the temporary folder. Each is made for one
+// test of one process (CTest runs tests in parallel processes, and two runs of
+// the suite may share the folder) and removed when the test ends; a failed
+// test's folder is kept for a look and named in the output (test_dir.cpp).
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace plat_test {
 
-inline std::filesystem::path FreshTestDir() {
+// The folders the running test made, for the clean-up when it ends.
+std::vector<std::filesystem::path>& FoldersOfTheRunningTest();
+// The clean-up at the end of a test: removes its folders, or keeps them (and
+// says where) when it failed. Each test calls it as it ends.
+void EndTestFolders(bool failed);
+
+// The running test's folder, made on its first use in the test.
+inline std::filesystem::path TestDir() {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("tidepop_" + name);
+  const std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / ("tidepop_" + std::to_string(getpid()) + "_" + name);
+  std::vector<std::filesystem::path>& made = FoldersOfTheRunningTest();
+  if (std::find(made.begin(), made.end(), dir) == made.end()) {
+    std::filesystem::remove_all(dir);
+    made.push_back(dir);
+  }
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The running test's folder, emptied.
+inline std::filesystem::path FreshTestDir() {
+  const std::filesystem::path dir = TestDir();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -11,6 +11,7 @@
 #include "rules/rules.h"
 #include "rules/rules_records.h"
 #include "state/record_fields.h"
+#include "state/shell_state.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ TEST(StateFields, EachListNamesEveryFieldOfItsRecord) {
   EXPECT_TRUE(forced.empty()) << Joined(forced);
   const auto rising = UnlistedFields<RisingEntry>([](auto visit, auto& r) { ForEachRisingEntryField(visit, r); });
   EXPECT_TRUE(rising.empty()) << Joined(rising);
+}
+
+// ShellState's list leaves out only this machine's data root and the
+// harness's screen name.
+TEST(StateFields, TheShellStateListNamesEveryWordOfAGame) {
+  static ShellStateRecord record;
+  std::vector<Span> spans;
+  ForEachShellStateField(SpanRecorder<ShellStateRecord>{record, spans}, record);
+  SpanRecorder<ShellStateRecord>{record, spans}.Add("DataRoot", record.DataRoot);
+  SpanRecorder<ShellStateRecord>{record, spans}.Add("ScreenName", record.ScreenName);
+  const auto unlisted = Unlisted(spans, sizeof(ShellStateRecord), alignof(ShellStateRecord));
+  EXPECT_TRUE(unlisted.empty()) << "ShellStateRecord fields missing from ForEachShellStateField:" << Joined(unlisted);
 }
 
 // The check itself: a record with a field its list forgets.

@@ -14,8 +14,10 @@
 #include "resources/menu_ids.h"
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
+#include "shell/menu_commands.h"
 #include "shell/option_file.h"
-#include "shell/window_proc.h"
+#include "shell/registry.h"
+#include "state/game_config.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
 

@@ -7,6 +7,7 @@
 #include "platform/events.h"
 #include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "tests/shell/shell_test_home.h"
 

@@ -5,9 +5,11 @@
 
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "graphics/pictures.h"
 #include "platform/events.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -109,7 +111,8 @@ TEST_F(FrameService, EnterActsOncePerPress) {
     Held.clear();
     if (steps[i].first) Held.push_back(Enter);
     ServiceFrame(1);
-    EXPECT_EQ(PlayerState[0].Command, steps[i].second) << "call " << i;
+    EXPECT_EQ(PlayerState[0].Command, steps[i].second) << "frame " << i;
+    PresentFrame();
   }
 }
 

@@ -12,7 +12,7 @@ TEST(HarnessOptions, EveryOptionLandsInItsField) {
       ParseCommandLine({"--headless", "--autoplay", "--frames",     "200",    "--ticks",      "900",     "--script",
                         "s.txt",      "--shot",     "150:logo.png", "--shot", "@40:tick.png", "--trace", "t",
                         "--state",    "st",         "--sound-log",  "snd",    "--home",       "h",       "--data",
-                        "d",          "one",        "two"});
+                        "d",          "--synctest", "lobby"});
   ASSERT_EQ(p.action, CommandLineAction::Run) << p.error;
   const HarnessOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -33,7 +33,8 @@ TEST(HarnessOptions, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.soundLogFile, "snd");
   EXPECT_EQ(o.homeDir, "h");
   EXPECT_EQ(o.dataDir, "d");
-  EXPECT_EQ(p.gameCommandLine, "one two");
+  EXPECT_TRUE(o.synctest);
+  EXPECT_EQ(p.gameCommandLine, "lobby");
 }
 
 TEST(HarnessOptions, NoOptionsNoLimits) {
@@ -94,8 +95,60 @@ TEST(HarnessOptions, AutoplayTakesASideList) {
 
 TEST(HarnessOptions, AnUnknownOptionIsCalledUnknownWithOrWithoutAValue) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--bogus", "1"}}) {
-    EXPECT_EQ(ParseCommandLine(args).error, "unknown option --bogus");
+    EXPECT_EQ(ParseCommandLine(args).error, "unknown option '--bogus'");
   }
+}
+
+// The game's own command line is "lobby" or nothing: a short option other
+// than -h, or any other word, is a mistake told with the usage, not a start.
+TEST(HarnessOptions, OnlyTheLobbyWordReachesTheGame) {
+  const std::string long61(61, 'x');
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // nullptr: the game runs with the command line below
+    const char* commandLine;
+  } cases[] = {
+      {{"lobby"}, nullptr, "lobby"},
+      {{"--headless", "lobby", "--frames", "5"}, nullptr, "lobby"},
+      {{}, nullptr, ""},
+      {{"-V"}, "unknown option '-V'", ""},
+      {{"-x", "lobby"}, "unknown option '-x'", ""},
+      {{"--headless", "-frames", "5"}, "unknown option '-frames'", ""},
+      {{"play"}, "unexpected word 'play'", ""},
+      {{"Lobby"}, "unexpected word 'Lobby'", ""},
+      {{"lobby", "lobby"}, "unexpected word 'lobby'", ""},
+      {{"lobby "}, "unexpected word 'lobby '", ""},
+      {{""}, "unexpected word ''", ""},
+      {{"-"}, "unexpected word '-'", ""},
+      {{"--frames", "5", "extra"}, "unexpected word 'extra'", ""},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine p = ParseCommandLine(c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+    if (c.error == nullptr) {
+      EXPECT_EQ(p.action, CommandLineAction::Run) << shown << ": " << p.error;
+      EXPECT_EQ(p.gameCommandLine, c.commandLine) << shown;
+    } else {
+      EXPECT_EQ(p.action, CommandLineAction::Error) << shown;
+      EXPECT_EQ(p.error, c.error) << shown;
+    }
+  }
+}
+
+// A value or a word of megabytes is quoted by its first 60 characters only.
+TEST(HarnessOptions, ErrorsQuoteAtMostSixtyCharacters) {
+  const std::string huge(100000, 'n');
+  const std::string cut = "'" + std::string(60, 'n') + "...' (100000 characters)";
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"--frames", huge}, "--frames needs a number, not " + cut},
+      {{huge}, "unexpected word " + cut},
+      {{"--" + huge}, "unknown option '--" + std::string(58, 'n') + "...' (100002 characters)"},
+      {{"--autoplay=" + huge}, "--autoplay= needs the sides 1, 2 or 1,2, not " + cut},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }
 
 }  // namespace

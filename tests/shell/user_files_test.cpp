@@ -17,6 +17,8 @@
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
@@ -101,6 +103,9 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
   const Case cases[] = {
       {"short", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(100, 'x'); }, true},
       {"empty", [](const fs::path& p) { std::ofstream{p}; }, true},
+      // Its first 212 bytes would be read, and the rest cut off by the save.
+      {"one byte long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(213, '\2'); }, true},
+      {"much too long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(5000, '\2'); }, true},
       {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }, false},
       {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
   };
@@ -143,11 +148,42 @@ TEST_F(UserFiles, AnUnreadableOptionFileIsSetAsideToo) {
   EXPECT_EQ(Text(aside), saved);
 }
 
+TEST_F(UserFiles, EveryRescuedOptionFileIsKeptTheTenLatestInOrder) {
+  LoadConfig();
+  const std::string path = OptionFilePath();
+  auto rescued = [&](int slot) { return slot == 0 ? path + ".bad" : path + ".bad." + std::to_string(slot); };
+  // Each damaged start: its own file, named in its message, the older ones untouched.
+  for (int start = 0; start < 12; ++start) {
+    ResetOptionFileWarnings();
+    std::ofstream(path, std::ios::binary) << "damaged start " << start;
+    const std::string boxes = StartCatchingBoxes();
+    const int slot = start < 10 ? start : 9;
+    EXPECT_NE(boxes.find("kept as " + rescued(slot) + ";"), std::string::npos) << start << ": " << boxes;
+    for (int older = 0; older <= slot; ++older) {
+      const int from = start < 10 ? older : older + start - 9;
+      EXPECT_EQ(Text(rescued(older)), "damaged start " + std::to_string(from)) << start << ", " << older;
+    }
+  }
+  EXPECT_FALSE(fs::exists(path + ".bad.10"));
+  // A gap left by a file taken away by hand is not filled: the next one comes
+  // after the newest, so the names keep their order.
+  fs::remove(rescued(3));
+  fs::remove(rescued(9));
+  ResetOptionFileWarnings();
+  std::ofstream(path, std::ios::binary) << "after the gap";
+  EXPECT_NE(StartCatchingBoxes().find("kept as " + rescued(9) + ";"), std::string::npos);
+  EXPECT_EQ(Text(rescued(9)), "after the gap");
+  EXPECT_FALSE(fs::exists(rescued(3)));
+}
+
 TEST_F(UserFiles, ADamagedFileThatCannotBeMovedIsNeverSavedOver) {
   LoadConfig();
   const fs::path path = OptionFilePath();
   std::ofstream(path, std::ios::binary) << "half a record";
-  fs::create_directories(path.string() + ".bad/taken");  // the way aside is blocked
+  // Every rescue name is taken and the oldest is a folder with files in it,
+  // which is never removed to make room: the way aside is blocked.
+  fs::create_directories(path.string() + ".bad/taken");
+  for (int slot = 1; slot < 10; ++slot) std::ofstream(path.string() + ".bad." + std::to_string(slot)) << slot;
   const std::string boxes = StartCatchingBoxes();
   EXPECT_EQ(Count(boxes, "cannot be read"), 1) << boxes;
   EXPECT_NE(boxes.find("cannot be moved aside"), std::string::npos) << boxes;

@@ -2,7 +2,7 @@
 // goes into the settings, and the next start opens the display that way.
 #include <gtest/gtest.h>
 
-#include "platform/backend_impl.h"
+#include "platform/core/backend_impl.h"
 #include "platform/display.h"
 #include "platform/settings.h"
 #include "shell/config_tables.h"

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/platform/test_dir.h"
 #include "tests/sprites/field_driver.h"
 
 namespace golden {
@@ -55,9 +56,7 @@ inline bool Writing() { return std::getenv("TIDEPOP_GOLDEN_WRITE") != nullptr; }
 // is also written as a PNG into the test's temporary folder for a look.
 inline void CheckFrame(const std::filesystem::path& file, const std::string& name) {
   const uint64_t hash = spritetest::FrameHash();
-  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "tidepop_golden";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path png = dir / (name + ".png");
+  const std::filesystem::path png = plat_test::TestDir() / (name + ".png");
   spritetest::WriteFramePng(png.string());
   if (Writing()) {
     Write(file, name, hash);

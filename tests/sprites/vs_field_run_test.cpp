@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/rules.h"
+#include "tests/platform/test_dir.h"
 #include "tests/sprites/field_driver.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FrameDir(const char* name) {
-  const fs::path dir = fs::path(testing::TempDir()) / "tidepop_sprites" / name;
+  const fs::path dir = plat_test::TestDir() / name;
   fs::create_directories(dir);
   return dir;
 }

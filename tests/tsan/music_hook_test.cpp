@@ -12,8 +12,10 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "ogg_writer.h"
-#include "platform/music_player.h"
+#include "platform/core/music_player.h"
 
 namespace plat {
 // The player reads the music volume option; the whole option store is not
@@ -27,7 +29,9 @@ namespace {
 // file of each test's own, as tests may run side by side.
 std::string ShortTrack() {
   const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::string path = (std::filesystem::temp_directory_path() / ("tidepop_music_hook_" + name + ".ogg")).string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("tidepop_music_hook_" + std::to_string(getpid()) + "_" + name + ".ogg"))
+                               .string();
   synth::Mixdown mix;
   mix.rate = 32000;
   for (int i = 0; i < 8000; ++i) {

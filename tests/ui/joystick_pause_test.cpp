@@ -11,7 +11,8 @@
 #include "platform/joystick.h"
 #include "platform/ui/ui_modal.h"
 #include "shell/config_store.h"
-#include "shell/window_proc.h"
+#include "shell/pause.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "ui_test_support.h"
 

@@ -10,6 +10,8 @@
 #include "shell/config_store.h"
 #include "shell/config_tables.h"
 #include "shell/keys_dialog.h"
+#include "shell/registry.h"
+#include "state/game_config.h"
 #include "tests/shell/shell_test_home.h"
 
 namespace {

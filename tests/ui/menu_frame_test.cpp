@@ -7,7 +7,7 @@
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/config_store.h"
-#include "shell/window_proc.h"
+#include "shell/menu_checks.h"
 #include "state/shell_state.h"
 #include "ui_test_support.h"
 

@@ -17,7 +17,7 @@
 #include "resources/menu_resource.h"
 #include "shell/config_store.h"
 #include "shell/pause.h"
-#include "shell/window_proc.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "ui_test_support.h"
 

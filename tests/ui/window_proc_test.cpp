@@ -15,7 +15,9 @@
 #include "resources/menu_resource.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
+#include "shell/menu_checks.h"
 #include "shell/window_proc.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 #include "ui_test_support.h"
 

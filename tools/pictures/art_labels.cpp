@@ -32,13 +32,20 @@ Canvas DrawLabel(const PictureRange& range, int32_t frame) {
   size_t longest = 0;
   for (const auto& l : lines) longest = l.size() > longest ? l.size() : longest;
   const auto count = static_cast<int32_t>(lines.size());
-  // The largest scale at which every line fits, with room for the outline.
+  // The largest scale at which every line fits, with room for the outline;
+  // a label inside a highlight keeps clear of its border, condensed when only
+  // that fits.
+  const int32_t room = w - 2 * range.highlightBorder;
   int32_t scale = 1;
+  bool condensed = false;
   for (int32_t s = 2; s <= 8; ++s) {
     const int32_t outline = s >= 3 ? 2 : 1;
-    if (TextWidth(std::string(longest, 'W'), s) + 2 * outline > w) break;
     if (count * (7 * s + 2 * outline) + (count - 1) * s > h) break;
+    const bool spaced = TextWidth(std::string(longest, 'W'), s) + 2 * outline <= room;
+    const bool fitsCondensed = TextWidth(std::string(longest, 'W'), s, true) + 2 * outline <= room;
+    if (!spaced && (range.highlightBorder == 0 || !fitsCondensed)) break;
     scale = s;
+    condensed = !spaced;
   }
   const int32_t outline = scale >= 3 ? 2 : 1;
   const uint32_t tint = range.tint != 0 ? range.tint : 0xF0A020;
@@ -47,7 +54,7 @@ Canvas DrawLabel(const PictureRange& range, int32_t frame) {
   const int32_t lineHeight = 7 * scale + 2 * outline + scale;
   const int32_t top = (h - count * lineHeight + scale) / 2;
   for (int32_t i = 0; i < count; ++i) {
-    const Mask ink = TextMask(lines[i], scale, outline);
+    const Mask ink = TextMask(lines[i], scale, outline, condensed);
     DrawLettering(c, (w - ink.width) / 2, top + i * lineHeight, ink, style);
   }
   return c;

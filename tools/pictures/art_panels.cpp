@@ -24,7 +24,8 @@ Canvas DrawFrame(const PictureRange& range) {
   const int32_t w = range.width, h = range.height;
   Canvas c(w, h, KeyColour);
   const uint32_t tint = range.tint != 0 ? range.tint : 0xF0D030;
-  const int32_t thick = w >= 64 && h >= 64 ? 5 : (w >= 32 && h >= 32 ? 4 : 2), radius = thick + 2;
+  const int32_t bySize = w >= 64 && h >= 64 ? 5 : (w >= 32 && h >= 32 ? 4 : 2);
+  const int32_t thick = range.highlightBorder > 0 ? range.highlightBorder : bySize, radius = thick + 2;
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
       if (OutsideCorner(x, y, w, h, radius)) continue;

@@ -483,6 +483,16 @@ void HeaderPlate(Canvas& c) {
   }
 }
 
+// The two-player credit line ("FREE PLAY", x 232..304 from y 230) reaches
+// past the right field's base: the outer pillars of the two fields stand on
+// feet above it, not through it.
+constexpr int32_t OuterPillarFoot = 226;
+void PillarFoot(Canvas& c, int32_t x0) {
+  for (int32_t y = OuterPillarFoot; y < OuterPillarFoot + 4; ++y)
+    for (int32_t x = x0 - 1; x < x0 + 13; ++x)
+      c.Set(x, y, y == OuterPillarFoot + 3 ? FrameDark : Mix(FrameMetal, 0x000000, 60));
+}
+
 // The divider between the fields ends in a cap above the character's stand.
 void CentreCap(Canvas& c) {
   for (int32_t y = 176; y < 184; ++y)
@@ -494,8 +504,10 @@ void CentreCap(Canvas& c) {
 Canvas DrawFieldFrame(int32_t n) {
   Canvas c(320, 240, KeyColour);
   if (n == 1659) {
-    FramePillar(c, 12, 240);
-    FramePillar(c, 296, 240);
+    FramePillar(c, 12, OuterPillarFoot);
+    FramePillar(c, 296, OuterPillarFoot);
+    PillarFoot(c, 12);
+    PillarFoot(c, 296);
     FramePillar(c, 152, 176);
     FramePillar(c, 156, 176);
     FrameBeam(c, 24, 152);

@@ -98,18 +98,23 @@ void StampGlyph(Mask& m, const GlyphRows& rows, int32_t ox, int32_t oy, int32_t 
 }
 }  // namespace
 
-int32_t TextWidth(const std::string& text, int32_t scale) {
-  return text.empty() ? 0 : static_cast<int32_t>(text.size()) * 6 * scale - scale;
+namespace {
+int32_t Advance(int32_t scale, bool condensed) { return 5 * scale + (condensed ? 1 : scale); }
+}  // namespace
+
+int32_t TextWidth(const std::string& text, int32_t scale, bool condensed) {
+  const int32_t advance = Advance(scale, condensed);
+  return text.empty() ? 0 : static_cast<int32_t>(text.size()) * advance - (advance - 5 * scale);
 }
 
-Mask TextMask(const std::string& text, int32_t scale, int32_t margin) {
+Mask TextMask(const std::string& text, int32_t scale, int32_t margin, bool condensed) {
   Mask m;
-  m.width = TextWidth(text, scale) + 2 * margin;
+  m.width = TextWidth(text, scale, condensed) + 2 * margin;
   m.height = 8 * scale + 2 * margin;
   m.ink.assign(static_cast<size_t>(m.width) * m.height, 0);
   for (size_t i = 0; i < text.size(); ++i) {
-    StampGlyph(m, Glyph(static_cast<unsigned char>(text[i])), margin + static_cast<int32_t>(i) * 6 * scale, margin,
-               scale);
+    StampGlyph(m, Glyph(static_cast<unsigned char>(text[i])),
+               margin + static_cast<int32_t>(i) * Advance(scale, condensed), margin, scale);
   }
   return m;
 }

@@ -36,7 +36,9 @@ struct Mask {
   std::vector<uint8_t> ink;
   bool At(int32_t x, int32_t y) const;
 };
-Mask TextMask(const std::string& text, int32_t scale, int32_t margin);
+// Letters stand 6 * scale apart; a gap of 1 instead of scale between them
+// (condensed) fits a word in less room.
+Mask TextMask(const std::string& text, int32_t scale, int32_t margin, bool condensed = false);
 Mask GlyphMask(const GlyphRows& rows, int32_t scale, int32_t margin);
 Mask Grow(const Mask& m, int32_t radius);
 
@@ -51,7 +53,7 @@ struct LetterStyle {
 // Paints the mask with its top-left at (x, y).
 void DrawLettering(Canvas& c, int32_t x, int32_t y, const Mask& ink, const LetterStyle& style);
 // Width in pixels of a text drawn by TextMask without margin.
-int32_t TextWidth(const std::string& text, int32_t scale);
+int32_t TextWidth(const std::string& text, int32_t scale, bool condensed = false);
 
 // Digits and 'x' in a 3x5 face for the smallest labels.
 void DrawMicroText(Canvas& c, int32_t x, int32_t y, const std::string& text, uint32_t colour);

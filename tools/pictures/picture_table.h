@@ -90,6 +90,11 @@ struct PictureRange {
   // The game's name for the row's first picture (and, for a range, Name + "Last"
   // for its last) where a screen draws it as a fixed picture; nullptr: none.
   const char* name = nullptr;
+  // Where a highlight frame surrounds lettering: a Frame's border is this
+  // thick, and a Label keeps this much clear at its left and right edges, so
+  // that the border never covers a letter. 0: the frame's border by its size,
+  // the label's letters out to its edges.
+  int32_t highlightBorder = 0;
 };
 
 // The row with the game's name for it.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr bool K = true;   // keyed: drawn over other pictures
 constexpr bool O = false;  // opaque
+// The game-choice highlight's border, and the room its labels keep clear for it.
+constexpr int32_t ChoiceBorder = 3;
 
 // The how-to-play captions, one per step of the two demonstration rounds.
 constexpr const char* Captions =
@@ -41,7 +43,7 @@ const PictureRange Fixed[] = {
     {45, 46, 32, 48, K, Art::SelectionFigure, "player figure, idle pair (45 also jumps)"},
     {47, 48, 32, 48, K, Art::SelectionFigure, "player 2 figure, idle pair (47 also jumps)"},
     {49, 49, 32, 48, K, Art::SelectionFigure, "computer opponent figure"},
-    {50, 50, 96, 152, K, Art::Frame, "game-choice highlight frame"},
+    {50, 50, 96, 152, K, Art::Frame, "game-choice highlight frame", 0, nullptr, nullptr, ChoiceBorder},
     {51, 51, 192, 64, K, Art::Frame, "course-row highlight frame"},
     {52, 52, 64, 88, K, Art::Panel, "game-choice panel"},
     {53, 53, 160, 48, K, Art::CoursePlate, "course plate (the body 40 high: TIME stands under the third)"},
@@ -173,15 +175,16 @@ const PictureRange Fixed[] = {
     {2406, 2412, 152, 56, K, Art::Label, "how-to-play captions", 0xE0E8FF, Captions},
     {2413, 2413, 80, 32, K, Art::Label, "course extra: puzzle course 1", 0x60E060, "5 STAGES\nGUIDE ON"},
     {2414, 2416, 136, 32, K, Art::Label, "course labels 1-3", 0xF0C020, "EASY|NORMAL|HARD"},
-    {2417, 2417, 32, 24, K, Art::Label, "selection label VS", 0xF04030, "VS"},
+    {2417, 2417, 32, 24, K, Art::Label, "selection label VS", 0xF04030, "VS", nullptr, ChoiceBorder},
     {2418, 2418, 224, 32, K, Art::Label, "game-selection heading", 0x40C0F0, "SELECT GAME"},
     {2419, 2420, 1, 1, K, Art::Gap, "resident, never drawn"},
     {2421, 2421, 80, 32, K, Art::Label, "course extra: VS CPU course 1", 0x60E060, "3 STAGES\nGUIDE ON"},
     {2422, 2422, 1, 1, K, Art::Gap, "resident, never drawn"},
     {2423, 2423, 224, 32, K, Art::Label, "course-selection heading", 0x40C0F0, "SELECT COURSE"},
-    {2424, 2425, 96, 32, K, Art::Label, "labels of choice 1 (puzzle)", 0xF0C020, "ONE PLAYER|PUZZLE"},
-    {2426, 2426, 96, 24, K, Art::Label, "label PLAYER", 0xF0C020, "PLAYER"},
-    {2427, 2427, 96, 24, K, Art::Label, "label COMPUTER", 0xF0C020, "COMPUTER"},
+    {2424, 2425, 96, 32, K, Art::Label, "labels of choice 1 (puzzle)", 0xF0C020, "ONE PLAYER|PUZZLE", nullptr,
+     ChoiceBorder},
+    {2426, 2426, 96, 24, K, Art::Label, "label PLAYER", 0xF0C020, "PLAYER", nullptr, ChoiceBorder},
+    {2427, 2427, 96, 24, K, Art::Label, "label COMPUTER", 0xF0C020, "COMPUTER", nullptr, ChoiceBorder},
     {2428, 2428, 136, 32, K, Art::Label, "third course line, Orbtide two-player", 0xF0C020, "STAGE MAPS"},
 };
 

@@ -1,0 +1,29 @@
+#include "platform/core/png_read.h"
+
+#include <png.h>
+
+namespace plat {
+
+bool ReadPngRgba(const std::string& path, int32_t maxSide, std::vector<uint8_t>& rgba, int32_t& width,
+                 int32_t& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+      image.height > static_cast<png_uint_32>(maxSide)) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int32_t>(image.width);
+  height = static_cast<int32_t>(image.height);
+  rgba = std::move(pixels);
+  return true;
+}
+
+}  // namespace plat
