@@ -339,6 +339,15 @@ int16_t NearestEntry(const std::vector<StripEntry>& entries, int16_t line, int32
   return best;
 }
 
+// Down from the field or the kinds to the strip's first line, at the entry
+// nearest x.
+void EnterStrip(EditorState& state, int32_t x) {
+  const int16_t entry = NearestEntry(StripEntries(state), 0, x);
+  if (entry < 0) return;
+  state.focus = Focus::Strip;
+  state.stripCursor = entry;
+}
+
 void MoveInField(EditorState& state, Direction direction) {
   MapSketch& s = state.sketch;
   switch (direction) {
@@ -363,12 +372,7 @@ void MoveInField(EditorState& state, Direction direction) {
       if (state.row + 1 < SketchRows) {
         ++state.row;
       } else {
-        const std::vector<StripEntry> entries = StripEntries(state);
-        const int16_t entry = NearestEntry(entries, 0, CellX(s, state.column, state.row));
-        if (entry >= 0) {
-          state.focus = Focus::Strip;
-          state.stripCursor = entry;
-        }
+        EnterStrip(state, CellX(s, state.column, state.row));
       }
       break;
     case Direction::None:
@@ -402,12 +406,7 @@ void MoveInKinds(EditorState& state, Direction direction) {
       if (k + KindColumns < count) {
         k = static_cast<int16_t>(k + KindColumns);
       } else {
-        const std::vector<StripEntry> entries = StripEntries(state);
-        const int16_t entry = NearestEntry(entries, 0, PanelLeft);
-        if (entry >= 0) {
-          state.focus = Focus::Strip;
-          state.stripCursor = entry;
-        }
+        EnterStrip(state, PanelLeft);
       }
       break;
     case Direction::None:
@@ -502,7 +501,6 @@ void OnKey(EditorState& state, int32_t key) {
   if (const Direction direction = DirectionOf(key); direction != Direction::None) return Move(state, direction);
   if (IsFire(key)) return Fire(state);
   const int step = shift ? -1 : 1;
-  const StripEntry command{};
   switch (key) {
     case KeyDelete:
       if (state.focus == Focus::Field) PlaceAt(state, state.column, state.row, 0);
@@ -544,7 +542,6 @@ void OnKey(EditorState& state, int32_t key) {
     default:
       break;
   }
-  (void)command;
   // 1 to 9 choose the first nine kinds of the list, 0 the eraser.
   if (key >= '1' && key <= '9') ChooseKind(state, key - '1');
   if (key == '0') ChooseKind(state, static_cast<int32_t>(state.kinds.size()) - 1);
