@@ -46,7 +46,7 @@ void BM_CpuThink(benchmark::State& state) {
       CpuState[0].Phase = 1;
       CpuState[0].ScanAngle = 5;
     }
-    benchmark::DoNotOptimize(CpuThink(6, 4));
+    benchmark::DoNotOptimize(CpuThink(CurrentPlayer, 6, 4));
   }
 }
 BENCHMARK(BM_CpuThink);

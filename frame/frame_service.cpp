@@ -77,12 +77,27 @@ void ForgetTaps() {
   Taps.pressed.fill(0);
 }
 
+bool IgnoredUntilReleased[256] = {};
+
+void HideIgnoredKeys() {
+  for (int key = 0; key < 256; ++key) {
+    if (!IgnoredUntilReleased[key]) continue;
+    if (KeySnapshot[key] & 0x80) {
+      KeySnapshot[key] = 0;
+    } else {
+      IgnoredUntilReleased[key] = false;
+    }
+  }
+}
+
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
+  // Once the exit has begun its pumps only empty the queue: nothing may act
+  // on what is left, least of all start a second exit or track the menu on a
+  // window that is going away.
+  if (ShuttingDown) return 0;
   if (message.type == plat::MessageType::KeyUp && IsPauseKey(message.a)) Taps.pauseKeyReleased = true;
-  const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
-  if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
   return Hooks.windowProc ? Hooks.windowProc(message) : 0;
 }
@@ -118,7 +133,7 @@ void ScanKeys() {
   PlayerState[0].Command = Command::None;
   PlayerState[1].Command = Command::None;
   const KeyBinding& p1 = GameConfig.keyBinding[0];
-  if (p1.keySet != 4) {
+  if (p1.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p1)) {
       s.AnyInput = 1;
       s.MenuEvent = command;
@@ -134,7 +149,7 @@ void ScanKeys() {
     s.EnterHeld = held ? 1 : 0;
   }
   const KeyBinding& p2 = GameConfig.keyBinding[1];
-  if (p2.keySet != 4) {
+  if (p2.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p2)) {
       s.AnyInput = 1;
       PlayerState[1].Command = command;
@@ -213,6 +228,16 @@ void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
 }
 
+void IgnoreKeysUntilReleased() {
+  uint8_t now[256];
+  Hooks.readKeyboard(now);
+  for (size_t key = 0; key < Taps.pressed.size(); ++key) {
+    IgnoredUntilReleased[key] = IgnoredUntilReleased[key] || (now[key] & 0x80) || Taps.pressed[key];
+    Taps.lastRead[key] = now[key] & 0x80;
+  }
+  Taps.pressed.fill(0);
+}
+
 // Key codes come from the option file and the settings: anything outside the
 // table is simply never held.
 int32_t IsKeyDown(int32_t virtualKey) {
@@ -230,6 +255,7 @@ int32_t ServiceFrame(int32_t scanKeys) {
 
   DispatchOne();
   ReadKeyboard();
+  HideIgnoredKeys();
 
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     s.MenuEvent = MenuEvent::None;

@@ -18,6 +18,10 @@ int32_t IsKeyDown(int32_t virtualKey);
 // ends it.
 bool PauseKeyTapOver();
 int32_t ServiceFrame(int32_t scanKeys);
+// Keys held now, or tapped since the last look, count as not held until they
+// have been let go: presses meant for a message box do not act on the screen
+// that follows it.
+void IgnoreKeysUntilReleased();
 
 // Runs the standard frame wait: ServiceFrame(1) at least once, until FrameTicks
 // reaches deadline. Returns 1 when any call reported input.

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PlayerStateRecord& side = PlayerState[s];
         ++side.FrameCount;
         side.Command = commandCount > 0 ? static_cast<int8_t>(commands[(frame * 2 + s) % commandCount]) : 1;
-        const int16_t result = versus != 0 ? UpdateField2P() : UpdateField1P();
+        const int16_t result = versus != 0 ? UpdateField2P(s) : UpdateField1P(s);
         if (result != 0) frame = Frames;
-        if (versus != 0 && frame % 8 == 0) side.Command = CpuThink(5, 4);
+        if (versus != 0 && frame % 8 == 0) side.Command = CpuThink(s, 5, 4);
       }
       if (versus != 0) TransferAttacks(true);
       StepSpritesHeadless();

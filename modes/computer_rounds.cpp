@@ -65,10 +65,10 @@ int16_t PlayComputerPuzzleFrame() {
   PlayerStateRecord& side = PlayerState[0];
   const int32_t frame = ++side.FrameCount;
   CurrentPlayer = 0;
-  const int16_t result = UpdateField1P();
+  const int16_t result = UpdateField1P(CurrentPlayer);
   if (result != 0) side.Active = 0;
   RestoreBackground();
-  DrawPlayerSide();
+  DrawPlayerSide(CurrentPlayer);
   AnimateSprites1P();
   RoundStartLetters(frame, false);
   PlayDelayedSound(side, frame);
@@ -76,7 +76,7 @@ int16_t PlayComputerPuzzleFrame() {
   // the demonstration, and is what the next frame's update sees.
   if (side.FireCooldown > 0) --side.FireCooldown;
   CurrentPlayer = 0;
-  side.Command = CpuThink(PuzzleSkill, PuzzleRound);
+  side.Command = CpuThink(CurrentPlayer, PuzzleSkill, PuzzleRound);
   return result;
 }
 

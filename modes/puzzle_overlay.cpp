@@ -50,7 +50,8 @@ void PuzzleRoundOverlay() {
   PlayDelayedSound(p, f);
   if (p.ClearFrame != 0) {
     if (f == p.ClearFrame - 20) ClearBegins(p);
-    if (f == p.ClearFrame - 15 && (ShellState.AttractActive != 0 || RoundNumber != 30)) PlayCharacterVoice(1);
+    if (f == p.ClearFrame - 15 && (ShellState.AttractActive != 0 || RoundNumber != 30))
+      PlayCharacterVoice(CurrentPlayer, 1);
     if (f == p.ClearFrame) ClearTexts(p);
   }
   if (p.LoseFrame != 0) {

@@ -38,7 +38,7 @@ void PuzzleRoundFrameOnce() {
   PlayerStateRecord& p = PlayerState[0];
   p.FrameCount += 1;
   const int32_t f = p.FrameCount;
-  const int16_t result = UpdateField1P();
+  const int16_t result = UpdateField1P(0);
   if (result == 1) {
     PlaySoundEffect(Effect::SideLost);
     p.Active = 0;
@@ -54,7 +54,7 @@ void PuzzleRoundFrameOnce() {
     RoundResult = RoundEnd::Cleared;
   }
   RestoreBackground();
-  DrawPlayerSide();
+  DrawPlayerSide(0);
   AnimateSprites1P();
   PuzzleRoundOverlay();
 }
@@ -71,7 +71,7 @@ void CpuCommandForSide0(bool takeContinue) {
     p.Command = Command::Fire;
     return;
   }
-  p.Command = CpuThink(100, 2);
+  p.Command = CpuThink(0, 100, 2);
 }
 
 void LoadPuzzlePictures() { LoadPictureRanges(ModePictures, std::size(ModePictures)); }

@@ -181,6 +181,14 @@ void EnterName(RankingEntry& row, int rowIndex, const RankingLayout& layout) {
   }
 }
 
+int RowOf(const RankingTable& table, const RankingEntry& entry) {
+  for (int n = 0; n < 5; ++n) {
+    const RankingEntry& row = table.rows[n];
+    if (row.score == entry.score && row.round == entry.round && std::memcmp(row.name, entry.name, 4) == 0) return n;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void DrawRankingRows(const RankingTable& table, const RankingLayout& layout) {
@@ -189,10 +197,15 @@ void DrawRankingRows(const RankingTable& table, const RankingLayout& layout) {
 
 void RunRankingEntry(RankingTable& table, int16_t round, const RankingLayout& layout) {
   ShellState.StartKeyActive = 0;
-  const int row = InsertRankingEntry(table, PlayerState[0].Score, round);
-  if (row < 0) return;
+  const int inserted = InsertRankingEntry(table, PlayerState[0].Score, round);
+  if (inserted < 0) return;
+  const RankingEntry entry = table.rows[inserted];
   // Saved before and after the name, so that no way out loses the score.
+  // The save takes in what another copy of the game on the same home saved
+  // meanwhile, which may move the new row down or, past the fifth, out.
   SaveOptions();
+  const int row = RowOf(table, entry);
+  if (row < 0) return;
   SetScreenName("ranking");
   DrawTable(table, layout);
   EnterName(table.rows[row], row, layout);

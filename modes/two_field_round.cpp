@@ -28,12 +28,10 @@ void TwoFieldFrameOnce(const TwoFieldRoundPlan& plan) {
   RestoreBackground();
   for (int16_t step = 0; step < 2; ++step) {
     const auto i = static_cast<int16_t>((plan.firstSide + step) & 1);
-    CurrentPlayer = i;
     // A side already stopped by the other's loss this frame cannot lose too.
     const bool playing = PlayerState[i].ClearFrame == 0 && PlayerState[i].LoseFrame == 0;
-    if (UpdateField2P() == 1 && playing && plan.loss != nullptr) plan.loss(i);
-    CurrentPlayer = i;
-    DrawPlayerSide();
+    if (UpdateField2P(i) == 1 && playing && plan.loss != nullptr) plan.loss(i);
+    DrawPlayerSide(i);
   }
   CharacterIdleAnimation(plan.idleX, plan.idleY);
   AnimateSprites2P();
@@ -82,12 +80,11 @@ void TwoFieldLoss(int16_t loser, int32_t loserDelay, int32_t winnerDelay, void (
   StopSide(won);
   won.ClearFrame = won.FrameCount + winnerDelay;
   if (atWinner != nullptr) atWinner(winner);
-  ReleaseFieldBubbles();
+  ReleaseFieldBubbles(winner);
   CurrentPlayer = static_cast<int16_t>(loser & 1);
   RoundResult = RoundEnd::Decided;
 }
 
 void CpuCommandFor(int16_t side, int16_t skill, int16_t round) {
-  CurrentPlayer = side;
-  PlayerState[side & 1].Command = CpuThink(skill, round);
+  PlayerState[side & 1].Command = CpuThink(side, skill, round);
 }

@@ -120,7 +120,7 @@ void SideEvents(int16_t c) {
   PlayDelayedSound(p, f);
   if (p.ClearFrame != 0) {
     if (f == p.ClearFrame - LettersAt) RoundWon(c);
-    if (f == p.ClearFrame - VoiceAt) PlayCharacterVoice(1);
+    if (f == p.ClearFrame - VoiceAt) PlayCharacterVoice(c, 1);
   }
   if (p.LoseFrame != 0 && f == p.LoseFrame - LoserTextsAt) LoserTexts(p);
   if (p.ClearFrame != 0) {

@@ -46,7 +46,7 @@ void SideOverlay(int16_t c) {
   PlayDelayedSound(p, f);
   if (p.ClearFrame != 0) {
     if (f == p.ClearFrame - 80) WinShown(c, p);
-    if (f == p.ClearFrame - 70 && !VsFinalWin()) PlayCharacterVoice(1);
+    if (f == p.ClearFrame - 70 && !VsFinalWin()) PlayCharacterVoice(c, 1);
   }
   if (p.LoseFrame != 0 && f == p.LoseFrame - 60) {
     // The computer's loss shows the player's result until the winner's side

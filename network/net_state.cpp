@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "network/net_state.h"
 #include "network/network.h"
 #include "platform/backend.h"
@@ -7,7 +5,6 @@
 #include "state/shell_state.h"
 
 NetworkSessionRecord NetworkSession;
-NetworkWordsRecord NetworkWords;
 
 const plat::net::Identity GameIdentity{0x24, 0x48, 0x37, 0x82, 0x48, 0x95, 0xD1, 0x11,
                                        0xBB, 0x91, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};
@@ -18,8 +15,10 @@ NetMailbox Mailbox;
 uint32_t Refused = 0;
 
 // A headless copy's clock does not wait; the peer's does. One pass of a
-// wait may give the peer this long in real time.
-constexpr int32_t HeadlessPassMs = 1000;
+// wait gives the peer at most a frame period of real time, and the copy's
+// clock moves on by the time that passed, so that its resends and its
+// patience with a silent peer keep their pace.
+constexpr int32_t HeadlessPassMs = 80;
 // A pass of a wait in a window: short beside a frame, long enough that a
 // loop of passes costs next to nothing. Mail ends it at once.
 constexpr int32_t WindowPassMs = 2;
@@ -36,6 +35,8 @@ void RestAMoment() {
 }  // namespace
 
 void StartReceiveThread() {
+  // A new session: nothing the last one said counts.
+  PeerNews = PeerNewsRecord{};
   if (NetworkSession.directPlay) Mailbox.Start(*NetworkSession.directPlay);
 }
 
@@ -62,18 +63,26 @@ void NetworkIdle() {
   if (!plat::IsHeadless()) {
     RestAMoment();
   } else if (NetworkSession.directPlay) {
+    const uint32_t begun = plat::RealTimeMs();
     Mailbox.WaitForMail(HeadlessPassMs);
+    plat::AdvanceVirtualClockTo(plat::ClockMs() + (plat::RealTimeMs() - begun));
   }
-  ServiceNetwork();
+  FileNetworkMail();
 }
 
 void NetworkRest() {
   if (!plat::IsHeadless()) RestAMoment();
-  ServiceNetwork();
+  FileNetworkMail();
 }
 
 void ServiceNetworkInPause() {
-  ServiceNetwork();
+  FileNetworkMail();
+  // The peer's end of the pause ends it here; so does a peer gone or out of
+  // step, so that the wait the pause came from can tell the player.
+  if (PeerNews.pauseEnded || PeerNews.departure != PeerDeparture::None || PeerNews.outOfStepFrame != 0) {
+    PeerNews.pauseEnded = false;
+    ShellState.Paused = 0;
+  }
   if (plat::IsHeadless() && NetworkSession.directPlay) plat::SleepRealTime(1);
 }
 
@@ -84,14 +93,10 @@ void NetworkLog(const char* text) {
   plat::net::LogPeerRefusal(text);
 }
 
-bool ReceivedBegins(const char* text) { return std::memcmp(NetworkWords.receiveBuffer, text, std::strlen(text)) == 0; }
-
-void MarkReceivedTaken() { std::memcpy(NetworkWords.receiveBuffer, "nop", 3); }
-
 void ResetNetworkState() {
   CloseNetworkSession();
   NetworkSession = NetworkSessionRecord{};
-  NetworkWords = NetworkWordsRecord{};
+  PeerNews = PeerNewsRecord{};
   ResetKeyTables(KeyTables);
   Refused = 0;
 }

@@ -17,11 +17,9 @@ void ResetNetworkKeyBuffers();
 void SendNetworkPaused();
 void SendNetworkPauseStep();
 void SendNetworkPauseEnded();
-// Acts on the peer's messages that arrived (main thread).
-void ServiceNetwork();
-// Once per pause step: the peer's messages (its "exitpse" ends the pause);
-// a headless copy also lets a millisecond of real time pass, so that two
-// headless copies' pauses run at one pace.
+// Once per pause step: the peer's messages (the end of its pause ends this
+// one, and so does the peer going); a headless copy also lets a millisecond
+// of real time pass, so that two headless copies' pauses run at one pace.
 void ServiceNetworkInPause();
 // Leaves the session, if there is one.
 void CloseNetworkSession();

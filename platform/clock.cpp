@@ -27,6 +27,12 @@ void SleepUntil(uint32_t untilMs) {
   if (!spinningWaits) detail::Active().WaitUntil(untilMs, false);
 }
 
+uint32_t RealTimeMs() {
+  static const auto started = std::chrono::steady_clock::now();
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+}
+
 void SleepRealTime(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void SetSpinningWaits(bool spinning) { spinningWaits = spinning; }

@@ -21,6 +21,10 @@ void WaitForInputFor(uint32_t ms);
 // Blocks until the clock reaches ms, whatever comes in meanwhile.
 void SleepUntil(uint32_t untilMs);
 
+// Milliseconds of real time since the process started, whatever the clock
+// the game runs on: for measuring a wait that gave another process (a peer)
+// real time. Reading it never sleeps.
+uint32_t RealTimeMs();
 // Lets ms of real time pass whatever the clock, headless too: for a wait
 // that gives another process (a peer) time to answer.
 void SleepRealTime(uint32_t ms);

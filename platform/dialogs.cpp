@@ -54,7 +54,11 @@ std::string WrapText(const std::string& text, int32_t maxWidth, int32_t& widest,
   return out;
 }
 
+int32_t BoxesShown = 0;
+
 }  // namespace
+
+int32_t MessageBoxCount() { return BoxesShown; }
 
 ui::DialogTemplate MessageBoxTemplate(const std::string& text, const std::string& caption, int32_t displayWidth) {
   int32_t widest = 0, lines = 0;
@@ -75,6 +79,7 @@ ui::DialogTemplate MessageBoxTemplate(const std::string& text, const std::string
 
 void MessageBox(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  ++BoxesShown;
   if (IsHeadless()) return;
   // Before the window shows anything (a start-up failure) or after it is
   // gone (a failed save at exit) the desktop's own box still reaches the player.

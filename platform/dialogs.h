@@ -10,6 +10,8 @@
 namespace plat {
 
 void MessageBox(const std::string& text, const std::string& caption);
+// How many message boxes this run has shown (headless too).
+int32_t MessageBoxCount();
 void Beep();
 
 // The box MessageBox shows: the text wrapped to the display's width, OK below.

@@ -29,6 +29,10 @@ struct Message {
 bool PollMessage(Message& out);
 // True when a message is waiting, without removing it.
 bool MessageWaiting();
+// True when a close or quit message is waiting (nothing is removed, and no
+// clock is read): for the waits that service no messages, so that they end
+// at once when the player closes the window.
+bool CloseWaiting();
 void PostMessage(const Message& message);
 // The game keeps the system's input-method window out of the way while it
 // runs; no backend here has one, so this does nothing.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +23,13 @@ constexpr int MaxLinkHops = 40;
 std::string Reason(int error) { return std::strerror(error); }
 
 std::string NotRegularReason(const struct stat& info) {
-  return S_ISDIR(info.st_mode) ? "it is a directory" : "it is not a regular file";
+  return S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+}
+
+std::string TooLargeReason(size_t maxBytes) {
+  constexpr size_t MiB = 1 << 20;
+  if (maxBytes >= MiB && maxBytes % MiB == 0) return "it is larger than " + std::to_string(maxBytes / MiB) + " MiB";
+  return "it is larger than " + std::to_string(maxBytes) + " bytes";
 }
 
 // Opens for reading without waiting on a pipe; classifies a failure.
@@ -85,14 +92,14 @@ ReadStatus Read(const std::string& path, size_t maxBytes, bool wholeFile, std::s
   struct stat info {};
   if (wholeFile && fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > maxBytes) {
     close(fd);
-    why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    why = TooLargeReason(maxBytes);
     return ReadStatus::TooLarge;
   }
   status = ReadUpTo(fd, wholeFile ? maxBytes + 1 : maxBytes, bytes, why);
   close(fd);
   if (status == ReadStatus::Ok && wholeFile && bytes.size() > maxBytes) {
     bytes.clear();
-    why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    why = TooLargeReason(maxBytes);
     return ReadStatus::TooLarge;
   }
   return status;
@@ -231,7 +238,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
   std::string temporary = target + ".XXXXXX";
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
-    why = Reason(errno);
+    why = errno == ENOENT ? "its folder " + DirectoryOf(target) + " does not exist" : Reason(errno);
     return false;
   }
   fchmod(fd, exists ? static_cast<mode_t>(info.st_mode & 07777) : NewFileMode());
@@ -275,6 +282,24 @@ std::vector<std::string> ListRegularFiles(const std::string& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+FileLock::FileLock(const std::string& lockPath, int waitMs) {
+  fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd_ < 0) return;
+  constexpr int PollMs = 5;
+  for (int waited = 0;; waited += PollMs) {
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      held_ = true;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) return;
+    usleep(PollMs * 1000);
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why) {

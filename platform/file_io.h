@@ -20,7 +20,7 @@ enum class ReadStatus {
 };
 
 // The whole file when it is a regular file of at most maxBytes. `why` says
-// what went wrong, in words for a message (for example "it is a directory").
+// what went wrong, in words for a message (for example "it is a folder").
 ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
 // The first maxBytes of a regular file (fewer when it is shorter).
 ReadStatus ReadFileStart(const std::string& path, size_t maxBytes, std::string& bytes, std::string& why);
@@ -51,6 +51,23 @@ bool MakeDirectories(const std::string& path, std::string& why);
 // The names of the regular files in a directory, sorted; empty when it is
 // missing or cannot be read.
 std::vector<std::string> ListRegularFiles(const std::string& dir);
+
+// An advisory lock that two copies of the game take around a save: flock on
+// a lock file of its own, so that the rename of the saved file cannot undo
+// it. It waits at most waitMs for a copy that holds it (one that hangs must
+// not hang this one's exit); Held() tells whether it was had.
+class FileLock {
+ public:
+  FileLock(const std::string& lockPath, int waitMs);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
 
 // Rescued copies of a damaged file kept beside it: PATH.bad, PATH.bad.1 ...
 // PATH.bad.9, oldest first.

@@ -23,14 +23,14 @@ ReadStatus ReadWhole(const std::string& path, std::string& text) {
   return ReadWholeFile(path, MaxSettingsBytes, text, why);
 }
 
-bool WriteWhole(const std::string& path, const std::string& text) {
+bool WriteWhole(const std::string& path, const std::string& text, std::string& why) {
   std::error_code error;
   const std::filesystem::path target(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  std::string why;
-  if (WriteWholeFile(path, text, why)) return true;
-  std::fprintf(stderr, "tidepop: cannot write %s: %s\n", path.c_str(), why.c_str());
-  return false;
+  if (target.has_parent_path() && !std::filesystem::create_directories(target.parent_path(), error) && error) {
+    why = "its folder " + target.parent_path().string() + " cannot be made (" + error.message() + ")";
+    return false;
+  }
+  return WriteWholeFile(path, text, why);
 }
 
 }  // namespace
@@ -61,11 +61,27 @@ bool ReadKeySetting(const std::string& keyPath, const std::string& name, uint32_
 }
 
 bool WriteSetting(const std::string& keyPath, const std::string& name, uint32_t value) {
+  std::string why;
+  return WriteSettings(keyPath, {{name, value}}, why);
+}
+
+bool WriteSettings(const std::string& keyPath, const std::vector<SettingValue>& values, std::string& why) {
   std::string text;
   // A file that exists but cannot be read is not overwritten: its lines would be lost.
-  const ReadStatus status = ReadWhole(SettingsFile(), text);
+  const ReadStatus status = ReadWholeFile(SettingsFile(), MaxSettingsBytes, text, why);
   if (status != ReadStatus::Ok && status != ReadStatus::Missing) return false;
-  return ini::SetValue(text, keyPath, name, value) && WriteWhole(SettingsFile(), text);
+  for (const SettingValue& setting : values) {
+    if (!ini::SetValue(text, keyPath, setting.name, setting.value)) {
+      why = "the name " + setting.name + " cannot be written";
+      return false;
+    }
+  }
+  return WriteWhole(SettingsFile(), text, why);
+}
+
+ReadStatus CheckSettingsFile(std::string& why) {
+  std::string text;
+  return ReadWholeFile(SettingsFile(), MaxSettingsBytes, text, why);
 }
 
 bool SettingsFileExists() {

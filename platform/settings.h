@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/file_io.h"
 
 namespace plat {
 
@@ -14,6 +17,16 @@ bool ReadSetting(const std::string& keyPath, const std::string& name, uint32_t& 
 bool ReadKeySetting(const std::string& keyPath, const std::string& name, uint32_t& value);
 // Creates the section when missing. Written whole to a temporary file and renamed.
 bool WriteSetting(const std::string& keyPath, const std::string& name, uint32_t value);
+struct SettingValue {
+  std::string name;
+  uint32_t value;
+};
+// Several values in one write, each as WriteSetting would; false with the
+// reason in why (a file that exists but cannot be read is never replaced).
+bool WriteSettings(const std::string& keyPath, const std::vector<SettingValue>& values, std::string& why);
+// Whether the settings file can be read as settings: Ok, Missing, or what is
+// wrong with what is there (a folder, a pipe, more than 1 MiB, unreadable).
+ReadStatus CheckSettingsFile(std::string& why);
 bool SettingsFileExists();
 
 }  // namespace plat

@@ -1,9 +1,7 @@
 #include "resources/own_maps.h"
 
 #include <cstdio>
-#include <set>
 
-#include "platform/dialogs.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "resources/map_source.h"
@@ -71,25 +69,6 @@ OwnMap ReadOwnMap(const std::string& folder, int32_t number) {
   map.status = OwnMapStatus::Ok;
   map.image = compiled.image;
   return map;
-}
-
-bool TakeOwnMap(const std::string& folder, int32_t number, MapImageRecord& image) {
-  const OwnMap own = ReadOwnMap(folder, number);
-  if (own.status == OwnMapStatus::Ok) {
-    image = own.image;
-    return true;
-  }
-  if (own.status == OwnMapStatus::Damaged) {
-    // Once per run for each fault: a map mended meanwhile and broken anew is
-    // told again.
-    static std::set<std::string> told;
-    const std::string name = OwnMapName(folder, number);
-    if (told.insert(name + "\n" + own.why).second) {
-      plat::MessageBox(
-          "Your map " + name + " cannot be played (" + own.why + "). The game's own map is played instead.", "Orbtide");
-    }
-  }
-  return false;
 }
 
 bool AnyOwnMapInUse() {

@@ -25,10 +25,6 @@ struct OwnMap {
 // folder as MapFolderName gives it; number 0..999.
 OwnMap ReadOwnMap(const std::string& folder, int32_t number);
 
-// The own map that replaces ours in a game, or false (no own map, or a
-// damaged one: told once in a box naming it, and ours is played).
-bool TakeOwnMap(const std::string& folder, int32_t number, MapImageRecord& image);
-
 // Whether any own map would replace one of ours in a game.
 bool AnyOwnMapInUse();
 

@@ -22,8 +22,8 @@ bool AllColumnsRising(const PlayerStateRecord& side) {
 }
 }  // namespace
 
-void SendAttack(int16_t count, int16_t px, int16_t py) {
-  PlayerStateRecord& side = CurrentSide();
+void SendAttack(int16_t sender, int16_t count, int16_t px, int16_t py) {
+  PlayerStateRecord& side = SideInPlay(sender);
   const int32_t m = (count - 3) * 3;
   int32_t extra = 0;
   if (side.AttackHalf == 1 && m % 2 != 0) {
@@ -39,7 +39,7 @@ void SendAttack(int16_t count, int16_t px, int16_t py) {
     const int16_t x = static_cast<int16_t>(px + RandomRange(0, 16) - 8);
     const int16_t slot = SpawnSprite(KindEffect, x, y, Behaviour::AttackInFlight, Pictures::AttackBubble, 1);
     Sprite& s = SpriteTable[slot];
-    s.VelX = static_cast<int16_t>((176 - 32 * CurrentPlayer - x) / d);
+    s.VelX = static_cast<int16_t>((176 - 32 * sender - x) / d);
     s.VelY = static_cast<int16_t>((184 - y) / d);
     s.Timer = static_cast<int16_t>(d);
   }
@@ -59,8 +59,8 @@ void TransferAttacks(bool withHandicap) {
   right.OutgoingAttack = 0;
 }
 
-void ReceiveGarbage() {
-  PlayerStateRecord& side = CurrentSide();
+void ReceiveGarbage(int16_t receiver) {
+  PlayerStateRecord& side = SideInPlay(receiver);
   if (side.IncomingAttack >= RisingColumns) {
     for (RisingEntry& entry : side.RisingGarbage) {
       entry.Kind = RandomAllowedColour();
@@ -69,7 +69,7 @@ void ReceiveGarbage() {
     side.IncomingAttack = static_cast<int16_t>(side.IncomingAttack - RisingColumns);
     side.FieldState = FieldState::Hit;
     side.FieldStateTimer = 16;
-    PlayCharacterVoice(2);
+    PlayCharacterVoice(receiver, 2);
   } else {
     // With every column still rising no bubble can enter: the rest stays
     // pending. A turn of the whole table without a free column ends too.
@@ -95,16 +95,16 @@ void ReceiveGarbage() {
   RulesPlayEffect(Effect::GarbageLands);
 }
 
-void RiseGarbage() {
-  PlayerStateRecord& side = CurrentSide();
+void RiseGarbage(int16_t side) {
+  PlayerStateRecord& p = SideInPlay(side);
   for (int16_t c = 0; c < RisingColumns; ++c) {
-    RisingEntry& entry = side.RisingGarbage[c];
+    RisingEntry& entry = p.RisingGarbage[c];
     if (entry.Kind == 0) continue;
     if (entry.Row < 0 || entry.Row >= GridRows) {  // never set so; dropped rather than indexed
       entry.Kind = 0;
       continue;
     }
-    if (entry.Row == 0 || side.Grid[c][entry.Row - 1] != 0) {
+    if (entry.Row == 0 || p.Grid[c][entry.Row - 1] != 0) {
       const int16_t kind = entry.Kind >= 1 && entry.Kind <= LastKind ? entry.Kind : 1;
       const int16_t slot = PlaceBubble(kind, c, entry.Row, Behaviour::AtRest, KindPicture2P[kind], 0);
       if (slot >= 0) SpriteTable[slot].Timer = RandomRange(0, 7);

@@ -55,22 +55,22 @@ void AddPosePicture(const PlayerStateRecord& side, int16_t dir, const PosePictur
              static_cast<int16_t>(side.LauncherY + pose.y + 32), true);
 }
 
-PoseFigure CharacterPose() {
-  PlayerStateRecord& side = CurrentSide();
+PoseFigure CharacterPose(int16_t side) {
+  PlayerStateRecord& p = SideInPlay(side);
   const int16_t dir = (CurrentPlayer & 1) == 0 ? 1 : -1;
   PoseFigure figure;
-  if (side.FieldState == FieldState::Lost) GreyNextRow();  // one row of the lost field per frame
-  if (side.Character < 0 || side.Character > 15) return figure;
+  if (p.FieldState == FieldState::Lost) GreyNextRow(side);  // one row of the lost field per frame
+  if (p.Character < 0 || p.Character > 15) return figure;
   const int16_t state =
-      side.FieldState >= FieldState::Normal && side.FieldState <= FieldState::Won ? side.FieldState : PoseStates - 1;
-  const PoseRule& rule = PoseRules[side.Character][state];
+      p.FieldState >= FieldState::Normal && p.FieldState <= FieldState::Won ? p.FieldState : PoseStates - 1;
+  const PoseRule& rule = PoseRules[p.Character][state];
   if (rule.special != nullptr)
-    rule.special(rule, side, dir, figure);
+    rule.special(rule, p, dir, figure);
   else
-    AddPosePicture(side, dir, EvaluatePoseRule(rule, side), figure);
+    AddPosePicture(p, dir, EvaluatePoseRule(rule, p), figure);
   // Character 11's companion floats above its head in every state.
-  if (side.Character == 11)
-    figure.Add(static_cast<int16_t>(1536 + WrapIndex(side.FrameCount, 6)),
-               static_cast<int16_t>(side.LauncherX - 40 * dir), static_cast<int16_t>(side.LauncherY - 12), true);
+  if (p.Character == 11)
+    figure.Add(static_cast<int16_t>(1536 + WrapIndex(p.FrameCount, 6)), static_cast<int16_t>(p.LauncherX - 40 * dir),
+               static_cast<int16_t>(p.LauncherY - 12), true);
   return figure;
 }

@@ -32,15 +32,15 @@ const VoiceChoice VoiceTable[16][3] = {
 };
 }  // namespace
 
-void PlayCharacterVoice(int16_t event) {
-  PlayerStateRecord& side = CurrentSide();
-  if (side.Character < 0 || side.Character > 15 || event < 0 || event > 2) return;
-  if (event == 2 && side.Character == DelayedGarbageCharacter) {
-    side.DelayedSoundFrame = side.FrameCount + DelayedGarbageFrames;
-    side.DelayedSound = DelayedGarbageEffect;
+void PlayCharacterVoice(int16_t side, int16_t event) {
+  PlayerStateRecord& p = SideInPlay(side);
+  if (p.Character < 0 || p.Character > 15 || event < 0 || event > 2) return;
+  if (event == 2 && p.Character == DelayedGarbageCharacter) {
+    p.DelayedSoundFrame = p.FrameCount + DelayedGarbageFrames;
+    p.DelayedSound = DelayedGarbageEffect;
     return;
   }
-  const VoiceChoice& choice = VoiceTable[side.Character][event];
+  const VoiceChoice& choice = VoiceTable[p.Character][event];
   if (choice.first == 0) return;
   // A single effect is played without a draw; a pair draws one of the two.
   if (choice.first == choice.last) {

@@ -2,4 +2,5 @@
 #pragma once
 #include <cstdint>
 
-void PlayCharacterVoice(int16_t event);
+// The side's character at event 0, 1 or 2 (garbage arrived).
+void PlayCharacterVoice(int16_t side, int16_t event);

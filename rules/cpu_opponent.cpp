@@ -12,7 +12,6 @@ namespace {
 constexpr int16_t FirstScanAngle = 5;
 constexpr int16_t LastScanAngle = 57;
 constexpr int16_t NoContactY = 1000;
-constexpr int32_t PointerKeySet = 4;
 
 void StartSearch(CpuStateRecord& cpu, int16_t skill, int16_t round) {
   cpu.Target = RandomRange(FirstScanAngle, LastScanAngle);
@@ -73,9 +72,9 @@ CpuEvaluation CpuEvaluate(int16_t angle, int16_t kind) {
   return eval;
 }
 
-int16_t CpuThink(int16_t skill, int16_t round) {
-  CpuStateRecord& cpu = CpuState[CurrentPlayer & 1];
-  const PlayerStateRecord& side = CurrentSide();
+int16_t CpuThink(int16_t player, int16_t skill, int16_t round) {
+  const PlayerStateRecord& side = SideInPlay(player);
+  CpuStateRecord& cpu = CpuState[player & 1];
   if (side.FrameCount <= 1) cpu.Phase = 0;
   if (side.Active == 0) return Command::None;
   if (cpu.Phase == 0) {

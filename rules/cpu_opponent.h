@@ -20,6 +20,7 @@ struct CpuEvaluation {
   bool useful = false;
   int16_t y = 0;
 };
-int16_t CpuThink(int16_t skill, int16_t round);
+// The command this frame of the computer that plays side `player`.
+int16_t CpuThink(int16_t player, int16_t skill, int16_t round);
 CpuEvaluation CpuEvaluate(int16_t angle, int16_t kind);
 void ApplyPointerAim(int16_t side);

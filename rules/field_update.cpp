@@ -11,56 +11,56 @@ void ReloadLauncher() {
 }
 }  // namespace
 
-int16_t UpdateField1P() {
-  PlayerStateRecord& side = CurrentSide();
+int16_t UpdateField1P(int16_t side) {
+  PlayerStateRecord& p = SideInPlay(side);
   LauncherStep();
-  if (side.ClearFrame != 0 || side.LoseFrame != 0) return 0;
+  if (p.ClearFrame != 0 || p.LoseFrame != 0) return 0;
   if (!ShotFlightStep(false).rested) return 0;
   ReloadLauncher();
-  side.LastShotFrame = side.FrameCount;
-  if (LowestOccupiedRow() < 0) return 2;
-  side.NextKind = NextBubbleKind();
-  UpdateRoundState();
-  if (side.FieldState == FieldState::Lost) return 1;
-  if (ShellState.AttractActive == 0) --side.CeilingCountdown;
-  if (side.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
-  if (side.CeilingCountdown <= 0) {
+  p.LastShotFrame = p.FrameCount;
+  if (LowestOccupiedRow(side) < 0) return 2;
+  p.NextKind = NextBubbleKind();
+  UpdateRoundState(side);
+  if (p.FieldState == FieldState::Lost) return 1;
+  if (ShellState.AttractActive == 0) --p.CeilingCountdown;
+  if (p.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
+  if (p.CeilingCountdown <= 0) {
     // The two-field layout uses CeilingDrop as its row-shift flag, so a
     // one-player round on it keeps its ceiling and only starts a new count.
     if (FieldLayout == 2) {
-      side.CeilingCountdown = static_cast<int16_t>(CountColours(8) + 5 - Level + (SlowCeilingMap != 0 ? 4 : 0));
+      p.CeilingCountdown = static_cast<int16_t>(CountColours(8) + 5 - Level + (SlowCeilingMap != 0 ? 4 : 0));
     } else {
-      LowerCeiling1P();
+      LowerCeiling1P(side);
     }
-    if (side.FieldState == FieldState::Lost) return 1;
+    if (p.FieldState == FieldState::Lost) return 1;
   }
-  side.Active = 1;
+  p.Active = 1;
   return 0;
 }
 
-int16_t UpdateField2P() {
-  PlayerStateRecord& side = CurrentSide();
-  if (side.FieldState != FieldState::Lost && side.FieldState != FieldState::Won) {
-    RiseGarbage();
-    UpdateRoundState();
-    if (side.FieldState == FieldState::Lost) return 1;
+int16_t UpdateField2P(int16_t side) {
+  PlayerStateRecord& p = SideInPlay(side);
+  if (p.FieldState != FieldState::Lost && p.FieldState != FieldState::Won) {
+    RiseGarbage(side);
+    UpdateRoundState(side);
+    if (p.FieldState == FieldState::Lost) return 1;
   }
   LauncherStep();
-  if (side.ClearFrame != 0 || side.LoseFrame != 0) return 0;
+  if (p.ClearFrame != 0 || p.LoseFrame != 0) return 0;
   const FlightOutcome shot = ShotFlightStep(true);
   if (!shot.rested) return 0;
-  if (shot.count > 3) SendAttack(shot.count, shot.x, shot.y);
+  if (shot.count > 3) SendAttack(side, shot.count, shot.x, shot.y);
   ReloadLauncher();
-  side.NextKind = NextBubbleKind();
-  UpdateRoundState();
-  if (side.FieldState == FieldState::Lost) return 1;
-  --side.CeilingCountdown;
-  if (side.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
-  if (side.CeilingCountdown <= 0) {
-    PushDown2P();
-    if (side.FieldState == FieldState::Lost) return 1;
+  p.NextKind = NextBubbleKind();
+  UpdateRoundState(side);
+  if (p.FieldState == FieldState::Lost) return 1;
+  --p.CeilingCountdown;
+  if (p.CeilingCountdown == 1) RulesPlayEffect(Effect::CeilingWarning);
+  if (p.CeilingCountdown <= 0) {
+    PushDown2P(side);
+    if (p.FieldState == FieldState::Lost) return 1;
   }
-  if (side.IncomingAttack > 0) ReceiveGarbage();
-  side.Active = 1;
+  if (p.IncomingAttack > 0) ReceiveGarbage(side);
+  p.Active = 1;
   return 0;
 }

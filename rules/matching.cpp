@@ -19,7 +19,7 @@ void NoteDropCheer() {
 void QueueDropSounds(int16_t effect) {
   PlayerStateRecord& side = CurrentSide();
   RulesPlayEffect(effect);
-  PlayCharacterVoice(0);
+  PlayCharacterVoice(CurrentPlayer, 0);
   side.DelayedSoundFrame = side.FrameCount + 8;
   side.DelayedSound = Effect::DropReward;
 }

@@ -1,5 +1,9 @@
 // The rules' chief header: every rule operation the modes, the drawing and
-// the network layer call, one topic header each.
+// the network layer call, one topic header each. The operations of a round
+// take the side they work on (UpdateField2P(side), ReceiveGarbage(receiver),
+// DrawPlayerSide(side) ...) and make it the side in play, CurrentPlayer; the
+// steps inside one side's update (shot.h, matching.h, the grid's cells of
+// playfield_model.h) work on the side in play.
 #pragma once
 #include "state/player_state.h"
 

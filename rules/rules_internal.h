@@ -13,6 +13,13 @@
 #include "state/shell_state.h"
 
 inline PlayerStateRecord& CurrentSide() { return PlayerState[CurrentPlayer & 1]; }
+// The side an operation of a round works on, made the side in play: the steps
+// inside it (the shot, the matching, the grid's cells) work on CurrentPlayer,
+// which the state hash covers, so it stays set to the side as it always was.
+inline PlayerStateRecord& SideInPlay(int16_t side) {
+  CurrentPlayer = side;
+  return PlayerState[side & 1];
+}
 inline PlayerStateRecord& OtherSide() { return PlayerState[(CurrentPlayer & 1) ^ 1]; }
 inline bool IsColour(int32_t kind) { return kind >= 1 && kind <= 8; }
 inline bool VersusPlay() { return ShellState.GameMode != GameMode::Puzzle; }

@@ -35,8 +35,8 @@ void DrawLauncher(const PlayerStateRecord& side, int16_t dir) {
   DrawPictureCentered(static_cast<int16_t>(926 + side.Angle), x, y);
 }
 
-void DrawCharacter() {
-  const PoseFigure figure = CharacterPose();
+void DrawCharacter(int16_t side) {
+  const PoseFigure figure = CharacterPose(side);
   for (int16_t i = 0; i < figure.count; ++i) {
     const PosePiece& piece = figure.pieces[i];
     const int16_t y = piece.standing ? static_cast<int16_t>(piece.y - PictureHeight(piece.picture) / 2) : piece.y;
@@ -102,17 +102,17 @@ void DrawRisingGarbage(const PlayerStateRecord& side) {
 }
 }  // namespace
 
-void DrawPlayerSide() {
-  PlayerStateRecord& side = CurrentSide();
+void DrawPlayerSide(int16_t side) {
+  PlayerStateRecord& p = SideInPlay(side);
   const int16_t dir = CurrentPlayer == 0 ? 1 : -1;
-  DrawAimingGuide(side);
-  DrawLauncher(side, dir);
-  if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
-  DrawCharacter();
-  DrawLauncherBubbles(side, dir);
-  DrawScore(side);
-  DrawGarbageGauge(side, dir);
-  if (side.FieldState == FieldState::Lost || side.FieldState == FieldState::Won) return;
-  DrawAutoFireCountdown(side, dir);
-  DrawRisingGarbage(side);
+  DrawAimingGuide(p);
+  DrawLauncher(p, dir);
+  if (p.FieldStateTimer != 0 && --p.FieldStateTimer == 0) UpdateRoundState(side);
+  DrawCharacter(side);
+  DrawLauncherBubbles(p, dir);
+  DrawScore(p);
+  DrawGarbageGauge(p, dir);
+  if (p.FieldState == FieldState::Lost || p.FieldState == FieldState::Won) return;
+  DrawAutoFireCountdown(p, dir);
+  DrawRisingGarbage(p);
 }

@@ -30,9 +30,9 @@ void AnimateSprites2P();
 // draws no random numbers, so the colour sequences of runs that draw
 // nothing do not depend on animation.
 void StepSpritesHeadless();
-// Draws PlayerState[CurrentPlayer]'s launcher, character, guide, bubbles,
-// score and garbage; counts the field state's timer down.
-void DrawPlayerSide();
+// Draws the side's launcher, character, guide, bubbles, score and garbage
+// (making it the side in play); counts the field state's timer down.
+void DrawPlayerSide(int16_t side);
 
 // --- character poses ----------------------------------------------------------
 // One picture of a character's figure, centred at (x, y); a standing piece
@@ -48,12 +48,12 @@ struct PoseFigure {
   int16_t count = 0;
   void Add(int16_t picture, int16_t x, int16_t y, bool standing);
 };
-// The figure of PlayerState[CurrentPlayer]'s character for this frame, in
+// The figure of the side's character for this frame, in
 // drawing order: the pose picture beside the launcher, the pieces of the
 // composite figures (characters 14 and 15) and character 11's extras. It runs
 // the pose rules' own steps (PoseFrame, the lost field greying, the pose's
 // random draws and sound).
-PoseFigure CharacterPose();
+PoseFigure CharacterPose(int16_t side);
 // Last height of character 14's body in its moving states, kept for the
 // states that hold it still.
 extern int16_t BodyY;

@@ -1,8 +1,11 @@
 // Reading a stage map file into MapImage, and which file a round plays.
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
 #include "resources/data_pack.h"
 #include "resources/own_maps.h"
 #include "rules/rules_internal.h"
@@ -20,16 +23,33 @@ MapImageRecord EmptyMap(int16_t layout) {
   return image;
 }
 
-void ReportMissingOnce(const std::string& path) {
-  static std::set<std::string> reported;
-  if (!reported.insert(path).second) return;
-  std::fprintf(stderr, "tidepop: stage map %s is missing or short; the round starts with an empty field\n",
-               path.c_str());
+// The data pack's map of folder and number, with its file's path and, when
+// it cannot be read whole, why.
+bool ReadPackMap(const char* folder, int32_t number, MapImageRecord& out, std::string& path, std::string& why) {
+  char name[24];
+  std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
+  path = DataFilePath(name, folder);
+  std::string bytes;
+  const plat::ReadStatus status = plat::ReadFileStart(path, MapFileSize, bytes, why);
+  if (status == plat::ReadStatus::Missing) why = "it is missing";
+  if (status == plat::ReadStatus::Ok && bytes.size() < static_cast<size_t>(MapFileSize)) {
+    why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(MapFileSize) + " bytes";
+  }
+  uint8_t image[MapFileSize] = {};
+  std::memcpy(image, bytes.data(), bytes.size());
+  return status == plat::ReadStatus::Ok && DecodeMapImage(image, bytes.size(), out);
 }
+
 }  // namespace
 
 MapImageRecord MapImage;
 StageMapInPlayRecord StageMapInPlay;
+
+void TellStageMapProblem(const std::string& mapFile, const std::string& problem, const std::string& outcome) {
+  static std::set<std::string> told;
+  if (!told.insert(mapFile).second) return;
+  plat::MessageBox("The stage map " + mapFile + " " + problem + "; " + outcome + ".", "Orbtide");
+}
 
 bool OwnMapsPlayed() {
   const ShellStateRecord& s = ShellState;
@@ -39,32 +59,37 @@ bool OwnMapsPlayed() {
 }
 
 bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
-  StageMapInPlay.folder = folder;
-  std::erase(StageMapInPlay.folder, '\\');
-  StageMapInPlay.number = number;
-  uint8_t bytes[MapFileSize];
-  size_t got = 0;
-  if (std::FILE* file = OpenDataFile(name, folder)) {
-    got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-  }
-  return DecodeMapImage(bytes, got, image);
+  std::string path, why;
+  return ReadPackMap(folder, number, image, path, why);
 }
 
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
-  if (OwnMapsPlayed() && TakeOwnMap(MapFolderName(folder), number, MapImage)) return true;
-  if (!ReadDataPackMap(folder, number, MapImage)) {
+  StageMapInPlay.folder = folder;
+  std::erase(StageMapInPlay.folder, '\\');
+  StageMapInPlay.number = number;
+  if (OwnMapsPlayed()) {
+    const OwnMap own = ReadOwnMap(StageMapInPlay.folder, number);
+    if (own.status == OwnMapStatus::Ok) {
+      MapImage = own.image;
+      return true;
+    }
+    if (own.status == OwnMapStatus::Damaged) {
+      TellStageMapProblem(OwnMapPath(StageMapInPlay.folder, number), "cannot be played (" + own.why + ")",
+                          "the game's own map is played instead");
+    }
+  }
+  std::string path, why;
+  if (!ReadPackMap(folder, number, MapImage, path, why)) {
     MapImage = EmptyMap(defaultLayout);
-    char name[24];
-    std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
-    std::string path = std::string(folder) + name;
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    ReportMissingOnce(path.substr(path.front() == '/' ? 1 : 0));
+    TellStageMapProblem(path, "cannot be read (" + why + ")", "the round starts with an empty field");
     return false;
   }
-  if (MapImage.Layout < 0 || MapImage.Layout > 2) MapImage.Layout = defaultLayout;
+  if (MapImage.Layout < 0 || MapImage.Layout > 2) {
+    TellStageMapProblem(path,
+                        "is damaged (its field layout " + std::to_string(MapImage.Layout) + " is none of 0, 1 and 2)",
+                        "the round is played on the usual field of its mode");
+    MapImage.Layout = defaultLayout;
+  }
   return true;
 }
 

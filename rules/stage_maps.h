@@ -20,9 +20,16 @@ struct StageMapInPlayRecord {
 extern StageMapInPlayRecord StageMapInPlay;
 
 // Reads folder/NNN.map into MapImage; a missing or short file gives the empty
-// field of defaultLayout instead (reported once per file on standard error).
-// In a game (OwnMapsPlayed) a player's own map of the number comes first.
+// field of defaultLayout instead, and a layout outside 0..2 becomes
+// defaultLayout. Either is told once (TellStageMapProblem).
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout);
+// Every trouble with a stage map file is told here: once per file in a run,
+// in a box naming the file, "The stage map FILE PROBLEM; OUTCOME." (for
+// example "cannot be read (it is missing)", "the round starts with an empty
+// field"), and on standard error.
+void TellStageMapProblem(const std::string& mapFile, const std::string& problem, const std::string& outcome);
+// In a game (OwnMapsPlayed) a player's own map of the number comes first;
+// a damaged one is told the same way, and ours is played.
 bool OwnMapsPlayed();
 // The data pack's own map of folder and number, whole, or false.
 bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image);

@@ -8,33 +8,36 @@
 #include "platform/settings.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
 #include "shell/volume_settings.h"
 
 namespace {
 
-// A switch is on only when its stored value is exactly 1. An unreadable
-// value keeps the switch as it was.
-void ReadSwitch(const char* name, int32_t& target) {
-  uint32_t value = static_cast<uint32_t>(target);
-  ReadRegistryOption(name, value);
-  target = value == 1 ? 1 : 0;
+// A switch is on only when its stored value is exactly 1. One that cannot be
+// read is what an installation writes, as the repair will write it back.
+void ReadSwitch(const StartupSetting& setting) {
+  uint32_t value = setting.installed;
+  ReadRegistryOption(setting.name, value);
+  *setting.inForce = value == 1 ? 1 : 0;
 }
 
 // The menu writes Sound and Music under our own key; when it holds them they
 // are the player's latest choice and win over the installation's values.
-void ReadToggledSwitch(const char* name, int32_t& target) {
+void ReadToggledSwitch(const StartupSetting& setting) {
   uint32_t value = 0;
-  if (plat::ReadSetting(OwnEditionKey, name, value)) {
-    target = value == 1 ? 1 : 0;
+  if (plat::ReadSetting(OwnEditionKey, setting.name, value)) {
+    *setting.inForce = value == 1 ? 1 : 0;
     return;
   }
-  ReadSwitch(name, target);
+  ReadSwitch(setting);
 }
 
-void ReadKeyCode(const std::string& name, int32_t& code) {
-  uint32_t value = static_cast<uint32_t>(code);
-  ReadRegistryKeyCode(name.c_str(), value);
-  code = static_cast<int32_t>(value);
+// A key code that cannot be read keeps the one the option file holds: the
+// player's own, when they chose keys.
+void ReadKeyCode(const StartupSetting& setting) {
+  uint32_t value = static_cast<uint32_t>(*setting.inForce);
+  ReadRegistryKeyCode(setting.name, value);
+  *setting.inForce = static_cast<int32_t>(value);
 }
 
 }  // namespace
@@ -59,17 +62,13 @@ void ResetConfig() {
 
 void LoadKeyBindings(int player) {
   if (player < 0 || player > 1) return;
-  KeyBinding& keys = GameConfig.keyBinding[player];
-  const std::string digit = std::to_string(player + 1);
-  ReadKeyCode("OPT_FIRE" + digit, keys.fireKey);
-  ReadKeyCode("OPT_LEFT" + digit, keys.leftKey);
-  ReadKeyCode("OPT_RIGHT" + digit, keys.rightKey);
-  ReadKeyCode("OPT_UP" + digit, keys.upKey);
-  ReadKeyCode("OPT_DOWN" + digit, keys.downKey);
+  for (const StartupSetting& setting : StartupSettings) {
+    if (setting.kind == SettingKind::KeyCode && setting.player == player) ReadKeyCode(setting);
+  }
 }
 
 void LoadConfig() {
-  if (!plat::SettingsFileExists()) WriteInstallerSettings();
+  PrepareSettingsFile();
   // A missing or damaged file counts as none: defaults everywhere, and the
   // stored key codes are not looked up either. A damaged one is first set
   // aside, so that the save at exit cannot destroy what it held.
@@ -88,11 +87,11 @@ void LoadConfig() {
       ResetConfig();
       break;
   }
-  ReadToggledSwitch("OPT_SOUND", GameConfig.soundOn);
-  ReadToggledSwitch("OPT_MUSIC", GameConfig.musicOn);
-  ReadSwitch("OPT_CDR", Registry.cdRepeat);
-  ReadSwitch("OPT_JOY1", Registry.joy1Enabled);
-  ReadSwitch("OPT_JOY2", Registry.joy2Enabled);
+  KnowRankingsOnDisk(GameConfig);
+  for (const StartupSetting& setting : StartupSettings) {
+    if (setting.kind == SettingKind::ToggledSwitch) ReadToggledSwitch(setting);
+    if (setting.kind == SettingKind::Switch) ReadSwitch(setting);
+  }
   LoadVolumes();
 }
 

@@ -10,14 +10,18 @@
 #include "input/input.h"
 #include "network/network.h"
 #include "platform/display.h"
+#include "platform/process_end.h"
+#include "platform/ui/ui_menu_bar.h"
 #include "shell/config_store.h"
 #include "shell/harness.h"
 #include "state/shell_state.h"
 
 void ExitGame() {
   // A close or quit still queued must not start the exit a second time
-  // from inside the pumps below.
+  // from inside the pumps below, and nothing may enter the menu once the
+  // exit has begun (the Alt of an Alt+F4 comes up after the close).
   BeginShutdownDispatch();
+  plat::ui::DetachMenu();
   StopMusic();
   PumpMessages();
   ClosePictureArchive();
@@ -31,7 +35,5 @@ void ExitGame() {
   // Everything is released by now; ending here, like a process exit, keeps
   // the destructors of program-wide records from running against devices
   // that are already gone. Open records (trace, sound log) are flushed.
-  const int code = HarnessExitCode();
-  std::fflush(nullptr);
-  std::_Exit(code);
+  plat::EndProcess(HarnessExitCode());
 }

@@ -18,6 +18,7 @@
 #include "modes/synctest.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
+#include "platform/process_end.h"
 #include "rules/rules.h"
 #include "shell/state_game_line.h"
 #include "state/round_words.h"
@@ -58,11 +59,7 @@ bool CloseRecords() {
 
 // No orderly exit: nothing is shut down and no destructor runs, only every
 // record written so far reaches its file.
-[[noreturn]] void EndRun() {
-  const int code = HarnessExitCode();
-  std::fflush(nullptr);
-  std::_Exit(code);
-}
+[[noreturn]] void EndRun() { plat::EndProcess(HarnessExitCode()); }
 
 void TakeShot(const std::string& file) {
   std::vector<uint8_t> rgb;

@@ -5,6 +5,8 @@
 
 #include "modes/map_editor.h"
 #include "platform/script.h"
+#include "shell/config_tables.h"
+#include "state/game_config.h"
 
 namespace {
 
@@ -137,9 +139,31 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return parsed;
 }
 
-const char* HarnessUsage() {
+namespace {
+// "Left and Right aim, Space fires": a player's keys as a start sets them.
+std::string PlayKeys(int side) {
+  const KeyBinding& keys = KeySetPresets[DefaultGameConfig.keyBinding[side].keySet];
+  return plat::KeyDisplayName(keys.leftKey) + " and " + plat::KeyDisplayName(keys.rightKey) + " aim, " +
+         plat::KeyDisplayName(keys.fireKey) + " fires";
+}
+}  // namespace
+
+std::string HarnessUsage() {
   return "Usage: tidepop [options] [lobby]\n"
          "\n"
+         "Playing (the keys as first set; the title and the how-to-play screens show\n"
+         "them as bound, and \"Keys...\" in the pause menu's Options rebinds them):\n"
+         "  player 1            " +
+         PlayKeys(0) +
+         "\n"
+         "  player 2            " +
+         PlayKeys(1) +
+         "\n"
+         "  Enter or a click    starts a game from the title\n"
+         "  Escape or Pause     pauses and shows the menu; Escape again resumes\n"
+         "  Alt+Enter or F11    full screen or a window\n"
+         "\n"
+         "Harness options:\n"
          "  --headless          no window and no sound device; virtual clock\n"
          "  --frames N          end the run after N presented frames (while paused,\n"
          "                      every 5 ticks count as a frame)\n"

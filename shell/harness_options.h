@@ -42,4 +42,5 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
-const char* HarnessUsage();
+// The usage: the play keys, then the harness options.
+std::string HarnessUsage();

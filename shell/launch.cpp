@@ -19,13 +19,13 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   const ParsedCommandLine parsed = ParseCommandLine(args);
   switch (parsed.action) {
     case CommandLineAction::Help:
-      std::fputs(HarnessUsage(), stdout);
+      std::fputs(HarnessUsage().c_str(), stdout);
       return 0;
     case CommandLineAction::Version:
       std::printf("tidepop %s\n", TIDEPOP_VERSION);
       return 0;
     case CommandLineAction::Error:
-      std::fprintf(stderr, "tidepop: %s\n%s", parsed.error.c_str(), HarnessUsage());
+      std::fprintf(stderr, "tidepop: %s\n%s", parsed.error.c_str(), HarnessUsage().c_str());
       return 2;
     case CommandLineAction::Run:
       break;

@@ -30,10 +30,23 @@ void ShowLogo() {
   DrawCreditLine();
   PresentFrame();
   PlaySoundEffect(Effect::MakerLogo);
-  // Deliberately deaf: the logo cannot be skipped.
+  // Deliberately deaf: the logo cannot be skipped. Only a close ends the
+  // wait early, so that the window closes at once; the title's first look
+  // then takes it.
   const uint32_t shown = FrameTicks();
-  uint32_t wake = shown + LogoTicks + 1;
-  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
+  uint32_t wake = shown + 1;
+  while ((IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) && !plat::CloseWaiting()) SleepUntilTick(wake++);
+}
+
+// A box shown since the last title (the start-up's about the settings or the
+// option file, the lobby's) was answered with Enter or Space, and a player
+// presses once more to be sure: those presses, and whatever is still held,
+// must not start a game on the title that follows.
+void ForgetPressesForBoxes() {
+  static int32_t boxesBefore = 0;
+  if (plat::MessageBoxCount() == boxesBefore) return;
+  boxesBefore = plat::MessageBoxCount();
+  IgnoreKeysUntilReleased();
 }
 
 std::string EditorFolderAtStart;
@@ -87,6 +100,7 @@ void MainLoop() {
   for (;;) {
     BeginMainLoopPass();
     if (TryLobbyStart()) continue;
+    ForgetPressesForBoxes();
     AttractStep end = RunAttractCycle();
     // Back from the editor the cycle starts again at its title.
     while (end == AttractStep::Editor) {

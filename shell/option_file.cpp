@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "shell/config_tables.h"
+#include "shell/ranking_merge.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ struct OptionFileWarnings {
   bool savesHeld = false;  // a damaged file that could not be moved aside
 };
 OptionFileWarnings Warnings;
+
+// Both tables as this copy last read them from the option file or wrote
+// them there: what differs from them in memory is this copy's own doing.
+struct RankingsOnDisk {
+  RankingTable puzzle = DefaultGameConfig.puzzleRanking;
+  RankingTable vsCpu = DefaultGameConfig.vsCpuRanking;
+};
+RankingsOnDisk Known;
+
+// A copy that saves at the same moment holds the lock for a few
+// milliseconds; one that hangs holding it is not waited for longer.
+constexpr int LockWaitMs = 2000;
 
 }  // namespace
 
@@ -85,12 +98,35 @@ void SetDamagedOptionFileAside(const std::string& path, const std::string& why) 
                    Caption);
 }
 
-void ResetOptionFileWarnings() { Warnings = OptionFileWarnings(); }
+void ResetOptionFileWarnings() {
+  Warnings = OptionFileWarnings();
+  Known = RankingsOnDisk();
+}
 
-bool SaveOptionFile(const std::string& path, const GameConfigRecord& record) {
+void KnowRankingsOnDisk(const GameConfigRecord& record) {
+  Known.puzzle = record.puzzleRanking;
+  Known.vsCpu = record.vsCpuRanking;
+}
+
+bool SaveOptionFile(const std::string& path, GameConfigRecord& record) {
   if (Warnings.savesHeld) return false;
+  // Another copy of the game may have saved since this one read the file:
+  // its new rows are kept, and the options are this copy's.
+  const plat::FileLock lock(path + ".lock", LockWaitMs);
+  GameConfigRecord onDisk;
   std::string why;
-  if (WriteOptionFile(path, record, why)) return true;
+  const bool merging = ReadOptionFile(path, onDisk, why) == OptionFileState::Read;
+  if (merging) {
+    record.puzzleRanking = MergeRankingTable(record.puzzleRanking, Known.puzzle, onDisk.puzzleRanking);
+    record.vsCpuRanking = MergeRankingTable(record.vsCpuRanking, Known.vsCpu, onDisk.vsCpuRanking);
+  }
+  if (WriteOptionFile(path, record, why)) {
+    KnowRankingsOnDisk(record);
+    return true;
+  }
+  // What is on disk is still the other copy's: this copy's rows count as
+  // its own changes again at the next save.
+  if (merging) KnowRankingsOnDisk(onDisk);
   if (!Warnings.saveFailureTold) {
     Warnings.saveFailureTold = true;
     plat::MessageBox("The options and rankings could not be saved to " + path + " (" + why + ").", Caption);

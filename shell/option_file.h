@@ -25,9 +25,17 @@ bool WriteOptionFile(const std::string& path, const GameConfigRecord& record);
 // rescued files are there) and the player told, once; when
 // it cannot be moved it is left alone and SaveOptionFile never writes over it.
 void SetDamagedOptionFileAside(const std::string& path, const std::string& why);
-// WriteOptionFile, telling the player the first time it fails and why.
-bool SaveOptionFile(const std::string& path, const GameConfigRecord& record);
-// Back to a run that has told nothing and holds no file back.
+// WriteOptionFile under the option file's lock, telling the player the first
+// time it fails and why. Another copy of the game on the same home may have
+// saved since this one read the file: both best-five tables are merged with
+// what is on disk (MergeRankingTable; record's tables become the merged
+// ones), and the options are record's.
+bool SaveOptionFile(const std::string& path, GameConfigRecord& record);
+// The tables as this copy read them (LoadConfig tells it what it read, or
+// the defaults it starts on).
+void KnowRankingsOnDisk(const GameConfigRecord& record);
+// Back to a run that has told nothing, holds no file back and knows only the
+// default tables.
 void ResetOptionFileWarnings();
 
 // Turns bytes from disk into a record the game can use safely: fields with a

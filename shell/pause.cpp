@@ -28,6 +28,9 @@ void KeepClockRunning() { FrameTicks(); }
 }  // namespace
 
 void PauseGame() {
+  // Paused already set: the network peer started this pause, so no release
+  // of a key here belongs to it, and the first one ends it.
+  const bool startedByPeer = ShellState.Paused != 0;
   const bool musicWasStarted = MusicState.musicStarted != 0;
   StopMusic();
   // On a plate of its own: the screen under it may be of the text's colour
@@ -49,8 +52,9 @@ void PauseGame() {
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
   // The release of the key that started the pause must not end it at once,
-  // unless that release came before the pause did (a quick tap).
-  ShellState.IgnorePauseKeyUp = PauseKeyTapOver() ? 0 : 1;
+  // unless that release came before the pause did (a quick tap), or no key
+  // here started it (the peer did).
+  ShellState.IgnorePauseKeyUp = startedByPeer || PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
   while (ShellState.Paused) PauseStep();

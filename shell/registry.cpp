@@ -1,11 +1,11 @@
 // The settings file standing in for the registry.
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "shell/config_tables.h"
 #include "shell/registry.h"
-#include "shell/settings_repair.h"
 #include "state/game_config.h"
 
 namespace {
@@ -13,20 +13,12 @@ constexpr const char* Caption = "Orbtide";
 }
 
 namespace {
-// A value that cannot be read leaves value as it was: the caller's fallback.
+// A value that cannot be read leaves value as it was: the caller's
+// fall-back. The repair after the start-up's reads finds it again, writes it
+// back and tells of all such values in one box.
 void ReadWith(bool (*read)(const std::string&, const std::string&, uint32_t&), const char* name, uint32_t& value) {
-  if (!plat::SettingsFileExists()) {
-    plat::MessageBox("resistry open error", Caption);
-    NoteUnreadSetting(name);
-    return;
-  }
   uint32_t found = 0;
-  if (!read(EarlierEditionKey, name, found)) {
-    plat::MessageBox("resistry read error", Caption);
-    NoteUnreadSetting(name);
-    return;
-  }
-  value = found;
+  if (read(EarlierEditionKey, name, found)) value = found;
 }
 }  // namespace
 
@@ -48,18 +40,9 @@ void WriteRegistryKeyCode(const char* name, uint32_t value) {
 }
 
 // What an installation writes before the first start: the switches and both
-// players' key codes of the presets they start with.
-void WriteInstallerSettings() {
-  for (const SettingDefault& setting : InstallerSwitchDefaults) {
-    plat::WriteSetting(EarlierEditionKey, setting.name, setting.value);
-  }
-  for (int player = 0; player < 2; ++player) {
-    const KeyBinding& keys = KeySetPresets[DefaultGameConfig.keyBinding[player].keySet];
-    const std::string digit = std::to_string(player + 1);
-    plat::WriteSetting(EarlierEditionKey, "OPT_FIRE" + digit, static_cast<uint32_t>(keys.fireKey));
-    plat::WriteSetting(EarlierEditionKey, "OPT_LEFT" + digit, static_cast<uint32_t>(keys.leftKey));
-    plat::WriteSetting(EarlierEditionKey, "OPT_RIGHT" + digit, static_cast<uint32_t>(keys.rightKey));
-    plat::WriteSetting(EarlierEditionKey, "OPT_UP" + digit, static_cast<uint32_t>(keys.upKey));
-    plat::WriteSetting(EarlierEditionKey, "OPT_DOWN" + digit, static_cast<uint32_t>(keys.downKey));
-  }
+// players' key codes of the presets they start with, in one write.
+bool WriteInstallerSettings(std::string& why) {
+  std::vector<plat::SettingValue> values;
+  for (const StartupSetting& setting : StartupSettings) values.push_back({setting.name, setting.installed});
+  return plat::WriteSettings(EarlierEditionKey, values, why);
 }

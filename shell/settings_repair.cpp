@@ -1,56 +1,112 @@
-// Settings that could not be read at start-up are written back once the
-// start-up's boxes have been shown, so one damaged file costs one start's
-// boxes and not every start's.
-#include <algorithm>
+// One damaged settings file costs one box at one start: what is missing is
+// made, what cannot be read is set aside, what could not be read is written
+// back, and all of it is told at once when the start-up's reads are done.
+#include "shell/settings_repair.h"
+
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
 #include "platform/settings.h"
 #include "shell/config_tables.h"
-#include "shell/settings_repair.h"
-#include "state/game_config.h"
+#include "shell/registry.h"
 
 namespace {
 
-std::vector<std::string> UnreadSettings;
+constexpr const char* OpenErrorCaption = "Orbtide: resistry open error";
+constexpr const char* ReadErrorCaption = "Orbtide: resistry read error";
 
-// Where each value read at start-up lands; what is there after the reads is
-// what the game fell back on, and what the next start will read.
-struct SettingInForce {
-  const char* name;
-  int32_t* value;
+// What the start has to tell about the file as a whole; while it waits to be
+// told, the file is not looked at again.
+struct SettingsTrouble {
+  bool pending = false;
+  std::string text;
 };
+SettingsTrouble Trouble;
 
-const std::vector<SettingInForce>& SettingsInForce() {
-  static const std::vector<SettingInForce> table = [] {
-    std::vector<SettingInForce> t = {
-        {"OPT_SOUND", &GameConfig.soundOn},  {"OPT_MUSIC", &GameConfig.musicOn},  {"OPT_CDR", &Registry.cdRepeat},
-        {"OPT_JOY1", &Registry.joy1Enabled}, {"OPT_JOY2", &Registry.joy2Enabled},
-    };
-    static const char* const keyNames[2][5] = {{"OPT_FIRE1", "OPT_LEFT1", "OPT_RIGHT1", "OPT_UP1", "OPT_DOWN1"},
-                                               {"OPT_FIRE2", "OPT_LEFT2", "OPT_RIGHT2", "OPT_UP2", "OPT_DOWN2"}};
-    for (int player = 0; player < 2; ++player) {
-      KeyBinding& keys = GameConfig.keyBinding[player];
-      int32_t* codes[5] = {&keys.fireKey, &keys.leftKey, &keys.rightKey, &keys.upKey, &keys.downKey};
-      for (int k = 0; k < 5; ++k) t.push_back({keyNames[player][k], codes[k]});
-    }
-    return t;
-  }();
-  return table;
+void Keep(const std::string& text) {
+  Trouble.pending = true;
+  Trouble.text = text;
+}
+
+void SetAsideAndWriteAnew(const std::string& path, const std::string& why) {
+  std::string keptAs, moveWhy;
+  if (!plat::MoveToRescue(path, keptAs, moveWhy)) {
+    Keep("The settings in " + path + " cannot be read (" + why + ") and the file cannot be moved aside (" + moveWhy +
+         "). The game starts with the default settings.");
+    return;
+  }
+  std::string writeWhy;
+  if (WriteInstallerSettings(writeWhy)) {
+    Keep("The settings in " + path + " cannot be read (" + why + "). The file is kept as " + keptAs +
+         " and the settings are written anew with the defaults.");
+    return;
+  }
+  Keep("The settings in " + path + " cannot be read (" + why + "). The file is kept as " + keptAs +
+       "; new settings cannot be written (" + writeWhy + "), so the game starts with the default settings.");
+}
+
+bool Readable(const StartupSetting& setting) {
+  uint32_t value = 0;
+  if (setting.kind == SettingKind::KeyCode) return plat::ReadKeySetting(EarlierEditionKey, setting.name, value);
+  return plat::ReadSetting(EarlierEditionKey, setting.name, value);
+}
+
+uint32_t RepairValue(const StartupSetting& setting) {
+  return setting.kind == SettingKind::KeyCode ? static_cast<uint32_t>(*setting.inForce) : setting.installed;
+}
+
+std::string ReadTroubleText(const std::string& path, const std::vector<plat::SettingValue>& repaired, bool ownKeys,
+                            const std::string& repairWhy) {
+  const size_t count = repaired.size();
+  std::string text = std::to_string(count) + (count == 1 ? " value in " : " values in ") + path +
+                     (count == 1 ? " could not be read and was" : " could not be read and were") +
+                     " reset to the defaults" + (ownKeys ? " (the keys to those saved with the options)" : "");
+  if (repairWhy.empty()) return text + "; the file is repaired.";
+  return text + "; the file cannot be repaired (" + repairWhy + ").";
 }
 
 }  // namespace
 
-void NoteUnreadSetting(const char* name) {
-  if (std::find(UnreadSettings.begin(), UnreadSettings.end(), name) == UnreadSettings.end()) {
-    UnreadSettings.emplace_back(name);
+void PrepareSettingsFile() {
+  if (Trouble.pending) return;
+  const std::string& path = plat::SettingsFile();
+  std::string why;
+  switch (plat::CheckSettingsFile(why)) {
+    case plat::ReadStatus::Ok:
+      return;
+    case plat::ReadStatus::Missing:
+      if (!WriteInstallerSettings(why)) {
+        Keep("The settings file " + path + " does not exist and cannot be created (" + why +
+             "). The game starts with the default settings.");
+      }
+      return;
+    case plat::ReadStatus::NotRegular:
+    case plat::ReadStatus::TooLarge:
+    case plat::ReadStatus::Unreadable:
+      SetAsideAndWriteAnew(path, why);
+      return;
   }
 }
 
 void RepairUnreadSettings() {
-  for (const SettingInForce& setting : SettingsInForce()) {
-    if (std::find(UnreadSettings.begin(), UnreadSettings.end(), setting.name) == UnreadSettings.end()) continue;
-    plat::WriteSetting(EarlierEditionKey, setting.name, static_cast<uint32_t>(*setting.value));
+  if (Trouble.pending) {
+    plat::MessageBox(Trouble.text, OpenErrorCaption);
+    ResetSettingsStart();
+    return;
   }
-  UnreadSettings.clear();
+  std::vector<plat::SettingValue> repaired;
+  bool ownKeys = false;
+  for (const StartupSetting& setting : StartupSettings) {
+    if (Readable(setting)) continue;
+    repaired.push_back({setting.name, RepairValue(setting)});
+    ownKeys = ownKeys || RepairValue(setting) != setting.installed;
+  }
+  if (repaired.empty()) return;
+  std::string why;
+  const bool written = plat::WriteSettings(EarlierEditionKey, repaired, why);
+  plat::MessageBox(ReadTroubleText(plat::SettingsFile(), repaired, ownKeys, written ? "" : why), ReadErrorCaption);
 }
+
+void ResetSettingsStart() { Trouble = SettingsTrouble(); }

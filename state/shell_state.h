@@ -33,6 +33,9 @@ struct ShellStateRecord {
   int32_t AnyInput = 0;
   int32_t ScanKeysRequest = 0;
   int32_t IgnorePauseKeyUp = 0;
+  // A wait on the network peer shows its notice: Escape leaves the match
+  // instead of pausing.
+  int32_t EscapeLeavesWait = 0;
   int32_t EnterHeld = 0;
   // Every click on the game counts here, so a screen that takes a click as
   // fire sees it even when the key scan of the same service overwrote it.
@@ -85,6 +88,7 @@ void ForEachShellStateField(Visit&& visit, States&... states) {
   visit("AnyInput", states.AnyInput...);
   visit("ScanKeysRequest", states.ScanKeysRequest...);
   visit("IgnorePauseKeyUp", states.IgnorePauseKeyUp...);
+  visit("EscapeLeavesWait", states.EscapeLeavesWait...);
   visit("EnterHeld", states.EnterHeld...);
   visit("Clicks", states.Clicks...);
   visit("ClickX", states.ClickX...);

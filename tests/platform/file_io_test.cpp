@@ -92,7 +92,7 @@ TEST(FileIo, AWriteRefusesATargetThatIsNotARegularFile) {
   for (const char* name : {"folder", "pipe", "to-pipe"}) {
     std::string why;
     EXPECT_FALSE(plat::WriteWholeFile((dir / name).string(), "x", why)) << name;
-    EXPECT_TRUE(why == "it is a directory" || why == "it is not a regular file") << name << ": " << why;
+    EXPECT_TRUE(why == "it is a folder" || why == "it is not a regular file") << name << ": " << why;
   }
   EXPECT_TRUE(fs::is_directory(dir / "folder"));
   EXPECT_TRUE(fs::is_fifo(dir / "pipe"));

@@ -30,7 +30,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
   };
   int before = 0;
   for (const auto& step : steps) {
-    if (step.count > 3) SendAttack(step.count, 88, 100);
+    if (step.count > 3) SendAttack(0, step.count, 88, 100);
     const int now = AttackSprites();
     EXPECT_EQ(now - before, step.sent) << "count " << step.count;
     before = now;
@@ -39,7 +39,7 @@ TEST_F(Attacks, HalfBubblesCarryBetweenShots) {
 }
 
 TEST_F(Attacks, AttackBubblesArriveOnePerFrameAndCountThen) {
-  SendAttack(7, 88, 100);  // m = 12: six bubbles with 8..13 frames of flight
+  SendAttack(0, 7, 88, 100);  // m = 12: six bubbles with 8..13 frames of flight
   ASSERT_EQ(AttackSprites(), 6);
   std::vector<int> arrivals;
   for (int frame = 1; frame <= 16; ++frame) {
@@ -112,7 +112,7 @@ TEST_F(Attacks, HandicapArrivalsOnePerFrameCountOneOrNothing) {
     Attacks::SetUp();
     GameConfig.handicap2P = handicap;
     CurrentPlayer = 0;
-    SendAttack(7, 88, 100);
+    SendAttack(0, 7, 88, 100);
     for (int frame = 0; frame < 20; ++frame) {
       TransferAttacks(true);
       StepSpritesHeadless();
@@ -124,7 +124,7 @@ TEST_F(Attacks, HandicapArrivalsOnePerFrameCountOneOrNothing) {
 TEST_F(Attacks, NinePendingFillsTheRowThenTwoFollow) {
   PlayerStateRecord& side = PlayerState[0];
   side.IncomingAttack = 9;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_EQ(side.IncomingAttack, 2);
   for (const RisingEntry& e : side.RisingGarbage) {
     EXPECT_NE(e.Kind, 0);
@@ -133,7 +133,7 @@ TEST_F(Attacks, NinePendingFillsTheRowThenTwoFollow) {
   EXPECT_EQ(side.FieldState, 4);
   EXPECT_EQ(side.FieldStateTimer, 16);
   for (RisingEntry& e : side.RisingGarbage) e.Kind = 0;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_EQ(side.IncomingAttack, 0);
   int rising = 0;
   for (const RisingEntry& e : side.RisingGarbage) rising += e.Kind != 0;
@@ -144,7 +144,7 @@ TEST_F(Attacks, PendingStaysWhileEveryColumnIsRising) {
   PlayerStateRecord& side = PlayerState[0];
   for (RisingEntry& e : side.RisingGarbage) e = {6, 1};
   side.IncomingAttack = 3;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_EQ(side.IncomingAttack, 3);
   EXPECT_EQ(Sounds().back(), 6);
 }
@@ -157,7 +157,7 @@ TEST_F(Attacks, GarbageStopsUnderTheFirstOccupiedCell) {
   side.RisingGarbage[3] = {11, 2};
   int frames = 0;
   while (side.RisingGarbage[3].Kind != 0 && frames < 20) {
-    RiseGarbage();
+    RiseGarbage(0);
     ++frames;
   }
   EXPECT_EQ(frames, 6);  // rows 11, 10, 9, 8, 7, 6
@@ -169,7 +169,7 @@ TEST_F(Attacks, GarbageColumnsComeFromTheBackwardCursor) {
   PlayerStateRecord& side = PlayerState[0];
   const int16_t down = side.TableCursorDown;
   side.IncomingAttack = 1;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_LT(side.TableCursorDown, down);
 }
 }  // namespace
@@ -205,11 +205,44 @@ namespace {
 TEST_F(Attacks, HostileTableNeverPicksAColumnOutsideTheField) {
   for (int16_t& v : RandomTable) v = -32768;  // a peer can send any value
   PlayerState[0].IncomingAttack = 3;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_EQ(PlayerState[0].IncomingAttack, 3);
   for (int16_t& v : RandomTable) v = 32767;
-  ReceiveGarbage();
+  ReceiveGarbage(0);
   EXPECT_EQ(PlayerState[0].IncomingAttack, 2);
   EXPECT_NE(PlayerState[0].RisingGarbage[6].Kind, 0);
+}
+
+// An operation on one side leaves the other as it was, whichever side was in
+// play before, and makes its own the side in play, as the state hash sees it.
+TEST_F(Attacks, EachOperationTouchesOnlyTheSideItIsGiven) {
+  for (const int16_t side : {0, 1}) {
+    SetUp();
+    const int16_t other = static_cast<int16_t>(1 - side);
+    CurrentPlayer = other;
+    for (PlayerStateRecord& p : PlayerState) {
+      p.IncomingAttack = 9;
+      p.RisingGarbage[0] = {3, 5};
+    }
+    const PlayerStateRecord before = PlayerState[other];
+    ReceiveGarbage(side);
+    EXPECT_EQ(CurrentPlayer, side);
+    EXPECT_EQ(PlayerState[side].IncomingAttack, 2) << side;
+    CurrentPlayer = other;
+    RiseGarbage(side);
+    EXPECT_EQ(PlayerState[side].RisingGarbage[0].Row, 10) << side;  // ReceiveGarbage refilled the row at 11
+    CurrentPlayer = other;
+    SendAttack(side, 7, side == 0 ? 88 : 232, 100);
+    EXPECT_EQ(CurrentPlayer, side);
+    for (const Sprite& s : SpriteTable) {
+      if (s.Kind != 0 && s.Behaviour == 16) {
+        EXPECT_EQ(s.VelX > 0, side == 0) << "towards the other gauge";
+      }
+    }
+    EXPECT_EQ(PlayerState[other].IncomingAttack, before.IncomingAttack) << side;
+    EXPECT_EQ(PlayerState[other].RisingGarbage[0].Row, before.RisingGarbage[0].Row) << side;
+    EXPECT_EQ(PlayerState[other].FieldState, before.FieldState) << side;
+    EXPECT_EQ(PlayerState[other].AttackHalf, before.AttackHalf) << side;
+  }
 }
 }  // namespace

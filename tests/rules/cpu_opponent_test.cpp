@@ -11,7 +11,7 @@ TEST_F(CpuOpponent, InactiveSideGivesNoCommandAndKeepsItsState) {
   CpuState[0].Phase = 1;
   CpuState[0].ScanAngle = 21;
   const uint32_t seed = RandomState.Seed;
-  EXPECT_EQ(CpuThink(5, 3), 0);
+  EXPECT_EQ(CpuThink(CurrentPlayer, 5, 3), 0);
   EXPECT_EQ(CpuState[0].Phase, 1);
   EXPECT_EQ(CpuState[0].ScanAngle, 21);
   EXPECT_EQ(RandomState.Seed, seed);
@@ -25,7 +25,7 @@ TEST_F(CpuOpponent, SearchScansEveryOtherAngleThenAims) {
   side.FrameCount = 10;
   int frames = 0;
   while (CpuState[0].Phase != 2 && frames < 100) {
-    side.Command = CpuThink(5, 4);
+    side.Command = CpuThink(CurrentPlayer, 5, 4);
     LauncherStep();
     ++frames;
   }
@@ -38,7 +38,7 @@ TEST_F(CpuOpponent, SearchScansEveryOtherAngleThenAims) {
   }
   int aim = 0;
   int16_t command = 0;
-  while (aim < 40 && (command = CpuThink(5, 4)) != 1) {
+  while (aim < 40 && (command = CpuThink(CurrentPlayer, 5, 4)) != 1) {
     side.Command = command;
     LauncherStep();
     ++aim;
@@ -81,8 +81,8 @@ TEST_F(CpuOpponent, WithoutAUsefulAngleTheHighestContactWins) {
   PlayerStateRecord& side = PlayerState[0];
   side.Active = 1;
   side.FrameCount = 10;
-  side.LoadedKind = 1;                                      // no colour 1 anywhere, no star
-  for (int frame = 0; frame < 28; ++frame) CpuThink(9, 9);  // round 9: never careless
+  side.LoadedKind = 1;                                                     // no colour 1 anywhere, no star
+  for (int frame = 0; frame < 28; ++frame) CpuThink(CurrentPlayer, 9, 9);  // round 9: never careless
   ASSERT_EQ(CpuState[0].Phase, 2);
   EXPECT_EQ(CpuState[0].BestUsefulAngle, 0);
   EXPECT_EQ(CpuState[0].CandidateCount, 0);

@@ -57,7 +57,7 @@ TEST_F(Launcher, HoldingFireDoesNotRepeat) {
   for (int frame = 0; frame < 12; ++frame) {
     ++side.FrameCount;
     const int32_t before = side.ShotVelY;
-    UpdateField1P();
+    UpdateField1P(CurrentPlayer);
     shots += before == 0 && side.ShotVelY != 0;
   }
   EXPECT_EQ(shots, 2);  // the second only after the first came to rest

@@ -130,16 +130,16 @@ TEST_F(RandomGames, FieldsSpritesAndAreasAgreeAfterEveryShot) {
         side.Command = Pick(0, 3) == 0 ? static_cast<int16_t>(10 + Pick(1, 61)) : static_cast<int16_t>(Pick(-5, 5));
         if (side.Active == 1 && Pick(0, 2) == 0) side.Command = 1;
         const int32_t last = side.LastShotFrame;
-        const int16_t result = versus ? UpdateField2P() : UpdateField1P();
+        const int16_t result = versus ? UpdateField2P(CurrentPlayer) : UpdateField1P(CurrentPlayer);
         if (side.LastShotFrame != last || result != 0) ++shots;
         if (result != 0) over = true;
-        if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState();
+        if (side.FieldStateTimer != 0 && --side.FieldStateTimer == 0) UpdateRoundState(CurrentPlayer);
       }
       if (versus) {
         TransferAttacks(Pick(0, 1) == 0);
         if (Pick(0, 5) == 0) {
           CurrentPlayer = static_cast<int16_t>(Pick(0, 1));
-          SendAttack(static_cast<int16_t>(Pick(4, 12)), 88, 100);
+          SendAttack(CurrentPlayer, static_cast<int16_t>(Pick(4, 12)), 88, 100);
         }
       }
       StepSpritesHeadless();
@@ -151,7 +151,7 @@ TEST_F(RandomGames, FieldsSpritesAndAreasAgreeAfterEveryShot) {
     if (versus) {
       for (int16_t s = 0; s < 2; ++s) {
         CurrentPlayer = s;
-        ReleaseFieldBubbles();
+        ReleaseFieldBubbles(CurrentPlayer);
       }
     }
   }

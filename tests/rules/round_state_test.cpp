@@ -35,17 +35,17 @@ TEST_F(RoundState, SlowCeilingAddsFourAfterADescent) {
   SlowCeilingMap = 1;
   BuildField(0, 0, {"1 2 3 4 5"});
   EXPECT_EQ(PlayerState[0].CeilingCountdown, 8);  // the first count is not longer
-  LowerCeiling1P();
+  LowerCeiling1P(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].CeilingCountdown, 5 + 5 - 2 + 4);
 }
 
 TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {
   BuildField(0, 0, Rows(9, {{0, "1 2"}, {8, "3"}}));
   PlayerState[0].CeilingDrop = 2;
-  UpdateRoundState();
+  UpdateRoundState(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].FieldState, 1);
   PlayerState[0].CeilingDrop = 3;
-  UpdateRoundState();
+  UpdateRoundState(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].FieldState, 5);
   EXPECT_EQ(PlayerState[1].FieldState, 6);
   EXPECT_EQ(PlayerState[0].CeilingCountdown, 100);
@@ -53,7 +53,7 @@ TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {
 
 TEST_F(RoundState, HeavyBlockInTheBottomRowsFallsOff) {
   BuildField(0, 0, Rows(11, {{0, "1 2 3"}, {9, " 4"}, {10, "H 5"}}));
-  LowerCeiling1P();
+  LowerCeiling1P(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].Grid[0][10], 0);
   EXPECT_EQ(CountBehaviour(3), 1);
   EXPECT_EQ(PlayerState[0].FieldState, 5);  // colour 5 in row 10 is now below the line
@@ -90,7 +90,7 @@ TEST_F(RoundState, PushDownAddsATopRowByShift) {
   BuildField(2, 1, {"1 1 2 2 1 1 2 2"}, 1);
   const int expectedTop[] = {7, 8};  // the shift flag becomes 1, then 0 again
   for (int push = 0; push < 2; ++push) {
-    PushDown2P();
+    PushDown2P(CurrentPlayer);
     EXPECT_EQ(PlayerState[1].CeilingDrop, 1 - push);
     int top = 0;
     for (int col = 0; col < 8; ++col) top += PlayerState[1].Grid[col][0] != 0;
@@ -117,13 +117,13 @@ TEST_F(RoundState, VersusLoseSetsTheOtherSideWon) {
   BuildField(2, 1, {"2"}, 1);
   CurrentPlayer = 0;
   PlaceBubble(1, 3, 11, 1, 479, 0);
-  EXPECT_EQ(UpdateField2P(), 1);
+  EXPECT_EQ(UpdateField2P(CurrentPlayer), 1);
   EXPECT_EQ(PlayerState[0].FieldState, 5);
   EXPECT_EQ(PlayerState[1].FieldState, 6);
   // The winner's update skips its garbage step from now on.
   CurrentPlayer = 1;
   PlayerState[1].RisingGarbage[0] = {5, 1};
-  UpdateField2P();
+  UpdateField2P(CurrentPlayer);
   EXPECT_EQ(PlayerState[1].RisingGarbage[0].Row, 5);
 }
 
@@ -138,10 +138,10 @@ TEST_F(RoundState, DemonstrationKeepsTheOnePlayerCeiling) {
 TEST_F(RoundState, GreyingTakesOneRowPerCallFromTheBottom) {
   BuildField(1, 0, {"1 2 3", " 4 5", "6"});
   const int areaBefore = PlayerState[0].OccupiedArea.Count();
-  GreyNextRow();
+  GreyNextRow(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].Grid[0][2], 0);
   EXPECT_NE(PlayerState[0].Grid[0][1], 0);
-  GreyNextRow();
+  GreyNextRow(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].Grid[0][1], 0);
   EXPECT_NE(PlayerState[0].Grid[0][0], 0);
   EXPECT_EQ(PlayerState[0].OccupiedArea.Count(), areaBefore);  // the squares stay

@@ -92,7 +92,7 @@ class RulesTest : public ::testing::Test {
     int16_t result = 0;
     for (int frame = 0; frame < 100; ++frame) {
       ++side.FrameCount;
-      result = versus ? UpdateField2P() : UpdateField1P();
+      result = versus ? UpdateField2P(CurrentPlayer) : UpdateField1P(CurrentPlayer);
       side.Command = 0;
       if (side.Active == 1 || result != 0 || side.FieldState == 5) break;
     }

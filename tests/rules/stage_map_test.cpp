@@ -159,6 +159,38 @@ TEST_F(StageMap, MissingOrShortFileGivesAnEmptyPlayableField) {
   }
 }
 
+TEST_F(StageMap, AnUnusableMapIsToldOnceInABoxNamingIt) {
+  const uint8_t half[400] = {1, 0};
+  WriteMap(11, half, sizeof half);
+  std::filesystem::create_directory(scratch_ / "MAP" / "013.map");
+  MapImageRecord image;
+  image.Layout = 7;
+  image.AllowedColours[0] = 1;
+  uint8_t whole[MapFileSize];
+  EncodeMapImage(image, whole);
+  WriteMap(14, whole, sizeof whole);
+  const struct {
+    int32_t number;
+    std::string told;
+  } cases[] = {
+      {11, "cannot be read (it holds 400 of its 920 bytes); the round starts with an empty field."},
+      {12, "cannot be read (it is missing); the round starts with an empty field."},
+      {13, "cannot be read (it is a folder); the round starts with an empty field."},
+      {14,
+       "is damaged (its field layout 7 is none of 0, 1 and 2); the round is played on the usual field of its mode."},
+  };
+  for (const auto& c : cases) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d.map", c.number);
+    const std::string box = "[Orbtide] The stage map " + (scratch_ / "MAP" / name).string() + " " + c.told + "\n";
+    testing::internal::CaptureStderr();
+    LoadPuzzleMap(c.number);
+    LoadPuzzleMap(c.number);  // the same map again in the same run: told already
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), box) << c.number;
+    EXPECT_EQ(FieldLayout, 0) << c.number;
+  }
+}
+
 TEST_F(StageMap, RecordsOutsideTheFieldAreSkipped) {
   MapImageRecord image;
   image.Layout = 1;

@@ -17,6 +17,7 @@
 #include "shell/menu_commands.h"
 #include "shell/option_file.h"
 #include "shell/registry.h"
+#include "shell/settings_repair.h"
 #include "state/game_config.h"
 #include "tests/platform/file_size_limit.h"
 #include "tests/shell/shell_test_home.h"
@@ -144,7 +145,7 @@ TEST_F(Config, KeyCodesMayBeWrittenAsKeyNames) {
       "[SOFTWARE\\Korvane\\Tidemere\\1.0]\nOPT_SOUND=1\nOPT_MUSIC=1\nOPT_CDR=1\nOPT_JOY1=0\nOPT_JOY2=0\n"
       "OPT_FIRE1=space\nOPT_LEFT1=Left\nOPT_RIGHT1=d\nOPT_UP1=38\nOPT_DOWN1=kp2\n"
       "OPT_FIRE2=ctrl\nOPT_LEFT2=a\nOPT_RIGHT2=7\nOPT_UP2=ENTER\nOPT_DOWN2=nokey\n");
-  const std::string boxes = LoadCatchingBoxes();
+  const std::string boxes = StartCatchingBoxes();
   const KeyBinding& p1 = GameConfig.keyBinding[0];
   const KeyBinding& p2 = GameConfig.keyBinding[1];
   EXPECT_EQ(p1.fireKey, 32);
@@ -156,24 +157,31 @@ TEST_F(Config, KeyCodesMayBeWrittenAsKeyNames) {
   EXPECT_EQ(p2.leftKey, 'A');
   EXPECT_EQ(p2.rightKey, 7) << "a number is a key code, even a single digit";
   EXPECT_EQ(p2.upKey, 13);
-  // A name that is no key is unreadable: one box, and the stored code stays.
-  EXPECT_EQ(Count(boxes, "resistry read error"), 1) << boxes;
+  // A name that is no key is unreadable: told, and the stored code stays.
+  EXPECT_NE(boxes.find("] 1 value in " + plat::SettingsFile() + " could not be read"), std::string::npos) << boxes;
   EXPECT_EQ(p2.downKey, Customised().keyBinding[1].downKey);
 }
 
-TEST_F(Config, UnreadableValuesKeepTheFileValuesWithOneBoxEach) {
+TEST_F(Config, UnreadableValuesFallBackOnTheInstallersWithOneBox) {
   GameConfigRecord custom = Customised();
   custom.soundOn = 1;
   custom.musicOn = 0;
   ASSERT_TRUE(WriteOptionFile(OptionFilePath(), custom));
-  WriteSettingsText("[SOFTWARE\\Korvane\\Tidemere\\1.0]\nOPT_JOY1=1\n");
-  Registry.cdRepeat = 1;
-  const std::string boxes = LoadCatchingBoxes();
-  EXPECT_EQ(Count(boxes, "resistry read error"), 14) << boxes;
+  WriteSettingsText("[SOFTWARE\\Korvane\\Tidemere\\1.0]\nOPT_JOY1=1\nOPT_JOY2=7\n");
+  Registry.cdRepeat = 0;
+  const std::string boxes = StartCatchingBoxes();
+  EXPECT_EQ(Count(boxes, "\n"), 1) << boxes;
+  EXPECT_NE(boxes.find("[Orbtide: resistry read error] 13 values in " + plat::SettingsFile() +
+                       " could not be read and were reset to the defaults (the keys to those saved with the "
+                       "options); the file is repaired.\n"),
+            std::string::npos)
+      << boxes;
+  // The switches as an installation writes them, the keys of the option file.
   EXPECT_EQ(GameConfig.soundOn, 1);
-  EXPECT_EQ(GameConfig.musicOn, 0);
+  EXPECT_EQ(GameConfig.musicOn, 1);
   EXPECT_EQ(Registry.cdRepeat, 1);
   EXPECT_EQ(Registry.joy1Enabled, 1);
+  EXPECT_EQ(Registry.joy2Enabled, 0);  // read: any value but 1 is off
   EXPECT_EQ(GameConfig.keyBinding[0].fireKey, 17);
   EXPECT_EQ(GameConfig.keyBinding[1].downKey, 5);
 }
@@ -305,7 +313,8 @@ TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(WriteOptionFile(OptionFilePath(), GameConfig));
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(OptionFilePath()).parent_path())) {
-    files += entry.path().filename().string().rfind("tidesave.dat", 0) == 0;
+    const std::string name = entry.path().filename().string();
+    files += name.rfind("tidesave.dat", 0) == 0 && name != "tidesave.dat.lock";
   }
   EXPECT_EQ(files, 1u) << "no temporary file is left";
   EXPECT_EQ(FileBytes(OptionFilePath()), Bytes(DefaultGameConfig));

@@ -8,7 +8,9 @@
 
 #include "platform/paths.h"
 #include "platform/settings.h"
+#include "shell/config_store.h"
 #include "shell/option_file.h"
+#include "shell/settings_repair.h"
 
 inline std::string FreshTestHome() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -19,5 +21,16 @@ inline std::string FreshTestHome() {
   plat::SetHomeOverride(home.string());
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ResetOptionFileWarnings();
+  ResetSettingsStart();
   return home.string();
+}
+
+// A start's two reads and the repair after them, with what they tell (their
+// message boxes) caught.
+inline std::string StartCatchingBoxes() {
+  ::testing::internal::CaptureStderr();
+  LoadConfig();
+  LoadConfig();
+  RepairUnreadSettings();
+  return ::testing::internal::GetCapturedStderr();
 }

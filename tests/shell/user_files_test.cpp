@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "platform/settings.h"
@@ -65,13 +66,6 @@ class UserFiles : public ::testing::Test {
     home = FreshTestHome();
     GameConfig = DefaultGameConfig;
     Registry = {};
-  }
-  // The two reads of one start, with their boxes caught.
-  static std::string StartCatchingBoxes() {
-    ::testing::internal::CaptureStderr();
-    LoadConfig();
-    LoadConfig();
-    return ::testing::internal::GetCapturedStderr();
   }
   static std::string SaveCatchingBoxes() {
     ::testing::internal::CaptureStderr();
@@ -210,7 +204,9 @@ TEST_F(UserFiles, AFailedSaveIsToldOnceWithItsReasonAndTheOldFileStaysWhole) {
   EXPECT_NE(first.find("too large"), std::string::npos) << first;  // the system's reason
   EXPECT_EQ(second, "");
   EXPECT_EQ(Text(OptionFilePath()), saved);
-  EXPECT_EQ(std::distance(fs::directory_iterator(home), fs::directory_iterator()), 2);  // no temporary left
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(home)) files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"settings.ini", "tidesave.dat", "tidesave.dat.lock"}));  // no temporary
 }
 
 TEST_F(UserFiles, SavesGoThroughALinkAndRefuseWhatIsNotAFile) {
@@ -230,7 +226,7 @@ TEST_F(UserFiles, SavesGoThroughALinkAndRefuseWhatIsNotAFile) {
   fs::remove(path);
   fs::create_directory(path);
   const std::string boxes = SaveCatchingBoxes();
-  EXPECT_NE(boxes.find("it is a directory"), std::string::npos) << boxes;
+  EXPECT_NE(boxes.find("it is a folder"), std::string::npos) << boxes;
   EXPECT_TRUE(fs::is_directory(path));
 }
 
@@ -265,35 +261,96 @@ TEST_F(UserFiles, APipeInPlaceOfTheOptionFileHangsNothing) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(UserFiles, DamagedSettingsAreRepairedAfterOneStartsBoxes) {
+TEST_F(UserFiles, DamagedSettingsCostOneBoxAtOneStart) {
   struct Case {
     const char* what;
-    std::string text;
+    void (*make)(const fs::path& settings, const std::string& whole);
+    std::string told;  // after the file's name
+    bool setAside;     // moved to settings.ini.bad and written anew
   };
-  LoadConfig();
-  const std::string whole = Text(plat::SettingsFile());
   const Case cases[] = {
-      {"empty", ""},
-      {"truncated", whole.substr(0, whole.size() / 2)},
-      {"random bytes", std::string("\x8f\x01[Q\xff\n=\x13\x00zz\n\n]\x7f", 15)},
+      {"empty", [](const fs::path& p, const std::string&) { std::ofstream(p, std::ios::trunc); },
+       " could not be read and were reset to the defaults", false},
+      {"truncated",
+       [](const fs::path& p, const std::string& whole) {
+         std::ofstream(p, std::ios::trunc) << whole.substr(0, whole.size() / 2);
+       },
+       " could not be read and were reset to the defaults", false},
+      {"random bytes",
+       [](const fs::path& p, const std::string&) {
+         std::ofstream(p, std::ios::binary | std::ios::trunc)
+             << std::string("\x8f\x01[Q\xff\n=\x13\x00zz\n\n]\x7f", 15);
+       },
+       " could not be read and were reset to the defaults", false},
+      {"a folder",
+       [](const fs::path& p, const std::string&) {
+         fs::remove(p);
+         fs::create_directories(p / "inside");
+       },
+       " cannot be read (it is a folder). The file is kept as ", true},
+      {"a pipe",
+       [](const fs::path& p, const std::string&) {
+         fs::remove(p);
+         ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+       },
+       " cannot be read (it is not a regular file). The file is kept as ", true},
+      {"over a mebibyte",
+       [](const fs::path& p, const std::string& whole) {
+         std::ofstream(p, std::ios::trunc) << whole << std::string(1 << 20, ';');
+       },
+       " cannot be read (it is larger than 1 MiB). The file is kept as ", true},
   };
   for (const Case& c : cases) {
     SetUp();
-    LoadConfig();
+    EXPECT_EQ(StartCatchingBoxes(), "") << c.what << ": a first start writes the settings quietly";
+    const fs::path settings = plat::SettingsFile();
+    const std::string fresh = Text(settings);
     GameConfig = Played();
     GameConfig.keyBinding[0].fireKey = 17;  // the player's own key, kept in the option file
     SaveConfig();
-    std::ofstream(plat::SettingsFile(), std::ios::binary | std::ios::trunc) << c.text;
-    const std::string first = StartCatchingBoxes();
-    RepairUnreadSettings();
-    EXPECT_GT(Count(first, "resistry read error"), 0) << c.what;
+    c.make(settings, fresh);
+    const std::string before = fs::is_regular_file(settings) ? Text(settings) : "";
+    const std::string boxes = StartCatchingBoxes();
+    EXPECT_EQ(Count(boxes, "\n"), 1) << c.what << ": " << boxes;
+    const std::string caption = c.setAside ? "[Orbtide: resistry open error] " : "[Orbtide: resistry read error] ";
+    EXPECT_EQ(boxes.rfind(caption, 0), 0u) << c.what << ": " << boxes;
+    EXPECT_NE(boxes.find(settings.string() + c.told), std::string::npos) << c.what << ": " << boxes;
+    if (c.setAside) {
+      EXPECT_NE(boxes.find("kept as " + settings.string() + ".bad and the settings are written anew"),
+                std::string::npos)
+          << c.what << ": " << boxes;
+      EXPECT_TRUE(fs::exists(fs::symlink_status(settings.string() + ".bad"))) << c.what;
+      EXPECT_EQ(Text(settings), fresh) << c.what << ": written anew as a first start writes them";
+    } else {
+      EXPECT_EQ(Text(settings).rfind(before, 0), 0u) << c.what << ": the old lines are kept";
+      // What was left is as it was (a first start's); what was lost is
+      // repaired with what a first start writes, the keys with the option file's.
+      for (const StartupSetting& setting : StartupSettings) {
+        uint32_t value = 12345;
+        EXPECT_TRUE(plat::ReadKeySetting(EarlierEditionKey, setting.name, value)) << c.what << ": " << setting.name;
+        const bool lost = before.find(std::string(setting.name) + "=") == std::string::npos;
+        const uint32_t expected = std::string(setting.name) == "OPT_FIRE1" && lost ? 17 : setting.installed;
+        EXPECT_EQ(value, expected) << c.what << ": " << setting.name;
+      }
+    }
     const int32_t fire = GameConfig.keyBinding[0].fireKey;
-    const std::string next = StartCatchingBoxes();
-    RepairUnreadSettings();
-    EXPECT_EQ(Count(next, "error"), 0) << c.what << ": " << next;
-    EXPECT_EQ(GameConfig.keyBinding[0].fireKey, fire) << c.what;  // the game plays as it did
-    EXPECT_EQ(Text(plat::SettingsFile()).rfind(c.text, 0), 0u) << c.what << ": the old lines are kept";
+    EXPECT_EQ(StartCatchingBoxes(), "") << c.what << ": the next start tells nothing";
+    EXPECT_EQ(GameConfig.keyBinding[0].fireKey, fire) << c.what << ": and plays as this one did";
+    EXPECT_EQ(Registry.cdRepeat, 1) << c.what;
   }
+}
+
+TEST_F(UserFiles, SettingsThatCannotBeMadeAreToldOnceWithTheReason) {
+  // The settings' folder cannot be made: a file stands where it would go.
+  const fs::path blocked = fs::path(home) / "not-a-folder";
+  std::ofstream(blocked) << "x";
+  plat::SetSettingsFile((blocked / "settings.ini").string());
+  const std::string boxes = StartCatchingBoxes();
+  EXPECT_EQ(boxes, "[Orbtide: resistry open error] The settings file " + (blocked / "settings.ini").string() +
+                       " does not exist and cannot be created (its folder " + blocked.string() +
+                       " cannot be made (Not a directory)). The game starts with the default settings.\n");
+  EXPECT_EQ(Registry.cdRepeat, 1) << "the defaults an installation writes";
+  EXPECT_EQ(GameConfig.soundOn, 1);
 }
 
 }  // namespace

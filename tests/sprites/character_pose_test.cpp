@@ -48,7 +48,7 @@ TEST_F(CharacterPoses, EveryPictureIsOneOfTheCharactersOwn) {
         for (int32_t f = 0; f < 80; ++f) {
           side.FrameCount = start + f;
           side.FieldStateTimer = static_cast<int16_t>(timer > 0 ? timer - f % timer : 0);
-          const PoseFigure figure = CharacterPose();
+          const PoseFigure figure = CharacterPose(CurrentPlayer);
           for (const int16_t picture : Pictures(figure))
             ASSERT_TRUE(InRange(character, picture))
                 << "character " << character << " state " << state << " frame " << side.FrameCount << " timer "
@@ -77,7 +77,7 @@ TEST_F(CharacterPoses, PoseStandsBesideTheLauncherOnBothSides) {
     PlayerStateRecord& side = Side(c.side, c.character, c.state);
     side.FrameCount = 0;
     side.FieldStateTimer = c.timer;
-    const PoseFigure figure = CharacterPose();
+    const PoseFigure figure = CharacterPose(CurrentPlayer);
     ASSERT_EQ(figure.count, 1);
     EXPECT_EQ(figure.pieces[0].picture, c.picture) << c.character;
     EXPECT_EQ(figure.pieces[0].x, c.x) << c.character;
@@ -91,7 +91,7 @@ TEST_F(CharacterPoses, PlayerLosesInThirtySixFramesThenSways) {
   std::vector<int16_t> pictures;
   for (int32_t f = 0; f < 40; ++f) {
     side.FrameCount = f;
-    pictures.push_back(CharacterPose().pieces[0].picture);
+    pictures.push_back(CharacterPose(CurrentPlayer).pieces[0].picture);
   }
   const std::vector<int16_t> expected = {1050, 1050, 1050, 1050, 1050, 1050, 1051, 1051, 1051, 1051,
                                          1051, 1051, 1050, 1050, 1050, 1051, 1051, 1051, 1050, 1050,
@@ -107,7 +107,7 @@ TEST_F(CharacterPoses, EveryLosingCharacterGreysItsField) {
     ClearGrids();
     BuildField(2, 0, {"1 1 2 2", " 3 3 4"}, 1);
     Side(0, character, 5);
-    CharacterPose();
+    CharacterPose(CurrentPlayer);
     int grey = 0;
     for (const Sprite& s : SpriteTable) grey += s.Kind != 0 && s.Picture == 279;
     EXPECT_EQ(grey, 3) << character;  // the lower row
@@ -118,27 +118,27 @@ TEST_F(CharacterPoses, ElevenCarriesItsCompanionAndThrowsWhenPleased) {
   PlayerStateRecord& side = Side(1, 11, 3);
   side.FrameCount = 9;
   side.FieldStateTimer = 12;
-  const PoseFigure figure = CharacterPose();
+  const PoseFigure figure = CharacterPose(CurrentPlayer);
   ASSERT_EQ(figure.count, 3);
   EXPECT_EQ(Pictures(figure), (std::vector<int16_t>{1521, 1516, 1539}));
   EXPECT_EQ(figure.pieces[0].x, 272);
   EXPECT_EQ(figure.pieces[0].y, 144);  // 80 above the pose's feet
   EXPECT_EQ(figure.pieces[2].y, 180);
   side.FieldState = 0;
-  EXPECT_EQ(CharacterPose().count, 2);
+  EXPECT_EQ(CharacterPose(CurrentPlayer).count, 2);
 }
 
 TEST_F(CharacterPoses, FifteenBringsOutAPieceWhenPleased) {
   PlayerStateRecord& side = Side(0, 15, 3);
   side.FieldStateTimer = 16;  // (24 - 16) / 2 = 4: 1684, then one further
-  const PoseFigure figure = CharacterPose();
+  const PoseFigure figure = CharacterPose(CurrentPlayer);
   ASSERT_EQ(figure.count, 2);
   EXPECT_EQ(figure.pieces[0].picture, 1685);
   EXPECT_EQ(figure.pieces[0].x, 80);
   EXPECT_EQ(figure.pieces[1].picture, 1683);
   EXPECT_EQ(figure.pieces[1].x, 44);
   side.FieldStateTimer = 20;
-  EXPECT_EQ(Pictures(CharacterPose()), (std::vector<int16_t>{1682}));
+  EXPECT_EQ(Pictures(CharacterPose(CurrentPlayer)), (std::vector<int16_t>{1682}));
 }
 
 TEST_F(CharacterPoses, FifteenFallsApartAndShowsNothingForOneFrame) {
@@ -161,7 +161,7 @@ TEST_F(CharacterPoses, FifteenFallsApartAndShowsNothingForOneFrame) {
   };
   for (const Step& s : steps) {
     side.PoseFrame = s.pose;
-    const PoseFigure figure = CharacterPose();
+    const PoseFigure figure = CharacterPose(CurrentPlayer);
     EXPECT_EQ(Pictures(figure), s.pictures) << s.pose;
     for (int16_t i = 0; i < figure.count; ++i) EXPECT_EQ(figure.pieces[i].y, s.y) << s.pose;
     EXPECT_EQ(side.PoseFrame, s.pose + 1);
@@ -171,7 +171,7 @@ TEST_F(CharacterPoses, FifteenFallsApartAndShowsNothingForOneFrame) {
 TEST_F(CharacterPoses, FourteenKeepsItsHeightWhilePleasedOrHit) {
   PlayerStateRecord& side = Side(0, 14, 0);
   side.FrameCount = 50;  // 50 % 80 = 50: coming down, 30 up
-  PoseFigure figure = CharacterPose();
+  PoseFigure figure = CharacterPose(CurrentPlayer);
   ASSERT_EQ(figure.count, 5);
   EXPECT_EQ(figure.pieces[0].picture, 1613);
   EXPECT_EQ(figure.pieces[0].x, 48);
@@ -184,12 +184,12 @@ TEST_F(CharacterPoses, FourteenKeepsItsHeightWhilePleasedOrHit) {
   EXPECT_EQ(figure.pieces[2].y, 146);
   side.FieldState = 3;
   side.FrameCount = 53;
-  figure = CharacterPose();
+  figure = CharacterPose(CurrentPlayer);
   EXPECT_EQ(figure.pieces[0].y, 162);
   EXPECT_EQ(Pictures(figure), (std::vector<int16_t>{1613, 1620, 1625, 1646, 1649}));
   side.FieldState = 4;
   side.FieldStateTimer = 1;
-  figure = CharacterPose();
+  figure = CharacterPose(CurrentPlayer);
   EXPECT_EQ(Pictures(figure), (std::vector<int16_t>{1613, 1627, 1631, 1740, 1726}));
   EXPECT_EQ(figure.pieces[0].y, 162);
   EXPECT_LE(std::abs(figure.pieces[0].x - 48), 2);
@@ -198,7 +198,7 @@ TEST_F(CharacterPoses, FourteenKeepsItsHeightWhilePleasedOrHit) {
 TEST_F(CharacterPoses, FourteenExplodesOnceWhenItLoses) {
   Side(1, 14, 5);
   std::vector<std::vector<int16_t>> frames;
-  for (int f = 0; f < 30; ++f) frames.push_back(Pictures(CharacterPose()));
+  for (int f = 0; f < 30; ++f) frames.push_back(Pictures(CharacterPose(CurrentPlayer)));
   EXPECT_EQ(frames[0], (std::vector<int16_t>{1650}));
   EXPECT_EQ(frames[6], (std::vector<int16_t>{1651}));
   EXPECT_EQ(frames[8], (std::vector<int16_t>{1652, 2117}));
@@ -215,7 +215,7 @@ TEST_F(CharacterPoses, FourteenExplodesOnceWhenItLoses) {
 TEST_F(CharacterPoses, UnknownCharacterHasNoFigure) {
   for (const int16_t character : {-1, 16, 999}) {
     Side(0, character, 0);
-    EXPECT_EQ(CharacterPose().count, 0);
+    EXPECT_EQ(CharacterPose(CurrentPlayer).count, 0);
   }
 }
 

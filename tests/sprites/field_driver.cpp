@@ -27,7 +27,7 @@ void Go() {
 void CpuCommands(int16_t sides) {
   for (int16_t i = 0; i < sides; ++i) {
     CurrentPlayer = i;
-    PlayerState[i].Command = CpuThink(DemoSkill, DemoRound);
+    PlayerState[i].Command = CpuThink(CurrentPlayer, DemoSkill, DemoRound);
   }
 }
 
@@ -40,7 +40,7 @@ void MarkLoss(int16_t loser) {
   PlayerState[winner].Active = 0;
   PlayerState[winner].ClearFrame = PlayerState[winner].FrameCount + 100;
   CurrentPlayer = winner;
-  ReleaseFieldBubbles();
+  ReleaseFieldBubbles(CurrentPlayer);
   CurrentPlayer = loser;
 }
 }  // namespace
@@ -94,11 +94,11 @@ int16_t PlayVsFrame() {
   int16_t loser = -1;
   for (int16_t i = 0; i < 2; ++i) {
     CurrentPlayer = i;
-    if (UpdateField2P() == 1 && PlayerState[i].LoseFrame == 0) {
+    if (UpdateField2P(CurrentPlayer) == 1 && PlayerState[i].LoseFrame == 0) {
       loser = i;
       MarkLoss(i);
     }
-    DrawPlayerSide();
+    DrawPlayerSide(CurrentPlayer);
   }
   CharacterIdleAnimation(144, 192);
   AnimateSprites2P();
@@ -121,11 +121,11 @@ int16_t PlayOnePlayerFrame() {
   ++side.FrameCount;
   Go();
   CurrentPlayer = 0;
-  const int16_t result = UpdateField1P();
+  const int16_t result = UpdateField1P(CurrentPlayer);
   if (result == 1) side.LoseFrame = side.FrameCount + 100;
   if (result == 2) side.ClearFrame = side.FrameCount + 100;
   RestoreBackground();
-  DrawPlayerSide();
+  DrawPlayerSide(CurrentPlayer);
   AnimateSprites1P();
   CpuCommands(1);
   return result;

@@ -32,7 +32,7 @@ class SideDrawing : public RulesTest {
   }
   static void Draw(int16_t s) {
     CurrentPlayer = s;
-    DrawPlayerSide();
+    DrawPlayerSide(CurrentPlayer);
   }
 
   void TearDown() override {

@@ -70,7 +70,7 @@ class LessonMaps : public ::testing::Test {
     while (side.FrameCount < frames) {
       ++side.FrameCount;
       const int16_t draws = side.DrawCount;
-      const int16_t outcome = clearedAt_ == 0 && lostAt_ == 0 ? UpdateField1P() : 0;
+      const int16_t outcome = clearedAt_ == 0 && lostAt_ == 0 ? UpdateField1P(CurrentPlayer) : 0;
       if (outcome == 1) lostAt_ = side.FrameCount;
       if (outcome == 2) {
         side.Active = 0;
@@ -78,7 +78,7 @@ class LessonMaps : public ::testing::Test {
       }
       if (side.DrawCount != draws || outcome == 2)
         shots.push_back({side.FrameCount, FieldBubbles(), SpritesWithBehaviour(5), SpritesWithBehaviour(3)});
-      DrawPlayerSide();
+      DrawPlayerSide(CurrentPlayer);
       AnimateSprites1P();
       for (const AimStep& aim : aims)
         if (aim.frame == side.FrameCount) target = aim.angle;
@@ -104,7 +104,7 @@ TEST_F(LessonMaps, FirstRoundSticksBurstsDropsAndClears) {
   EXPECT_EQ(shots[3].bubbles, 0) << "the fourth shot empties the field";
   EXPECT_GT(start, 0);
   PlayerState[0].FrameCount = 285;
-  UpdateRoundState();
+  UpdateRoundState(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].FieldState, 6) << "the won pose shows";
 }
 
@@ -131,11 +131,11 @@ TEST_F(LessonMaps, DemonstrationKeepsTheComputerBusy) {
   while (side.FrameCount < 250 && outcome == 0) {
     ++side.FrameCount;
     const int32_t before = SpritesWithBehaviour(5);
-    outcome = UpdateField1P();
+    outcome = UpdateField1P(CurrentPlayer);
     bursts += SpritesWithBehaviour(5) > before;
-    DrawPlayerSide();
+    DrawPlayerSide(CurrentPlayer);
     AnimateSprites1P();
-    side.Command = CpuThink(100, 2);
+    side.Command = CpuThink(CurrentPlayer, 100, 2);
   }
   EXPECT_EQ(outcome, 0) << "neither cleared nor lost before the demonstration ends";
   EXPECT_GE(bursts, 3);

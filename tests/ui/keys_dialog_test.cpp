@@ -39,7 +39,8 @@ class KeysDialogRun : public ::testing::Test {
   void SetUp() override {
     FreshTestHome();
     ResetConfig();
-    WriteInstallerSettings();
+    std::string why;
+    ASSERT_TRUE(WriteInstallerSettings(why)) << why;
   }
   void TearDown() override { ResetConfig(); }
   // Tab until the control has the focus.
