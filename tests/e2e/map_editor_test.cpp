@@ -184,8 +184,8 @@ TEST_F(MapEditorRun, ADamagedOwnMapIsToldByNameAndOursIsPlayed) {
                             Path("start.txt").string() + Records("damaged")),
             0);
   EXPECT_NE(ReadText(Path("run.err"))
-                .find("Your map maps/MAP/200.map cannot be played (line 3: layout 9 is outside 0..2). "
-                      "The game's own map is played instead."),
+                .find("/maps/MAP/200.map cannot be played (line 3: layout 9 is outside 0..2); "
+                      "the game's own map is played instead."),
             std::string::npos)
       << ReadText(Path("run.err"));
   const MapSourceResult ours = CompileMapSource(ReadText(fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e/MAP/200.txt"), "MAP");
