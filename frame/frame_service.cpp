@@ -324,7 +324,7 @@ int32_t ServiceFrame(int32_t scanKeys) {
   }
 
   bool pauseKeySwallowed = false;
-  if (IsKeyDown(KeyEscape) || IsKeyDown(KeyPause)) {
+  if ((IsKeyDown(KeyEscape) && !s.EscapeIsKey) || IsKeyDown(KeyPause)) {
     if (s.IgnorePauseKeyUp) {
       s.IgnorePauseKeyUp = 0;
       pauseKeySwallowed = true;

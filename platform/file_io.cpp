@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -262,6 +263,25 @@ bool MoveFileAside(const std::string& path, const std::string& newPath, std::str
   if (rename(path.c_str(), newPath.c_str()) == 0) return true;
   why = Reason(errno);
   return false;
+}
+
+bool MakeDirectories(const std::string& path, std::string& why) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (std::filesystem::is_directory(path)) return true;
+  why = error ? error.message() : "it is not a directory";
+  return false;
+}
+
+std::vector<std::string> ListRegularFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 FileLock::FileLock(const std::string& lockPath, int waitMs) {

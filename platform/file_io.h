@@ -45,6 +45,13 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 // Renames path to newPath (replacing a regular file there). False with why.
 bool MoveFileAside(const std::string& path, const std::string& newPath, std::string& why);
 
+// Creates a directory and those above it that are missing. False with the
+// reason in `why` when it is not there afterwards.
+bool MakeDirectories(const std::string& path, std::string& why);
+// The names of the regular files in a directory, sorted; empty when it is
+// missing or cannot be read.
+std::vector<std::string> ListRegularFiles(const std::string& dir);
+
 // An advisory lock that two copies of the game take around a save: flock on
 // a lock file of its own, so that the rename of the saved file cannot undo
 // it. It waits at most waitMs for a copy that holds it (one that hangs must

@@ -13,6 +13,7 @@
 #include "shell/game_recording.h"
 #include "shell/harness.h"
 #include "shell/harness_options.h"
+#include "shell/main_loop.h"
 #include "shell/replay_player.h"
 #include "shell/startup.h"
 #include "state/shell_state.h"
@@ -36,6 +37,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   if (!options.homeDir.empty()) plat::SetHomeOverride(options.homeDir);
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
+  ShellState.OwnMapsOn = 1;
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
   SetSynctest(options.synctest);
@@ -60,6 +62,7 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
     }
     WatchLoadedReplay();
   }
+  if (!options.editFolder.empty()) OpenEditorAtStart(options.editFolder, options.editNumber);
   WinMain(parsed.gameCommandLine);
   return 1;
 }

@@ -75,9 +75,10 @@ void PauseGame() {
   if (musicWasStarted) StartMusic(MusicState.lastMusic, static_cast<int16_t>(MusicState.lastLoop));
   PausePicture = plat::Surface();
   if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
-  // Only "Game Start" and "Return to Demonstration" may leave a command
-  // behind; a click on the frozen screen during the pause is no fire.
-  if (ShellState.MenuEvent != MenuEvent::GameStart && ShellState.MenuEvent != MenuEvent::ReturnToDemo) {
+  // Only "Game Start", "Map Editor..." and "Return to Demonstration" may
+  // leave a command behind; a click on the frozen screen is no fire.
+  const int16_t event = ShellState.MenuEvent;
+  if (event != MenuEvent::GameStart && event != MenuEvent::MapEditor && event != MenuEvent::ReturnToDemo) {
     ShellState.MenuEvent = MenuEvent::None;
   }
 }

@@ -218,12 +218,19 @@ class SdlBackend final : public BackendImpl {
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A click on the borders counts at the nearest edge.
-        if (event.button.button == SDL_BUTTON_LEFT && picture_) {
+        if ((event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) && picture_) {
           int32_t x = 0, y = 0;
           picture_->FromEvent(event.button.x, event.button.y, x, y);
-          PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
+          const MessageType type =
+              event.button.button == SDL_BUTTON_LEFT ? MessageType::LeftClick : MessageType::RightClick;
+          PostMessage({type, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        const int32_t steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (steps != 0) PostMessage({MessageType::Wheel, steps, 0});
+        break;
+      }
       default:
         break;
     }
