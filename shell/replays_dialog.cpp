@@ -95,12 +95,7 @@ std::string ReplayListRow(const KeptReplay& replay) {
          : info.gameMode == 1 ? "VS CPU"
          : info.gameMode == 2 ? "Two players"
                               : "Game";
-  const auto when = static_cast<std::time_t>(info.startedAt);
-  std::tm local{};
-  if (const std::tm* t = std::localtime(&when)) local = *t;
-  char date[24];
-  std::strftime(date, sizeof date, " %m-%d %H:%M ", &local);
-  row += date;
+  row += ReplayDate(info.startedAt, " %m-%d %H:%M ");
   row += std::to_string(int64_t{info.scores[0]} * 10);
   if (info.gameMode == 2 || info.network != 0) row.append(":").append(std::to_string(int64_t{info.scores[1]} * 10));
   const uint64_t seconds = uint64_t{info.frames} * FrameMs / 1000;
