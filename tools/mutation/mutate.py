@@ -150,7 +150,7 @@ class Copy:
     def test(self):
         shutil.rmtree(self.tmp, ignore_errors=True)
         os.makedirs(self.tmp)
-        command = ["ctest", "--test-dir", self.build, "-j", str(self.args.jobs), "--timeout",
+        command = ["ctest", "--test-dir", self.build, "-j", str(self.args.test_jobs), "--timeout",
                    str(self.args.test_timeout), "--stop-on-failure", "--output-on-failure"]
         left_out = [LAYOUT_TESTS] + ([] if self.args.with_serial else [SERIAL_TESTS])
         command += ["-E", "^(" + "|".join(name.replace(".", "\\.") for name in left_out) + ")$"]
@@ -180,6 +180,24 @@ class Copy:
                 f.write(original)
 
 
+def run_all(threads, copies):
+    """Runs the threads to their end; stopped, ends what the copies run and
+    waits for each to put its file back. False when stopped."""
+    for t in threads:
+        t.start()
+    try:
+        for t in threads:
+            while t.is_alive():
+                t.join(0.5)
+        return True
+    except KeyboardInterrupt:
+        for copy in copies:
+            copy.stop()
+        for t in threads:
+            t.join()
+        return False
+
+
 def first_failure(output):
     lines = output.splitlines()
     for k, line in enumerate(lines):
@@ -197,8 +215,10 @@ def main():
     parser.add_argument("paths", nargs="+", help="folders or files of the tree to make faults in")
     parser.add_argument("--seed", type=int, default=1, help="which sample (the same seed picks the same sites)")
     parser.add_argument("--count", type=int, default=50, help="how many mutants")
-    parser.add_argument("--workers", type=int, default=2, help="copies of the tree run side by side")
-    parser.add_argument("--jobs", type=int, default=3, help="build and test jobs of each copy")
+    parser.add_argument("--workers", type=int, default=3, help="copies of the tree run side by side")
+    parser.add_argument("--jobs", type=int, default=2, help="build jobs of each copy")
+    parser.add_argument("--test-jobs", type=int, default=8,
+                        help="tests each copy runs at once (most of them wait on clocks and peers, not on a core)")
     parser.add_argument("--test-timeout", type=int, default=60, help="seconds one test may take")
     parser.add_argument("--suite-timeout", type=int, default=300, help="seconds the suite may take")
     parser.add_argument("--build-timeout", type=int, default=900, help="seconds a build may take")
@@ -207,6 +227,10 @@ def main():
     parser.add_argument("--list", action="store_true", help="print the sample and run nothing")
     parser.add_argument("--only", type=int, nargs="*", help="run only these mutants of the sample")
     args = parser.parse_args()
+    # Stopped from a terminal or by kill, each copy still puts its file back.
+    for stop in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(stop, signal.default_int_handler)
+    began = time.monotonic()
 
     root = os.path.abspath(subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
                                           text=True, cwd=os.path.dirname(os.path.abspath(__file__))).stdout.strip())
@@ -230,15 +254,15 @@ def main():
     def prepare(k):
         prepared[k] = copies[k].prepare(root, files)
 
-    builders = [threading.Thread(target=prepare, args=(k,)) for k in range(len(copies))]
-    for t in builders:
-        t.start()
-    for t in builders:
-        t.join()
+    if not run_all([threading.Thread(target=prepare, args=(k,)) for k in range(len(copies))], copies):
+        sys.exit("mutate: stopped while building")
     for code, output in prepared:
         if code != 0:
             sys.exit(f"mutate: the unchanged tree does not build:\n{output[-3000:]}")
-    code, output, took = copies[0].test()
+    baseline = []
+    if not run_all([threading.Thread(target=lambda: baseline.extend(copies[0].test()))], copies):
+        sys.exit("mutate: stopped while testing the unchanged tree")
+    code, output, took = baseline
     if code != 0:
         sys.exit(f"mutate: the suite fails on the unchanged tree:\n{output[-3000:]}")
     print(f"the unchanged suite passes in {took:.0f} s", flush=True)
@@ -265,19 +289,7 @@ def main():
                 print(f"{n:4d}  {outcome:14s} {site.path}:{site.line}  {site.describe()}  "
                       f"({time.monotonic() - began:.0f} s{', ' + detail if detail else ''})", flush=True)
 
-    threads = [threading.Thread(target=work_through, args=(c, q)) for c, q in zip(copies, queues)]
-    for t in threads:
-        t.start()
-    try:
-        for t in threads:
-            while t.is_alive():
-                t.join(0.5)
-    except KeyboardInterrupt:
-        # Each copy puts its file back (the finally of its mutant) before its thread ends.
-        for copy in copies:
-            copy.stop()
-        for t in threads:
-            t.join()
+    if not run_all([threading.Thread(target=work_through, args=(c, q)) for c, q in zip(copies, queues)], copies):
         print("mutate: stopped; the results so far follow", file=sys.stderr)
 
     # The copies end as their tree was, so that the next run builds only what changed since.
@@ -305,6 +317,7 @@ def main():
     broken = sum(r[2] for r in tally.values())
     rate = f"{100 * killed / built:.1f} %" if built else "-"
     print(f"  {'all':32s} {killed:4d} / {built:<4d} {rate:>6s}   ({broken})")
+    print(f"\n{len(results)} mutants in {(time.monotonic() - began) / 60:.0f} minutes")
     return 0
 
 
