@@ -3,9 +3,11 @@
 //
 // joystick.cpp: the sticks and their driver.
 // joystick_axis.cpp: scaling an axis.
+// sdl/joystick_sdl_buttons.cpp: the game's button numbers and their names.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -60,5 +62,19 @@ void SetJoystickDriver(JoystickDriver* driver);
 // Turns a raw axis reading (-32768..32767) into the -1000..1000 range with
 // the centre half reading 0. Anything past half the travel reads at least 1.
 int32_t ScaleJoystickAxis(int32_t raw);
+
+// A game controller's buttons by the names every controller mapping uses
+// ("a", "b", "start", "dpup" ...), as the game numbers them in
+// JoystickState.buttons: button 1 is "a" and the other face buttons follow,
+// "start" is button 9 (the pause). A plain stick's button N has no name of
+// its own and reads "buttonN". 0 stands for no button.
+int32_t PadButtonByName(std::string_view name);
+std::string PadButtonName(int32_t button);
+// The controller's own numbering of its buttons and axes (what a mapping
+// and a virtual controller use), -1 for an unknown name.
+int32_t ControllerButtonByName(std::string_view name);
+int32_t ControllerAxisByName(std::string_view name);
+// The game's number of a controller button (0 for none).
+int32_t PadButtonOfControllerButton(int32_t controllerButton);
 
 }  // namespace plat
