@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_window_picture.h"
+#include "platform/sdl/sdl_window_size.h"
 
 namespace plat::detail {
 namespace {
@@ -157,8 +158,13 @@ class SdlBackend final : public BackendImpl {
  private:
   static int32_t Clamp(int32_t v, int32_t size) { return v < 0 ? 0 : (v >= size ? size - 1 : v); }
 
+  // The picture fits the size the window really has after the switch, and
+  // the mode told on is the one reached: full screen that the window system
+  // did not grant (no window manager) leaves the game in its window.
   void SetFullScreen(bool full) override {
-    if (window_) SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_) return;
+    SwitchFullScreen(window_, full);
+    if (picture_) picture_->Redraw();
   }
 
   bool FullScreen() const override {
@@ -167,9 +173,8 @@ class SdlBackend final : public BackendImpl {
 
   void ToggleFullScreen() {
     if (!window_) return;
-    const bool full = !FullScreen();
-    SetFullScreen(full);
-    ReportFullScreenSwitch(full);
+    SetFullScreen(!FullScreen());
+    ReportFullScreenSwitch(FullScreen());
   }
 
   void Handle(const SDL_Event& event) {
