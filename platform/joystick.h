@@ -77,4 +77,20 @@ int32_t ControllerAxisByName(std::string_view name);
 // The game's number of a controller button (0 for none).
 int32_t PadButtonOfControllerButton(int32_t controllerButton);
 
+// A controller's buttons as keys of the game's virtual-key table, the way the
+// menus and boxes read them (the desktop's own codes for a gamepad where it
+// has them, unused codes for the rest). The left stick reads as the D-pad.
+constexpr int32_t PadKeyA = 0xC3;
+constexpr int32_t PadKeyB = 0xC4;
+constexpr int32_t PadKeyUp = 0xCB;
+constexpr int32_t PadKeyDown = 0xCC;
+constexpr int32_t PadKeyLeft = 0xCD;
+constexpr int32_t PadKeyRight = 0xCE;
+constexpr int32_t PadKeyStart = 0xCF;
+// The key of a button by the game's number, 0 for a button without one (a
+// plain stick's twelfth and beyond); and back.
+int32_t PadKeyOfButton(int32_t button);
+int32_t PadButtonOfKey(int32_t key);
+bool IsPadKey(int32_t key);
+
 }  // namespace plat

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <iterator>
 #include <string>
 
 #include "platform/sdl/joystick_sdl.h"
@@ -38,7 +39,31 @@ const int32_t ControllerButtonOrderCount =
 
 namespace {
 constexpr std::string_view PlainButtonPrefix = "button";
+
+// By the game's button numbers, as ControllerButtonOrder lists them.
+constexpr int32_t PadKeys[] = {
+    PadKeyA,     PadKeyB,    0xC5,       0xC6,                     // a b x y
+    0xC8,        0xC7,       0xD1,       0xD2,                     // shoulders, stick buttons
+    PadKeyStart, 0xD0,       0x88,                                 // start back guide
+    PadKeyUp,    PadKeyDown, PadKeyLeft, PadKeyRight,              // the D-pad
+    0x89,        0x8A,       0x8B,       0x8C,        0x8D, 0x8E,  // misc1, paddles, touchpad
+};
+static_assert(sizeof(PadKeys) / sizeof(PadKeys[0]) == SDL_CONTROLLER_BUTTON_MAX);
 }  // namespace
+
+int32_t PadKeyOfButton(int32_t button) {
+  if (button < 1 || button > static_cast<int32_t>(std::size(PadKeys))) return 0;
+  return PadKeys[button - 1];
+}
+
+int32_t PadButtonOfKey(int32_t key) {
+  for (size_t i = 0; i < std::size(PadKeys); ++i) {
+    if (PadKeys[i] == key) return static_cast<int32_t>(i) + 1;
+  }
+  return 0;
+}
+
+bool IsPadKey(int32_t key) { return key != 0 && PadButtonOfKey(key) != 0; }
 
 int32_t ControllerButtonByName(std::string_view name) {
   const std::string text(name);
