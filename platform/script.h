@@ -1,8 +1,8 @@
 // The headless harness's scripted input: one event per line,
-// "<time> down|up <key>", "click x y", "move x y", "menu id", "type text",
-// "close", and for virtual game controllers "down|up padN:<button>",
-// "axis padN:<axis> <value>", "plug padN", "unplug padN". A time is a frame
-// count N or a clock tick @T (16 ms each).
+// "<time> down|up <key>", "click x y", "rclick x y", "move x y", "wheel n",
+// "menu id", "type text", "close", and for virtual game controllers
+// "down|up padN:<button>", "axis padN:<axis> <value>", "plug padN",
+// "unplug padN". A time is a frame count N or a clock tick @T (16 ms each).
 //
 // script.cpp: reading a script.
 // key_names.cpp: the key names a script may use.
@@ -14,7 +14,22 @@
 
 namespace plat {
 
-enum class ScriptAction { Down, Up, Click, Move, Menu, Type, Close, PadDown, PadUp, PadAxis, Plug, Unplug };
+enum class ScriptAction {
+  Down,
+  Up,
+  Click,
+  RightClick,
+  Move,
+  Wheel,
+  Menu,
+  Type,
+  Close,
+  PadDown,
+  PadUp,
+  PadAxis,
+  Plug,
+  Unplug
+};
 
 // Virtual controllers a script may use: pad1 to pad8.
 constexpr int32_t ScriptPadCount = 8;
@@ -25,7 +40,7 @@ struct ScriptEvent {
   ScriptAction action = ScriptAction::Close;
   int32_t key = 0;       // virtual key (down, up)
   int32_t sideKey = 0;   // the left-hand variant set with it (shift, ctrl, alt), or 0
-  int32_t x = 0, y = 0;  // click, move
+  int32_t x = 0, y = 0;  // click, rclick, move; x: the wheel's steps
   int32_t id = 0;        // menu
   std::string text;      // type
   int32_t pad = 0;       // the virtual controller (1..ScriptPadCount) of a pad line

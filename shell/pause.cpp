@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/game_recording.h"
 #include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
@@ -61,7 +62,11 @@ void PauseGame() {
   // With a controller in hand there is no other way into the menu.
   if (byPad) plat::ui::TrackMenuByPad();
 
-  while (ShellState.Paused) PauseStep();
+  // The menu and the boxes read the machine themselves: a recorded game
+  // keeps what they changed, a replayed one puts that in place.
+  RunUntaped(TapeBlob::PauseChanges, [] {
+    while (ShellState.Paused) PauseStep();
+  });
 
   ResumePresentFlip();
   RestoreSurfaces();
@@ -76,9 +81,10 @@ void PauseGame() {
   // The button that resumed does not also fire.
   IgnorePadButtonsUntilReleased();
   if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
-  // Only "Game Start" and "Return to Demonstration" may leave a command
-  // behind; a click on the frozen screen during the pause is no fire.
-  if (ShellState.MenuEvent != MenuEvent::GameStart && ShellState.MenuEvent != MenuEvent::ReturnToDemo) {
+  // Only "Game Start", "Map Editor..." and "Return to Demonstration" may
+  // leave a command behind; a click on the frozen screen is no fire.
+  const int16_t event = ShellState.MenuEvent;
+  if (event != MenuEvent::GameStart && event != MenuEvent::MapEditor && event != MenuEvent::ReturnToDemo) {
     ShellState.MenuEvent = MenuEvent::None;
   }
 }
@@ -87,7 +93,7 @@ void ShowMenuBox(void (*show)()) {
   const int32_t wasPaused = ShellState.Paused;
   ShellState.Paused = 1;
   plat::ui::SetModalIdle(KeepClockRunning);
-  show();
+  RunUntaped(TapeBlob::BoxChanges, show);
   if (wasPaused != 0) return;
   ShellState.Paused = 0;
   plat::ui::SetModalIdle(nullptr);

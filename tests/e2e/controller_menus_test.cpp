@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/menu_ids.h"
+#include "resources/menu_resource.h"
 #include "state/game_config.h"
 #include "tests/e2e/e2e_run.h"
 
@@ -52,6 +54,15 @@ PadScript ToThePuzzleRoute() {
   return pad;
 }
 
+// The File menu's items (without its separators).
+int FileItems() {
+  int items = 0;
+  for (const plat::ui::MenuItem& item : LoadMenuResource(PauseMenuResource).popups[0].items) {
+    items += item.IsSeparator() ? 0 : 1;
+  }
+  return items;
+}
+
 std::string OwnSetting(const std::string& settings, const std::string& name) {
   const size_t section = settings.find("[SOFTWARE\\Korvane\\Orbtide\\1.0]");
   if (section == std::string::npos) return "";
@@ -66,7 +77,7 @@ TEST_F(GameRun, EveryOptionChangesWithTheControllerAlone) {
   PadScript pad = ToThePuzzleRoute();
   pad.At(200).Press("start");  // pauses on the route screen; the File menu opens
   pad.Wait(8);
-  pad.Press("dpdown", 4).Press("dpup", 4);                          // every File item, and back to the first
+  pad.Press("dpdown", FileItems()).Press("dpup", FileItems());      // every File item, round and back
   pad.Press("dpright");                                             // Options, at Game Mode
   pad.Choose(0);                                                    // Tidemere
   pad.Press("dpdown").Choose(2);                                    // HARD
@@ -86,7 +97,7 @@ TEST_F(GameRun, EveryOptionChangesWithTheControllerAlone) {
   pad.Press("dpdown").Choose(1);                                    // 320x240 (and its box)
   pad.Press("b").Press("dpright").Press("a").Press("a");            // the bar, About, its box
   pad.Wait(4).Press("a");                                           // closed with A
-  pad.Press("a").Press("dpright").Press("dpdown", 4).Press("a");    // File, Exit
+  pad.Press("a").Press("dpright").Press("dpup").Press("a");         // File, up from its first item to Exit
   WriteScript("pads.txt", pad.Text());
   ASSERT_EQ(RunWithin(60, "home", "--frames 2000 --script " + Path("pads.txt").string() + Records("pads")), 0)
       << ReadText(Path("run.err"));
