@@ -57,7 +57,8 @@ PadScript ToThePuzzleRoute() {
 // The File menu's items (without its separators).
 int FileItems() {
   int items = 0;
-  for (const plat::ui::MenuItem& item : LoadMenuResource(PauseMenuResource).popups[0].items) {
+  const plat::ui::Menu menu = LoadMenuResource(PauseMenuResource);
+  for (const plat::ui::MenuItem& item : menu.popups[0].items) {
     items += item.IsSeparator() ? 0 : 1;
   }
   return items;
