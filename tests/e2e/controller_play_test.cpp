@@ -10,24 +10,6 @@
 namespace e2e {
 namespace {
 
-// The launchers' angles of both sides, by frame.
-std::map<uint32_t, std::pair<int, int>> Angles(const fs::path& stateFile) {
-  std::map<uint32_t, std::pair<int, int>> angles;
-  std::istringstream in(ReadText(stateFile));
-  std::string line, word;
-  uint32_t frame = 0;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    words >> word;
-    if (word == "frame") words >> frame;
-    if (word != "side") continue;
-    int side = 0, angle = 0;
-    words >> side >> word >> word >> word >> angle;
-    (side == 0 ? angles[frame].first : angles[frame].second) = angle;
-  }
-  return angles;
-}
-
 // The bottom rows of a shot, where a notice stands, as RGBA bytes.
 std::vector<uint8_t> BottomStrip(const fs::path& shot) {
   std::vector<uint8_t> rgba;
@@ -62,7 +44,7 @@ TEST_F(GameRun, ControllersTakeTheirSidesAsTheyComeAndGo) {
   ASSERT_GT(FirstFrameOf(trace, "versus"), 0u) << "controller 1 did not reach the round";
   ASSERT_LT(FirstFrameOf(trace, "versus"), 150u);
 
-  const auto angles = Angles(Path("pads.state"));
+  const auto angles = ReadSideAngles(Path("pads.state"));
   const auto at = [&](uint32_t frame) { return angles.at(frame); };
   // Controller 1 turns the left side, controller 2 the right one.
   EXPECT_GT(at(240).first, at(200).first);
