@@ -1,6 +1,6 @@
 # Shared set-up for run.sh, test.sh and CI: installs missing Debian packages,
 # then configures and builds one build directory. Sourced, not run.
-TIDEPOP_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev
+TIDEPOP_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev
   libpng-dev libxxhash-dev libvorbis-dev libogg-dev libgtest-dev libgmock-dev libbenchmark-dev
   iproute2"
 

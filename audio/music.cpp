@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <string>
+#include <vector>
 
 #include "audio/audio.h"
 #include "audio/audio_lock.h"
@@ -12,6 +13,7 @@
 #include "audio/sound_log.h"
 #include "audio/track_files.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "state/game_config.h"
@@ -38,6 +40,22 @@ void SetMusicMessagePump(int32_t (*pump)()) { MessagePump = pump; }
 namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
+
+// A track is never started again from inside its own start: the start pumps
+// messages, and the end notice of a track of a few milliseconds may be among
+// them, with a repeat behind it. Notices that arrive while a track starts are
+// kept and go back to the message queue once the start is over, to be
+// handled at the next look like any other message.
+struct StartingTrack {
+  StartingTrack() { starting = true; }
+  ~StartingTrack() {
+    starting = false;
+    for (const plat::Message& notice : kept) plat::PostMessage(notice);
+    kept.clear();
+  }
+  static inline bool starting = false;
+  static inline std::vector<plat::Message> kept;
+};
 
 constexpr int TrackCount = 100;
 // A track that cannot play is reported once per run, not at every play.
@@ -98,6 +116,7 @@ void StopMusic() {
 }
 
 int32_t StartMusic(int16_t musicNumber, int16_t loop) {
+  const StartingTrack start;
   {
     Guard guard(AudioLock());
     LogSoundRequest("music", musicNumber);
@@ -120,7 +139,11 @@ void PlayMusic(int16_t musicNumber, int16_t loop) {
   StartMusic(musicNumber, loop);
 }
 
-void OnMusicNotify(int32_t, int32_t device) {
+void OnMusicNotify(int32_t code, int32_t device) {
+  if (StartingTrack::starting) {
+    StartingTrack::kept.push_back({plat::MessageType::MusicFinished, code, device});
+    return;
+  }
   int16_t music = 0;
   int32_t loop = 0;
   {

@@ -167,7 +167,7 @@ Figures RunFlood(const Flood& flood, uint64_t count) {
         ++f.messages;
         NetMessage checked;
         const char* reason = "";
-        if (!CheckNetMessage(m.bytes.data(), m.bytes.size(), 1, checked, reason)) {
+        if (CheckNetMessage(m.bytes.data(), m.bytes.size(), 1, checked, reason) != NetCheck::Accepted) {
           plat::net::LogPeerRefusal(std::string("dropped a message (") + reason + ")");
         }
       }

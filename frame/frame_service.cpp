@@ -1,8 +1,11 @@
 #include "frame/frame_service.h"
 
 #include <array>
+#include <cstring>
 
+#include "audio/audio.h"
 #include "frame/frame_service_hooks.h"
+#include "frame/input_tape.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/clock.h"
@@ -93,17 +96,62 @@ void HideIgnoredKeys() {
 // A quit request ends the game the same way as closing the window, so the
 // options are saved on every way out.
 int32_t Dispatch(const plat::Message& message) {
+  // Once the exit has begun its pumps only empty the queue: nothing may act
+  // on what is left, least of all start a second exit or track the menu on a
+  // window that is going away.
+  if (ShuttingDown) return 0;
   if (message.type == plat::MessageType::KeyUp && IsPauseKey(message.a)) Taps.pauseKeyReleased = true;
-  const bool endsGame = message.type == plat::MessageType::Quit || message.type == plat::MessageType::Close;
-  if (ShuttingDown && endsGame) return 0;
   if (message.type == plat::MessageType::Quit && Hooks.exitGame) Hooks.exitGame();
   return Hooks.windowProc ? Hooks.windowProc(message) : 0;
 }
 
+// A music notice names the track player it is about, and only the one open
+// counts; a played game opens its players under other numbers. So the tape
+// keeps whether it was the open one.
+bool PollForTape(plat::Message& message) {
+  if (!plat::PollMessage(message)) return false;
+  if (message.type == plat::MessageType::MusicFinished) {
+    message.b = message.b != 0 && message.b == MusicState.deviceId ? 1 : 0;
+  }
+  return true;
+}
+
 int32_t DispatchOne() {
   plat::Message message;
-  if (!plat::PollMessage(message)) return 0;
+  if (!TapeMessage(message, PollForTape)) return 0;
+  if (message.type == plat::MessageType::MusicFinished) message.b = message.b != 0 ? MusicState.deviceId : 0;
   return Dispatch(message);
+}
+
+// The keyboard and the sticks as this service takes them, taps and keys held
+// back included: from the machine (and onto the tape when a game is
+// recorded), or from the tape it plays.
+void TakeKeys() {
+  ShellStateRecord& s = ShellState;
+  const bool sticks = Registry.joy1Enabled || Registry.joy2Enabled;
+  if (sticks) s.MenuEvent = MenuEvent::None;
+  if (!TapePlaying()) {
+    ReadKeyboard();
+    HideIgnoredKeys();
+    if (sticks) ReadJoysticks();
+  }
+  uint8_t keys[TapeKeyBytes];
+  std::memcpy(keys, KeySnapshot, 256);
+  for (int side = 0; side < 2; ++side) {
+    const auto command = static_cast<uint16_t>(PlayerState[side].Command);
+    keys[256 + 2 * side] = static_cast<uint8_t>(command);
+    keys[257 + 2 * side] = static_cast<uint8_t>(command >> 8);
+  }
+  keys[260] = s.JoyPauseRequest != 0 ? 1 : 0;
+  keys[261] = Taps.pauseTapOver ? 1 : 0;
+  TapeKeys(keys);
+  if (!TapePlaying()) return;
+  std::memcpy(KeySnapshot, keys, 256);
+  for (int side = 0; side < 2; ++side) {
+    PlayerState[side].Command = static_cast<int16_t>(keys[256 + 2 * side] | keys[257 + 2 * side] << 8);
+  }
+  s.JoyPauseRequest = keys[260];
+  Taps.pauseTapOver = keys[261] != 0;
 }
 
 // Tests the five bound keys in the order left, right, up, down, fire, so the
@@ -131,7 +179,7 @@ void ScanKeys() {
   PlayerState[0].Command = Command::None;
   PlayerState[1].Command = Command::None;
   const KeyBinding& p1 = GameConfig.keyBinding[0];
-  if (p1.keySet != 4) {
+  if (p1.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p1)) {
       s.AnyInput = 1;
       s.MenuEvent = command;
@@ -147,7 +195,7 @@ void ScanKeys() {
     s.EnterHeld = held ? 1 : 0;
   }
   const KeyBinding& p2 = GameConfig.keyBinding[1];
-  if (p2.keySet != 4) {
+  if (p2.keySet != PointerKeySet) {
     if (const int16_t command = HeldCommand(p2)) {
       s.AnyInput = 1;
       PlayerState[1].Command = command;
@@ -193,7 +241,7 @@ void HoldFrameTicks(bool held) {
 
 uint32_t FrameTicks() {
   if (TicksHeld) return HeldTicks;
-  const uint32_t ticks = plat::ClockMs() >> 4;
+  const uint32_t ticks = TapeTicks(plat::ClockMs);
   if (TickWatcher) TickWatcher(ticks);
   return ticks;
 }
@@ -203,10 +251,28 @@ void WaitTicks(uint32_t n) {
   while (FrameTicks() < end) SleepUntilTick(end);
 }
 
-// A tick begins at its number times 16 ms on the platform clock.
-void IdleUntil(uint32_t deadline) { plat::WaitForInput(deadline << 4); }
-void SleepUntilTick(uint32_t tick) { plat::SleepUntil(tick << 4); }
-void IdleOneTick() { plat::WaitForInputFor(16); }
+// A tick begins at its number times 16 ms on the platform clock. A played
+// tape's clock is not the machine's: its frames are paced where they are
+// presented, so nothing waits here.
+void IdleUntil(uint32_t deadline) {
+  if (!TapePlaying()) plat::WaitForInput(deadline << 4);
+}
+void SleepUntilTick(uint32_t tick) {
+  if (!TapePlaying()) plat::SleepUntil(tick << 4);
+}
+void IdleOneTick() {
+  if (!TapePlaying()) plat::WaitForInputFor(16);
+}
+
+void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld) {
+  if (!TapePlaying()) plat::GetPointerOnDisplay(x, y, leftHeld);
+  TapePointer(x, y, leftHeld);
+}
+
+bool MusicStillPlaying() {
+  const bool playing = !TapePlaying() && IsMusicPlaying();
+  return TapeMusicPlaying(playing);
+}
 
 int32_t PumpMessages() { return DispatchOne(); }
 
@@ -252,17 +318,13 @@ int32_t ServiceFrame(int32_t scanKeys) {
   s.AnyInput = 0;
 
   DispatchOne();
-  ReadKeyboard();
-  HideIgnoredKeys();
-
+  TakeKeys();
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
-    s.MenuEvent = MenuEvent::None;
-    ReadJoysticks();
     if (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) return 1;
   }
 
   bool pauseKeySwallowed = false;
-  if (IsKeyDown(KeyEscape) || IsKeyDown(KeyPause)) {
+  if ((IsKeyDown(KeyEscape) && !s.EscapeIsKey) || IsKeyDown(KeyPause)) {
     if (s.IgnorePauseKeyUp) {
       s.IgnorePauseKeyUp = 0;
       pauseKeySwallowed = true;
@@ -270,7 +332,8 @@ int32_t ServiceFrame(int32_t scanKeys) {
       Taps.pressed[KeyEscape] = Taps.pressed[KeyPause] = 0;
     } else {
       if (Hooks.pauseGame) Hooks.pauseGame();
-      ForgetTaps();
+      // A played tape holds the keys as they were taken, taps and all.
+      if (!TapePlaying()) ForgetTaps();
       if (s.MenuEvent != MenuEvent::None) return 1;
       s.MenuEvent = MenuEvent::None;
     }

@@ -29,5 +29,5 @@ void ResetFrameServiceHooks();
 void SetTickWatcher(void (*watcher)(uint32_t ticks));
 
 // Messages are ignored from here on, so that the exit's own message pumps
-// cannot start a second exit.
+// cannot start a second exit, nor anything else.
 void BeginShutdownDispatch();

@@ -1,9 +1,11 @@
 // Any bytes as what a peer puts on the stream: the framing never hands over a
 // body longer than its type allows (a message never more than the receive
 // buffer), and every message either passes its check with its values in
-// range or is refused; the keys that pass file into the tables by frame.
+// range, as the game would make it again, or is refused; the keys that pass
+// file into the tables by frame.
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "network/key_tables.h"
 #include "network/net_messages.h"
@@ -33,16 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(frame.body.size() <= plat::net::MaxMessageSize);
       NetMessage m;
       const char* reason = nullptr;
-      if (!CheckNetMessage(frame.body.data(), frame.body.size(), nextFrame, m, reason)) {
+      const NetCheck check = CheckNetMessage(frame.body.data(), frame.body.size(), nextFrame, m, reason);
+      if (check != NetCheck::Accepted) {
         Check(reason != nullptr && *reason != '\0');
         continue;
       }
-      if (m.kind == NetKind::Rnd) Check(frame.body.size() == KindFieldSize + RandomTableBytes);
+      // What passes is what the game would have sent: made again, it
+      // passes again as the same message.
+      const std::vector<uint8_t> again = NetImage(m);
+      NetMessage back;
+      Check(CheckNetMessage(again.data(), again.size(), nextFrame, back, reason) == NetCheck::Accepted);
+      Check(back.kind == m.kind && back.frame == m.frame && back.command == m.command && back.lead == m.lead &&
+            back.table == m.table && back.version == m.version && back.dataHash == m.dataHash);
       if (m.kind != NetKind::Data) continue;
-      Check(m.frame >= 1 && m.frame >= nextFrame - DataFramesBehind && m.frame <= nextFrame + DataFramesAhead);
-      Check(KnownCommand(m.value & 0xFF));
+      Check(m.frame >= nextFrame && m.frame < nextFrame + KeyTableSize);
+      Check(KnownCommand(m.command));
       // Keys file by frame; with none of this copy's own, no frame may run.
-      PushPeerKey(tables, m.value);
+      PushPeerKey(tables, KeyValue(m));
       Check(!TakeFrameKeys(tables, m.frame).found);
     }
   }

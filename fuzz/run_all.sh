@@ -10,7 +10,8 @@
 #   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
 #         -DCMAKE_C_COMPILER=clang -DTIDEPOP_FUZZ=ON
 #   cmake --build build-fuzz
-# Each target starts from a copy of its seed corpus (fuzz/corpus/NAME) in
+# Each target starts from a copy of its seed corpus (fuzz/corpus/NAME, and
+# the seeds the build made in BUILD_DIR/fuzz-seeds/NAME) in
 # BUILD_DIR/fuzz-runs/NAME, which keeps growing from run to run; a crash is
 # left there as crash-* and makes the script exit 1.
 set -eu
@@ -31,6 +32,7 @@ for name in $targets; do
   corpus=$runs/$name
   mkdir -p "$corpus"
   [ -d "$here/corpus/$name" ] && cp -n "$here/corpus/$name"/* "$corpus"/ 2>/dev/null || true
+  [ -d "$build/fuzz-seeds/$name" ] && cp -n "$build/fuzz-seeds/$name"/* "$corpus"/ 2>/dev/null || true
   log=$runs/$name.log
   status=0
   (cd "$runs" && "$build/tidepop_fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \

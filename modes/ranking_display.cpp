@@ -5,6 +5,7 @@
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
 #include "modes/how_to_play.h"
+#include "modes/key_legend.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "modes/ranking_roll.h"
@@ -25,7 +26,16 @@ struct HowToRound {
   int32_t lastFire = -100;
 };
 
+// The keys window of the panel (drawn at (152, 8)): each player's keys, in
+// lines from y 199 and 211 centred on the panel, 19 letters at most.
+constexpr int32_t KeysCentreX = 232, KeysTop = 199, KeysLineStep = 12;
+constexpr size_t KeysWidth = 19;
+
 void DrawPanel(HowToRound& round, int32_t f) {
+  for (int16_t side = 0; side < 2; ++side) {
+    const std::string keys = ShortKeyLegend(side, KeysWidth);
+    DrawSystemText(KeysCentreX - 4 * static_cast<int32_t>(keys.size()), KeysTop + KeysLineStep * side, keys.c_str());
+  }
   const int16_t caption = CaptionAt(round.script, f);
   if (caption) DrawPictureCentered(caption, 232, 80);
   DrawPictureCentered(f - round.lastFire < 3 ? ButtonDown : ButtonUp, 264, 160);

@@ -6,6 +6,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/attract_wait.h"
+#include "modes/key_legend.h"
 #include "modes/modes.h"
 #include "picture_names.h"
 #include "state/shell_state.h"
@@ -26,6 +27,10 @@ constexpr int16_t PhaseStep = 29;
 // The maker's notice: between the small logo (down to y 204) and the credit
 // line (from y 230), clear of both.
 constexpr int16_t NoticeTop = 206;
+// The frames of the last phase that name the keys, and the letters a line
+// of them may take (the screen's 40 less a margin).
+constexpr int KeysNoticeFrames = 15;
+constexpr size_t KeysNoticeWidth = 38;
 
 void LoadTitlePictures() {
   LoadPictureRange(Pictures::TitleTiles, Pictures::TitleTilesLast);
@@ -101,9 +106,17 @@ bool RunPhases() {
            DrawPicture(Pictures::SmallMakerLogo, 104, 164);
            DrawCreditLine();
            // The notice stands two rows higher than the credit line's row so
-           // that its end never runs into "CREDIT".
-           DrawSystemText(64, NoticeTop, "ORBTIDE  (C) KORVANE");
-           DrawSystemText(80, NoticeTop + 12, "ALL RIGHTS RESERVED");
+           // that its end never runs into "CREDIT". For the first half of the
+           // phase it names the players' keys instead.
+           if (i < KeysNoticeFrames) {
+             for (int16_t side = 0; side < 2; ++side) {
+               const std::string keys = KeyLegend(side, KeysNoticeWidth);
+               DrawSystemText(160 - 4 * static_cast<int32_t>(keys.size()), NoticeTop + 12 * side, keys.c_str());
+             }
+           } else {
+             DrawSystemText(64, NoticeTop, "ORBTIDE  (C) KORVANE");
+             DrawSystemText(80, NoticeTop + 12, "ALL RIGHTS RESERVED");
+           }
            if (i % 2 == 1) DrawSystemText(116, 150, "PRESS START");
          });
 }

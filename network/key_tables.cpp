@@ -72,3 +72,10 @@ FrameKeys TakeFrameKeys(KeyTablesRecord& tables, int32_t frame) {
   keys.found = true;
   return keys;
 }
+
+bool PeerKeyWaiting(const KeyTablesRecord& tables, int32_t frame) {
+  for (const KeyEntry& entry : tables.PeerKeyTable) {
+    if (entry.free == 0 && entry.frame == frame) return true;
+  }
+  return false;
+}

@@ -30,3 +30,5 @@ int32_t StoreLocalKey(KeyTablesRecord& tables, int32_t value, int32_t frame);
 // Files a checked peer value; false when the table is full (the value is lost).
 bool PushPeerKey(KeyTablesRecord& tables, int32_t value);
 FrameKeys TakeFrameKeys(KeyTablesRecord& tables, int32_t frame);
+// True when the peer's value for the frame is filed and not yet taken.
+bool PeerKeyWaiting(const KeyTablesRecord& tables, int32_t frame);

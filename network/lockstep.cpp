@@ -1,15 +1,15 @@
 #include "network/lockstep.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "frame/frame_service.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
-#include "network/network.h"
+#include "network/peer_wait.h"
+#include "platform/clock.h"
 #include "state/command_codes.h"
-#include "state/menu_event_codes.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
 
@@ -17,34 +17,85 @@ LockstepRecord Lockstep;
 
 namespace {
 
-constexpr int32_t PreRollLead = 3;
 constexpr int16_t FireCooldownFrames = 10;
-
-void PutInt(uint8_t* at, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
+constexpr uint32_t FramePeriodMs = FramePeriod * 16;
+// The frames of a session whose long waits are noted one by one; the
+// session's figures at its end count them all.
+constexpr int32_t LongWaitsNoted = 20;
 
 void LowerCooldowns() {
   for (PlayerStateRecord& side : PlayerState)
     if (side.FireCooldown > 0) --side.FireCooldown;
 }
 
-bool Left() { return ShellState.MenuEvent == MenuEvent::ReturnToDemo; }
+// A late peer costs this copy time; the cooldowns fall once per frame
+// period of it, as they do in a frame's own wait.
+class CooldownClock {
+ public:
+  CooldownClock() : start_(FrameTicks()) {}
+  void Catch() {
+    while ((FrameTicks() - start_) / FramePeriod > lowered_) {
+      LowerCooldowns();
+      ++lowered_;
+    }
+  }
 
-// A late peer costs whole frame periods; more than one is worth a note.
-void NoteLongKeyWait(int32_t frame, int32_t periods) {
-  std::fprintf(stderr, "tidepop: network: frame %d waited %d frame periods for the peer's keys\n",
-               static_cast<int>(frame), static_cast<int>(periods));
+ private:
+  uint32_t start_;
+  uint32_t lowered_ = 0;
+};
+
+void NoteKeyWait(int32_t frame, uint32_t waitedMs) {
+  if (waitedMs == 0) return;
+  ++Lockstep.framesWaited;
+  Lockstep.longestWaitMs = std::max(Lockstep.longestWaitMs, waitedMs);
+  if (waitedMs <= FramePeriodMs || Lockstep.framesWaited > LongWaitsNoted) return;
+  std::fprintf(stderr, "tidepop: network: frame %d waited %u ms for the peer's keys\n", static_cast<int>(frame),
+               static_cast<unsigned>(waitedMs));
+}
+
+// Stores and sends this copy's command for the frame; false when the local
+// table is full (the same frame goes again next time).
+bool SendKey(int32_t frame, int16_t command) {
+  // Only the low byte travels. A command outside the set (the computer may
+  // aim one step past the launcher's range) does nothing here; sent as it
+  // is, the peer would drop the key and both copies would wait for it.
+  const int32_t low = KnownCommand(command & 0xFF) ? command & 0xFF : 0;
+  if (StoreLocalKey(KeyTables, frame * 256 + low, frame) == 0) return false;
+  NetMessage key;
+  key.kind = NetKind::Data;
+  key.frame = frame;
+  key.command = low;
+  key.hasMirror = true;
+  key.mirrorFrame = LastMirrorFrame();
+  key.mirrorHash = LastMirrorHash();
+  SendNet(key);
+  ++Lockstep.sendCounter;
+  return true;
 }
 
 }  // namespace
 
+int32_t LeadForRoundTrip(int32_t roundTripMs) {
+  // lead * 80 ms >= roundTrip / 2 + 20 ms, in whole milliseconds.
+  const int32_t lead = (std::max(roundTripMs, 0) + 40 + 159) / 160;
+  return std::clamp(lead, MinLead, MaxLead);
+}
+
 void StartLockstep() {
   ResetKeyTables(KeyTables);
-  Lockstep = LockstepRecord{};
-  NetworkWords.FrameKeysReady = 0;
+  Lockstep.sendCounter = 1;
+  Lockstep.peerPlayed = 0;
+  Lockstep.keys = FrameKeys{};
+  PeerNews.continued = false;
   ResetMirrorCheck();
+}
+
+void NotePeerPlayed(int32_t frame) { Lockstep.peerPlayed = std::max(Lockstep.peerPlayed, frame); }
+
+bool TakeBothKeys(int32_t frame) {
+  Lockstep.keys = TakeFrameKeys(KeyTables, frame);
+  return Lockstep.keys.found;
 }
 
 void FilterLocalFire() {
@@ -60,57 +111,65 @@ void FilterLocalFire() {
   if (p.Command != Command::None) p.InputOpen = 0;
 }
 
-void SendLocalKey() {
-  const int32_t frame = Lockstep.sendCounter;
-  // Only the low byte travels; packing it unmasked would move a negative
-  // command (the computer's quick turns) into the frame before.
-  // A command outside the set (the computer may aim one step past the
-  // launcher's range) does nothing here; sent as it is, the peer would drop
-  // the key and both copies would wait for it for ever.
-  const int32_t command = KnownCommand(PlayerState[0].Command & 0xFF) ? PlayerState[0].Command & 0xFF : 0;
-  const int32_t value = frame * 256 + command;
-  if (StoreLocalKey(KeyTables, value, frame) == 0) return;
-  uint8_t* payload = NetworkWords.sendBuffer + 8;
-  PutInt(payload, value);
-  PutInt(payload + 4, LastMirrorFrame());
-  PutInt(payload + 8, static_cast<int32_t>(LastMirrorHash()));
-  SendNetMessage("data", 12);
-  ++Lockstep.sendCounter;
-}
-
-void WaitOneFramePeriod() {
-  NetworkIdle();
-  WaitTicks(FramePeriod);
-  LowerCooldowns();
-}
-
-bool LockstepPreRoll() {
-  for (;;) {
-    if (ServiceFrame(1)) FilterLocalFire();
-    if (Lockstep.sendCounter <= PreRollLead) SendLocalKey();
-    Lockstep.keys = TakeFrameKeys(KeyTables, 1);
-    if (Lockstep.keys.found) return true;
-    DebugTrace("get key false");
-    WaitOneFramePeriod();
-    ServiceFrame(0);
-    if (Left()) return false;
+void SendLocalKeys(int16_t command) {
+  const int32_t due = PlayerState[0].FrameCount + Lockstep.lead;
+  // The peer holds keys up to KeyTableSize frames past the last frame it is
+  // known to have played; one further would be dropped there.
+  const int32_t reach = Lockstep.peerPlayed + KeyTableSize;
+  while (Lockstep.sendCounter <= due && Lockstep.sendCounter <= reach) {
+    if (!SendKey(Lockstep.sendCounter, command)) return;
+    // Keys sent to catch up after a hold carry no command of their own.
+    command = Command::None;
   }
 }
 
-bool TakeNextFrameKeys() {
-  const int32_t frame = PlayerState[0].FrameCount + 1;
-  for (int32_t periods = 0;; ++periods) {
-    ServiceNetwork();
-    while (ShellState.Paused) RunPause();
-    if (NetworkWords.FrameKeysReady != 0) return true;
-    Lockstep.keys = TakeFrameKeys(KeyTables, frame);
-    if (Lockstep.keys.found) {
-      if (periods > 1) NoteLongKeyWait(frame, periods);
-      return true;
-    }
-    WaitOneFramePeriod();
+bool LockstepPreRoll() {
+  PeerWait wait;
+  CooldownClock cooldowns;
+  for (;;) {
+    if (ServiceFrame(1)) FilterLocalFire();
+    if (PlayersLeft()) return false;
+    SendLocalKeys(PlayerState[0].Command);
+    if (TakeBothKeys(1)) break;
+    DebugTrace("get key false");
+    if (!wait.Pass()) return false;
+    cooldowns.Catch();
+  }
+  ++Lockstep.framesPlayed;
+  // The child begins as the parent's first keys reach it; the parent holds
+  // its first frame as long, so that the lead covers the line both ways.
+  while (Lockstep.firstFrameAtMs != 0 && plat::ClockMs() < Lockstep.firstFrameAtMs) {
+    NetworkRest();
+    if (!HeedPeer()) return false;
     ServiceFrame(0);
-    if (Left()) return false;
+    if (PlayersLeft()) return false;
+  }
+  return true;
+}
+
+KeyWait TakeNextFrameKeys() {
+  const int32_t frame = PlayerState[0].FrameCount + 1;
+  FileNetworkMail();
+  if (!HeedPeer()) return KeyWait::Ended;
+  if (PeerNews.continued) return KeyWait::PeerContinued;
+  if (TakeBothKeys(frame)) {
+    ++Lockstep.framesPlayed;
+    return KeyWait::Taken;
+  }
+  const uint32_t begunMs = plat::ClockMs();
+  PeerWait wait;
+  CooldownClock cooldowns;
+  for (;;) {
+    if (!wait.Pass()) return KeyWait::Ended;
+    cooldowns.Catch();
+    if (PeerNews.continued) return KeyWait::PeerContinued;
+    // The peer may have played on since this copy last sent.
+    SendLocalKeys(Command::None);
+    if (TakeBothKeys(frame)) {
+      ++Lockstep.framesPlayed;
+      NoteKeyWait(frame, plat::ClockMs() - begunMs);
+      return KeyWait::Taken;
+    }
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <type_traits>
 
 #include "network/net_state.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "state/player_state.h"
+#include "state/record_fields.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ struct MirrorRecord {
   int32_t lastFrame = 0;
   uint32_t lastHash = 0;
   bool reported = false;
+  int32_t mismatchFrame = 0;
   std::string reportPath;
 };
 MirrorRecord Mirror;
@@ -36,20 +39,38 @@ void Mix(uint32_t& hash, int32_t value) {
   }
 }
 
-// What both copies hold alike for a side; positions on screen differ by
-// side and are left out.
-void MixSide(uint32_t& hash, const PlayerStateRecord& p) {
-  for (int32_t v : {p.Score, static_cast<int32_t>(p.Angle), static_cast<int32_t>(p.LoadedKind),
-                    static_cast<int32_t>(p.NextKind), static_cast<int32_t>(p.CeilingDrop),
-                    static_cast<int32_t>(p.CeilingCountdown), static_cast<int32_t>(p.FieldState), p.Active,
-                    static_cast<int32_t>(p.RoundsWon), static_cast<int32_t>(p.IncomingAttack),
-                    static_cast<int32_t>(p.TableCursorUp), static_cast<int32_t>(p.TableCursorDown)}) {
-    Mix(hash, v);
+// The fields of a side both copies hold alike (MirrorView::Shared in the
+// side's field list); each copy's own and the positions on screen are left
+// out by their view.
+struct MixShared {
+  uint32_t& hash;
+  template <typename T>
+  void Value(const T& value) const {
+    if constexpr (std::is_integral_v<T>) {
+      Mix(hash, static_cast<int32_t>(value));
+    } else if constexpr (std::is_array_v<T>) {
+      for (const auto& element : value) Value(element);
+    } else if constexpr (std::is_same_v<T, ForcedEntry>) {
+      ForEachForcedEntryField([this](const char*, const auto& field) { Value(field); }, value);
+    } else if constexpr (std::is_same_v<T, RisingEntry>) {
+      ForEachRisingEntryField([this](const char*, const auto& field) { Value(field); }, value);
+    } else {
+      static_assert(std::is_array_v<T>, "the mirror hash has no rule for this field");
+    }
   }
-  for (const auto& column : p.Grid) {
-    for (int16_t kind : column) Mix(hash, kind);
+  template <MirrorView View, typename T>
+  void operator()(SideField<View>, const T& value) const {
+    if constexpr (View == MirrorView::Shared) Value(value);
   }
-}
+  // The kinds in the cells; the sprite slots behind them follow the sprite
+  // table, which each copy fills in its own order (its overlay spawns the
+  // round's texts side 0 first, and side 0 is its own player), and are left
+  // out.
+  template <MirrorView View, typename Cells>
+  void operator()(SideField<View>, GridCells<Cells> cells) const {
+    if constexpr (View == MirrorView::Shared) Value(cells.grid);
+  }
+};
 
 const FrameMark* Find(const std::array<FrameMark, Kept>& marks, int32_t frame) {
   const FrameMark& mark = marks[static_cast<size_t>(frame) % Kept];
@@ -58,6 +79,7 @@ const FrameMark* Find(const std::array<FrameMark, Kept>& marks, int32_t frame) {
 
 void Report(int32_t frame, uint32_t own, uint32_t peer) {
   Mirror.reported = true;
+  Mirror.mismatchFrame = frame;
   Mirror.reportPath = plat::UserDataDir() + "/desync-report.txt";
   if (std::FILE* out = plat::CreateTextFile(Mirror.reportPath)) {
     std::fprintf(out, "frame %d\nthis copy (%s) %08x\npeer %08x\nframe local peer\n", static_cast<int>(frame),
@@ -71,7 +93,6 @@ void Report(int32_t frame, uint32_t own, uint32_t peer) {
     std::fclose(out);
   }
   NetworkLog("the two copies' fields differ");
-  ShowNetworkMessage("Network play out of step: the two games differ.");
 }
 
 void Compare(int32_t frame) {
@@ -86,16 +107,16 @@ void Compare(int32_t frame) {
 uint32_t MirrorHash() {
   uint32_t hash = 2166136261u;
   const int first = NetworkSession.isParent ? 0 : 1;
-  MixSide(hash, PlayerState[first]);
-  MixSide(hash, PlayerState[1 - first]);
+  ForEachSideField(MixShared{hash}, PlayerState[first]);
+  ForEachSideField(MixShared{hash}, PlayerState[1 - first]);
   return hash;
 }
 
 void ResetMirrorCheck() {
-  const bool reported = Mirror.reported;
+  // A mismatch ends the match before another round starts; the report stays
+  // where it was written.
   const std::string path = Mirror.reportPath;
   Mirror = MirrorRecord{};
-  Mirror.reported = reported;
   Mirror.reportPath = path;
 }
 
@@ -116,4 +137,13 @@ void NotePeerMirror(int32_t frame, uint32_t hash) {
 int32_t LastMirrorFrame() { return Mirror.lastFrame; }
 uint32_t LastMirrorHash() { return Mirror.lastHash; }
 bool MirrorMismatchSeen() { return Mirror.reported; }
+int32_t MirrorMismatchFrame() { return Mirror.mismatchFrame; }
+
+void ReportPeerMismatch(int32_t frame) {
+  if (Mirror.reported) return;
+  const FrameMark* own = Find(Mirror.own, frame);
+  const FrameMark* peer = Find(Mirror.peer, frame);
+  Mirror.mismatchFrame = frame;
+  Report(frame, own ? own->hash : 0, peer ? peer->hash : 0);
+}
 std::string MirrorReportPath() { return Mirror.reportPath; }

@@ -1,29 +1,26 @@
 #include "network/net_handshakes.h"
 
-#include <cstring>
+#include <algorithm>
+#include <string>
 
 #include "frame/frame_service.h"
+#include "network/lockstep.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
+#include "network/network.h"
+#include "network/peer_wait.h"
+#include "platform/clock.h"
+#include "resources/data_pack.h"
 #include "rules/rules.h"
-#include "state/menu_event_codes.h"
-#include "state/player_state.h"
 #include "state/shell_state.h"
 
 namespace {
 
 constexpr uint32_t ResendTicks = 50;
 constexpr uint32_t FirstStartResendTicks = 5;
-constexpr int32_t LongEndPayload = 3;
 
 uint32_t Deadline = 0;
-
-// A message for the main loop is waiting: take it.
-bool Arrived() {
-  if (NetworkWords.messageFlag != 1) return false;
-  NetworkWords.messageFlag = 0;
-  return true;
-}
+NetMessage StartMessage;
 
 bool DeadlinePassed() {
   if (FrameTicks() <= Deadline) return false;
@@ -32,119 +29,153 @@ bool DeadlinePassed() {
 }
 
 void SendTable() {
-  uint8_t* payload = NetworkWords.sendBuffer + 8;
-  for (size_t i = 0; i < RandomTableBytes / 2; ++i) {
-    const auto v = static_cast<uint16_t>(RandomTable[i]);
-    payload[2 * i] = static_cast<uint8_t>(v & 0xFF);
-    payload[2 * i + 1] = static_cast<uint8_t>(v >> 8);
-  }
-  SendNetMessage("rnd", static_cast<int32_t>(RandomTableBytes));
+  NetMessage table;
+  table.kind = NetKind::Rnd;
+  std::copy(std::begin(RandomTable), std::end(RandomTable), table.table.begin());
+  SendNet(table);
 }
 
-void TakeTable() {
-  const uint8_t* payload = NetworkWords.receiveBuffer + 8;
-  for (size_t i = 0; i < RandomTableBytes / 2; ++i) {
-    RandomTable[i] = static_cast<int16_t>(payload[2 * i] | (payload[2 * i + 1] << 8));
-  }
-}
+void SendStart() { SendNet(StartMessage); }
 
 void SendLongEnd() {
-  std::memset(NetworkWords.sendBuffer + 8, 0, LongEndPayload);
-  SendNetMessage("end", LongEndPayload);
+  NetMessage end;
+  end.kind = NetKind::End;
+  end.longForm = true;
+  SendNet(end);
 }
 
-// Sends `again` until an answer beginning with `answer` arrives; a wrong
-// answer is taken and sent again at once.
-bool ParentWaitsFor(const char* answer, void (*again)()) {
+int32_t MsSince(uint32_t ms) { return static_cast<int32_t>(plat::ClockMs() - ms); }
+
+// Each copy proposes the lead its own round trip asks for; at a match's
+// first round both take the larger, so that neither waits on the other.
+void AgreeLead(bool matchStart, int32_t roundTripMs, int32_t peerProposal) {
+  Lockstep.roundTripMs = roundTripMs;
+  const int32_t own = LeadForRoundTrip(roundTripMs);
+  if (matchStart) Lockstep.lead = std::max(own, peerProposal);
+}
+
+// Sends `again` until the answer comes; a wrong answer is taken and sent
+// again at once, and so is a silence past the deadline.
+bool ParentWaitsFor(NetKind answer, void (*again)(), NetMessage& got) {
+  PeerWait wait;
   for (;;) {
-    if (!PeerWaitPass()) return false;
-    if (Arrived()) {
-      if (ReceivedBegins(answer)) return true;
+    if (TakeHandshake(got)) {
+      if (got.kind == answer) return true;
       DebugTrace("not OK its...");
-      MarkReceivedTaken();
       again();
     } else if (DeadlinePassed()) {
       DebugTrace("resend");
       again();
     }
+    if (!wait.Pass()) return false;
   }
 }
 
-void SendStart() { SendNetMessage("start", 0); }
-
-bool ParentExchange() {
+bool ParentExchange(bool matchStart) {
   DebugTrace("oya send rnd");
+  // The round trip runs from the first table sent to the child's answer.
+  const uint32_t tableSent = plat::ClockMs();
   SendTable();
-  if (!ParentWaitsFor("send", SendTable)) return false;
-  MarkReceivedTaken();
+  NetMessage answer;
+  if (!ParentWaitsFor(NetKind::Send, SendTable, answer)) return false;
+  const int32_t roundTrip = MsSince(tableSent);
   DebugTrace("Exchange Table");
   Deadline = FrameTicks() + FirstStartResendTicks;
+  StartMessage = NetMessage{};
+  StartMessage.kind = NetKind::Start;
+  StartMessage.lead = LeadForRoundTrip(roundTrip);
   SendStart();
-  if (!ParentWaitsFor("OK", SendStart)) return false;
-  MarkReceivedTaken();
+  if (!ParentWaitsFor(NetKind::Ok, SendStart, answer)) return false;
+  AgreeLead(matchStart, roundTrip, answer.lead);
+  // The child began as it sent its answer; its first keys reach here now,
+  // this copy's reach it half a round trip later.
+  Lockstep.firstFrameAtMs = plat::ClockMs() + static_cast<uint32_t>(roundTrip / 2);
   DebugTrace("end of rndtable");
   return true;
 }
 
-bool ChildExchange() {
+bool ChildExchange(bool matchStart) {
   DebugTrace("wait rand");
+  PeerWait wait;
+  NetMessage got;
   for (;;) {
-    if (!PeerWaitPass()) return false;
-    if (!Arrived()) continue;
-    if (ReceivedBegins("rnd")) {
-      MarkReceivedTaken();
-      TakeTable();
-      break;
+    if (TakeHandshake(got)) {
+      if (got.kind == NetKind::Rnd) break;
+      DebugTrace("not rnd its...");
+      SendNetSignal(NetKind::Start);
     }
-    DebugTrace("not rnd its...");
-    MarkReceivedTaken();
-    SendStart();
+    if (!wait.Pass()) return false;
   }
+  // The child's own freshly filled table is replaced; the cursors stay as
+  // the round's fill set them.
+  std::copy(got.table.begin(), got.table.end(), std::begin(RandomTable));
   DebugTrace("wait for start");
-  SendNetMessage("send", 0);
+  const uint32_t answerSent = plat::ClockMs();
+  SendNetSignal(NetKind::Send);
+  wait.Answered();
   for (;;) {
-    if (!PeerWaitPass()) return false;
-    if (Arrived() && ReceivedBegins("start")) break;
+    if (TakeHandshake(got) && got.kind == NetKind::Start) break;
+    if (!wait.Pass()) return false;
   }
-  MarkReceivedTaken();
+  const int32_t roundTrip = MsSince(answerSent);
   DebugTrace("rcv strart, send ok");
-  SendNetMessage("OK", 0);
+  NetMessage ok;
+  ok.kind = NetKind::Ok;
+  ok.lead = LeadForRoundTrip(roundTrip);
+  SendNet(ok);
+  AgreeLead(matchStart, roundTrip, got.lead);
+  Lockstep.firstFrameAtMs = 0;
   DebugTrace("end of child rnd wait");
   return true;
 }
 
-}  // namespace
-
-bool PeerWaitPass() {
-  // A peer that has left can never answer: the wait ends.
-  if (!NetworkSession.directPlay) return false;
-  NetworkIdle();
-  if (NetworkWords.messageFlag == 2) RunPause();
-  ServiceFrame(0);
-  return ShellState.MenuEvent != MenuEvent::ReturnToDemo;
+bool Refuse(const std::string& why) {
+  CloseNetworkSession();
+  ShowNetworkMessage("Network play refused: " + why + ".");
+  return false;
 }
 
-bool ExchangeTableAndStart() {
+}  // namespace
+
+bool ExchangeGreeting() {
+  NetMessage hello;
+  hello.kind = NetKind::Hello;
+  hello.version = std::string(TIDEPOP_VERSION).substr(0, GreetingVersionSize);
+  hello.dataHash = DataPackHash();
+  SendNet(hello);
+  PeerWait wait;
+  NetMessage theirs;
+  for (;;) {
+    if (TakeHandshake(theirs) && theirs.kind == NetKind::Hello) break;
+    if (!wait.Pass()) return false;
+  }
+  if (theirs.version != hello.version) return Refuse("the other copy has version " + theirs.version);
+  if (theirs.dataHash != hello.dataHash) return Refuse("the other copy's game data differ");
+  return true;
+}
+
+bool ExchangeTableAndStart(bool matchStart) {
   DebugTrace("send Mess");
   Deadline = FrameTicks() + ResendTicks;
-  return NetworkSession.isParent ? ParentExchange() : ChildExchange();
+  return NetworkSession.isParent ? ParentExchange(matchStart) : ChildExchange(matchStart);
 }
 
 void ExchangeEnd() {
-  if (NetworkSession.isParent) SendNetMessage("end", 0);
+  if (NetworkSession.isParent) SendNetSignal(NetKind::End);
   Deadline = FrameTicks() + ResendTicks;
+  PeerWait wait;
+  NetMessage got;
   for (;;) {
-    if (!PeerWaitPass()) return;
-    if (Arrived()) {
-      if (ReceivedBegins("end")) {
-        MarkReceivedTaken();
+    if (TakeHandshake(got)) {
+      if (got.kind == NetKind::End) {
         SendLongEnd();
         return;
       }
       DebugTrace("not OK");
-      SendNetMessage("end", 0);
+      SendNetSignal(NetKind::End);
     } else if (DeadlinePassed()) {
       SendLongEnd();
     }
+    if (!wait.Pass()) return;
   }
 }

@@ -1,18 +1,21 @@
-#include <cstring>
-
 #include "network/net_state.h"
 #include "network/network.h"
 
-namespace {
-constexpr int32_t LongPausedPayload = 6;
+void SendNetworkPaused() {
+  // An end of the peer's last pause that came after it must not end this one.
+  PeerNews.pauseEnded = false;
+  NetMessage message;
+  message.kind = NetKind::Paused;
+  message.longForm = true;
+  SendNet(message);
 }
 
-void SendNetworkPaused() {
-  std::memset(NetworkWords.sendBuffer + 8, 0, LongPausedPayload);
-  SendNetMessage("paused", LongPausedPayload);
-}
-void SendNetworkPauseStep() { SendNetMessage("paused", 0); }
+void SendNetworkPauseStep() { SendNetSignal(NetKind::Paused); }
+
 void SendNetworkPauseEnded() {
-  SendNetMessage("exitpse", 0);
-  NetworkWords.stalePauseSteps = 1;
+  SendNetSignal(NetKind::ExitPause);
+  // Whatever the peer asked of this pause has been answered.
+  PeerNews.stalePauseSteps = true;
+  PeerNews.pauseRequested = false;
+  PeerNews.pauseEnded = false;
 }

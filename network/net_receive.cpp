@@ -1,26 +1,22 @@
-// What the receive thread filed, acted on by the main thread in arrival
-// order: key values into the peer's table, continue, pause and its end,
-// handshakes into receiveBuffer, and the players coming and going.
+// What the receive thread took in, filed by the main thread in arrival
+// order: key values into the peer's key table, mirror hashes into the mirror
+// check, and everything else into PeerNews for the waits on the peer, which
+// decide what follows (peer_wait.cpp). Nothing here plays a sound, ends a
+// round or closes the session.
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "audio/audio.h"
-#include "audio/effect_numbers.h"
-#include "frame/frame_service.h"
+#include "network/lockstep.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
-#include "network/network.h"
 #include "platform/net/net_wire.h"
 #include "state/player_state.h"
-#include "state/round_end_codes.h"
-#include "state/round_words.h"
 #include "state/shell_state.h"
 
-namespace {
+PeerNewsRecord PeerNews;
 
-constexpr size_t PauseStepSize = 6;
+namespace {
 
 // Notes the message with its first bytes, for whoever reads the log.
 void Refuse(const char* reason, const std::vector<uint8_t>& bytes) {
@@ -32,58 +28,65 @@ void Refuse(const char* reason, const std::vector<uint8_t>& bytes) {
   NetworkLog(text);
 }
 
-// Puts the image in receiveBuffer as the session would have.
-void Keep(const plat::net::Received& message) {
-  std::memset(NetworkWords.receiveBuffer, 0, sizeof NetworkWords.receiveBuffer);
-  std::memcpy(NetworkWords.receiveBuffer, message.bytes.data(), message.bytes.size());
+void DropPeer(const char* why) {
+  if (PeerNews.departure != PeerDeparture::None) return;
+  PeerNews.departure = PeerDeparture::Dropped;
+  PeerNews.dropReason = why;
 }
 
-void PeerLeft() {
-  DebugTrace("player exit");
-  CloseNetworkSession();
-  if (ShellState.PauseAllowed) {
-    ShowNetworkMessage("Network disconnected");
-    EndGameInOrder();
-  }
+void FileKey(const NetMessage& m, const std::vector<uint8_t>& bytes) {
+  // One value per frame: a second would take a place a later frame needs.
+  if (PeerKeyWaiting(KeyTables, m.frame)) return Refuse("a second key for one frame", bytes);
+  if (!PushPeerKey(KeyTables, KeyValue(m))) return DropPeer("The other copy sent more keys than the game can hold.");
+  // A copy sends a key at most MaxLead frames ahead of the frame it plays.
+  NotePeerPlayed(m.frame - MaxLead);
+  if (!m.hasMirror) return;
+  NotePeerMirror(m.mirrorFrame, m.mirrorHash);
+  NotePeerPlayed(m.mirrorFrame);
 }
 
-// True when the main loop has something to read before the next message.
+// True when a handshake was filed: the waits see it before what follows.
 bool FilePlayerMessage(const plat::net::Received& message) {
   NetMessage m;
   const char* reason = "";
-  if (!CheckNetMessage(message.bytes.data(), message.bytes.size(), NextKeyFrame(), m, reason)) {
-    Refuse(reason, message.bytes);
-    return false;
+  switch (CheckNetMessage(message.bytes.data(), message.bytes.size(), NextKeyFrame(), m, reason)) {
+    case NetCheck::Accepted:
+      break;
+    case NetCheck::Refused:
+      Refuse(reason, message.bytes);
+      return false;
+    case NetCheck::BeyondKeyTable:
+      Refuse(reason, message.bytes);
+      DropPeer("The other copy sent more keys than the game can hold.");
+      return false;
   }
-  const bool pauseStep = m.kind == NetKind::Paused && message.bytes.size() == PauseStepSize;
-  if (pauseStep && NetworkWords.stalePauseSteps != 0) return false;
-  NetworkWords.messageFlag = 1;
-  Keep(message);
   switch (m.kind) {
     case NetKind::Data:
-      PushPeerKey(KeyTables, m.value);
-      if (m.hasMirror) NotePeerMirror(m.mirrorFrame, m.mirrorHash);
+      FileKey(m, message.bytes);
       return false;
     case NetKind::Conti:
-      StopMusic();
-      PlaySoundEffect(Effect::Confirm);
-      RoundResult = RoundEnd::PeerContinued;
-      RoundOver = 1;
-      NetworkWords.FrameKeysReady = 1;
+      PeerNews.continued = true;
       return false;
     case NetKind::Paused:
+      // A pause step sent before the peer saw this copy's pause end.
+      if (!m.longForm && PeerNews.stalePauseSteps) return false;
+      PeerNews.stalePauseSteps = false;
+      PeerNews.pauseRequested = true;
+      PeerNews.pauseEnded = false;
       // The pause is acted on before anything after it, even its end, so
       // that the peer's pause shows here however short it was.
-      NetworkWords.messageFlag = 2;
-      NetworkWords.stalePauseSteps = 0;
-      ShellState.Paused = 1;
       return true;
     case NetKind::ExitPause:
-      ShellState.Paused = 0;
-      NetworkWords.messageFlag = 0;
-      NetworkWords.stalePauseSteps = 0;
+      PeerNews.pauseRequested = false;
+      PeerNews.pauseEnded = true;
+      PeerNews.stalePauseSteps = false;
+      return false;
+    case NetKind::OutOfStep:
+      if (PeerNews.outOfStepFrame == 0) PeerNews.outOfStepFrame = m.frame > 0 ? m.frame : 1;
       return false;
     default:
+      PeerNews.handshake = m;
+      PeerNews.handshakeWaiting = true;
       return true;
   }
 }
@@ -96,20 +99,17 @@ bool FileNotice(const plat::net::Received& notice) {
       const uint32_t id = plat::net::wire::GetWord(notice.bytes.data() + 8);
       if (id != NetworkSession.localPlayer) NetworkSession.peerPlayer = id;
       ShellState.NetworkGameActive = 1;
-      NetworkWords.messageFlag = 0;
       return false;
     }
     case plat::net::NoticePlayerDestroyed:
-      PeerLeft();
+      DebugTrace("player exit");
+      if (PeerNews.departure == PeerDeparture::None) PeerNews.departure = PeerDeparture::Left;
       return true;
     case plat::net::NoticeSessionLost:
-      CloseNetworkSession();
-      EndGameInOrder();
+      if (PeerNews.departure == PeerDeparture::None) PeerNews.departure = PeerDeparture::Lost;
       return true;
     case NoticeSentTooMuch:
-      CloseNetworkSession();
-      ShowNetworkMessage("The other copy sent too much.");
-      EndGameInOrder();
+      DropPeer("The other copy sent too much.");
       return true;
     default:
       return false;
@@ -118,15 +118,23 @@ bool FileNotice(const plat::net::Received& notice) {
 
 }  // namespace
 
-void ServiceNetwork() {
+void FileNetworkMail() {
   plat::net::Received message;
-  while (NetworkSession.directPlay && TakeNetworkMail(message)) {
+  // After a departure nothing more from the peer counts.
+  while (NetworkSession.directPlay && PeerNews.departure == PeerDeparture::None && TakeNetworkMail(message)) {
     if (message.from == 0) {
       if (FileNotice(message)) return;
     } else if (message.to == NetworkSession.localPlayer) {
       if (FilePlayerMessage(message)) return;
     }
   }
+}
+
+bool TakeHandshake(NetMessage& out) {
+  if (!PeerNews.handshakeWaiting) return false;
+  PeerNews.handshakeWaiting = false;
+  out = PeerNews.handshake;
+  return true;
 }
 
 int32_t NextKeyFrame() { return PlayerState[0].FrameCount + 1; }

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "network/net_state.h"
 #include "state/shell_state.h"
 
@@ -22,17 +20,20 @@ const char* ErrorName(plat::net::SendError error) {
 
 }  // namespace
 
-void SendNetMessage(const char* kind, int32_t payloadLength) {
-  const size_t kindLength = std::strlen(kind);
-  std::memcpy(NetworkWords.sendBuffer, kind, kindLength + 1);
+void SendNet(const NetMessage& message) {
   if (!NetworkSession.directPlay) return;
-  const size_t size = payloadLength > 0 ? 8 + static_cast<size_t>(payloadLength) : kindLength;
-  if (size > sizeof NetworkWords.sendBuffer) return;
+  const std::vector<uint8_t> image = NetImage(message);
   for (int attempt = 0; attempt < SendAttempts; ++attempt) {
     const plat::net::SendError error = NetworkSession.directPlay->Send(
-        NetworkSession.localPlayer, NetworkSession.peerPlayer, NetworkWords.sendBuffer, size);
+        NetworkSession.localPlayer, NetworkSession.peerPlayer, image.data(), image.size());
     if (error == plat::net::SendError::None) return;
     DebugTrace(ErrorName(error));
   }
   DebugTrace("fail send Mes");
+}
+
+void SendNetSignal(NetKind kind) {
+  NetMessage message;
+  message.kind = kind;
+  SendNet(message);
 }

@@ -3,8 +3,8 @@
 // session_setup.cpp: obtaining the session.
 // network_vs_mode.cpp: the network two-player mode.
 // net_pause.cpp: the pause messages.
-// net_receive.cpp: acting on the peer's messages.
-// net_state.cpp: the key buffers' reset, the service in a pause and closing the session.
+// net_waits.cpp: the service in a pause.
+// net_state.cpp: the key buffers' reset and closing the session.
 #pragma once
 #include <cstdint>
 
@@ -17,11 +17,9 @@ void ResetNetworkKeyBuffers();
 void SendNetworkPaused();
 void SendNetworkPauseStep();
 void SendNetworkPauseEnded();
-// Acts on the peer's messages that arrived (main thread).
-void ServiceNetwork();
-// Once per pause step: the peer's messages (its "exitpse" ends the pause);
-// a headless copy also lets a millisecond of real time pass, so that two
-// headless copies' pauses run at one pace.
+// Once per pause step: the peer's messages (the end of its pause ends this
+// one, and so does the peer going); a headless copy also lets a millisecond
+// of real time pass, so that two headless copies' pauses run at one pace.
 void ServiceNetworkInPause();
 // Leaves the session, if there is one.
 void CloseNetworkSession();

@@ -4,6 +4,7 @@
 // parent's random table.
 #include <algorithm>
 #include <cstddef>  // before the display headers, which use size_t
+#include <cstdio>
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
@@ -18,6 +19,7 @@
 #include "network/net_handshakes.h"
 #include "network/net_state.h"
 #include "network/network.h"
+#include "network/peer_wait.h"
 #include "picture_names.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
@@ -74,7 +76,7 @@ bool ExchangeWait(uint32_t deadline) {
   PlayerState[0].InputOpen = 1;
   PlayerState[1].InputOpen = 1;
   if (ServiceFrame(1)) FilterLocalFire();
-  if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+  if (PlayersLeft()) return false;
   ApplyPointerAim(0);
   if (AutoplayP1 != 0) {
     if (CountdownOn()) {
@@ -87,11 +89,12 @@ bool ExchangeWait(uint32_t deadline) {
   const int16_t local = PlayerState[0].Command;
   NoteOwnMirror(PlayerState[0].FrameCount, MirrorHash(), Lockstep.keys.localValue & 0xFF,
                 Lockstep.keys.peerValue & 0xFF);
-  SendLocalKey();
+  SendLocalKeys(local);
   while (FrameTicks() < deadline) {
     NetworkRest();
+    if (!HeedPeer()) return false;
     ServiceFrame(0);
-    if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+    if (PlayersLeft()) return false;
   }
   PlayerState[0].Command = local;
   return true;
@@ -99,14 +102,24 @@ bool ExchangeWait(uint32_t deadline) {
 
 bool StillPlaying = true;
 
-// After the wait and the cooldowns: the next frame's two commands.
+// After the wait and the cooldowns: the next frame's two commands. The
+// peer's continue ends the round here, and so does the end of network play.
 void TakeKeys() {
-  if (!TakeNextFrameKeys()) {
-    StillPlaying = false;
-    RoundOver = 1;
-    return;
+  switch (TakeNextFrameKeys()) {
+    case KeyWait::Taken:
+      ApplyTakenKeys();
+      return;
+    case KeyWait::PeerContinued:
+      StopMusic();
+      PlaySoundEffect(Effect::Confirm);
+      RoundResult = ContinuedThere;
+      RoundOver = 1;
+      return;
+    case KeyWait::Ended:
+      StillPlaying = false;
+      RoundOver = 1;
+      return;
   }
-  ApplyTakenKeys();
 }
 
 TwoFieldRoundPlan RoundPlan() {
@@ -140,11 +153,14 @@ bool PaceWaitingFrame() {
   while (FrameTicks() < Deadline && !ShellState.NetworkGameActive) {
     NetworkRest();
     ServiceFrame(0);
-    if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) return false;
+    if (PlayersLeft()) return false;
   }
   Deadline += FramePeriod;
   return true;
 }
+
+// A copy has connected (its player may still be on its way).
+bool PeerConnected() { return NetworkSession.directPlay && NetworkSession.directPlay->WaitForPeer(0); }
 
 void OpenMode() {
   ShellStateRecord& s = ShellState;
@@ -174,7 +190,20 @@ void OpenMode() {
   SetScreenName("network");
 }
 
+// How the session's frames went, for whoever reads the log (and the
+// network figures).
+void NoteSessionFigures() {
+  if (Lockstep.framesPlayed == 0) return;
+  std::fprintf(stderr,
+               "tidepop: network: lead %d frames (round trip %d ms); %d frames played, %d waited for the peer's "
+               "keys past a round's start, longest %u ms\n",
+               static_cast<int>(Lockstep.lead), static_cast<int>(Lockstep.roundTripMs),
+               static_cast<int>(Lockstep.framesPlayed), static_cast<int>(Lockstep.framesWaited),
+               static_cast<unsigned>(Lockstep.longestWaitMs));
+}
+
 void CloseMode() {
+  NoteSessionFigures();
   StopMusic();
   CloseNetworkSession();
   ReleaseScene();
@@ -185,10 +214,17 @@ void CloseMode() {
 // The parent waits for the child's player; the child looks for the parent's.
 bool FindPeer() {
   if (NetworkSession.isParent) {
+    // Until a copy connects the screen waits as long as the player likes;
+    // once one has, its player must follow like any answer.
+    PeerWait wait;
     while (!ShellState.NetworkGameActive) {
-      ShowWaitingFrame();
-      if (!PaceWaitingFrame()) return false;
-      if (!NetworkSession.directPlay) return false;
+      if (!PeerConnected()) {
+        wait.Answered();
+        ShowWaitingFrame();
+        if (!PaceWaitingFrame() || !HeedPeer()) return false;
+      } else if (!wait.Pass()) {
+        return false;
+      }
     }
     return true;
   }
@@ -201,7 +237,8 @@ bool FindPeer() {
       return true;
     }
     WaitForNetworkMail(FindPeerSliceMs);
-    ServiceNetwork();
+    FileNetworkMail();
+    if (!HeedPeer()) return false;
   }
   ShowNetworkMessage("faild to find other player.");
   return false;
@@ -221,10 +258,10 @@ void SetUpGame() {
 }
 
 // One round from the table exchange to its last frame; false when left.
-bool PlayRound() {
+bool PlayRound(bool matchStart) {
   RoundNumber = static_cast<int16_t>(RoundNumber + 1);
   FillRandomTable();
-  if (!ExchangeTableAndStart()) return false;
+  if (!ExchangeTableAndStart(matchStart)) return false;
   TwoPlayerOverlayState = TwoPlayerOverlayRecord{};
   SetScreenName("netvs");
   LoadVsMap();
@@ -247,12 +284,14 @@ bool PlayMatches() {
     ShellState.PauseAllowed = 1;
     ShellState.StartKeyActive = 0;
     for (PlayerStateRecord& side : PlayerState) side.RoundsWon = 0;
+    bool matchStart = true;
     do {
-      if (!PlayRound()) return false;
+      if (!PlayRound(matchStart)) return false;
+      matchStart = false;
     } while (RoundResult == NextRound);
     if (RoundResult == ContinuedHere) {
       DebugTrace("Conti Game");
-      SendNetMessage("conti", 0);
+      SendNetSignal(NetKind::Conti);
     } else if (RoundResult == ContinuedThere) {
       DebugTrace("Conti from other ");
     } else {
@@ -265,7 +304,8 @@ bool PlayMatches() {
 
 void NetworkVsMode() {
   OpenMode();
-  if (!FindPeer()) return CloseMode();
+  Lockstep = LockstepRecord{};
+  if (!FindPeer() || !ExchangeGreeting()) return CloseMode();
   SetUpGame();
   if (PlayMatches()) {
     GameOverScene();

@@ -9,6 +9,9 @@
 namespace plat {
 
 uint32_t ClockMs();
+// True when the clock is virtual: it moves a millisecond on every read and
+// nothing else moves it (headless, unless told to follow the machine's).
+bool ClockIsVirtual();
 // Headless only: puts the virtual clock forward to at least ms (no effect on SDL).
 void AdvanceVirtualClockTo(uint32_t ms);
 
@@ -21,6 +24,10 @@ void WaitForInputFor(uint32_t ms);
 // Blocks until the clock reaches ms, whatever comes in meanwhile.
 void SleepUntil(uint32_t untilMs);
 
+// Milliseconds of real time since the process started, whatever the clock
+// the game runs on: for measuring a wait that gave another process (a peer)
+// real time. Reading it never sleeps.
+uint32_t RealTimeMs();
 // Lets ms of real time pass whatever the clock, headless too: for a wait
 // that gives another process (a peer) time to answer.
 void SleepRealTime(uint32_t ms);

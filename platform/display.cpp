@@ -65,6 +65,7 @@ bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string&
     return false;
   }
   if (!detail::Active().OpenWindow(displayWidth, displayHeight, caption)) return false;
+  detail::Active().SetCaption(caption);
   display.width = displayWidth;
   display.height = displayHeight;
   display.presented = Surface(displayWidth, displayHeight);
@@ -99,7 +100,11 @@ void Present(const Surface& work) {
   if (presentObserver) presentObserver();
 }
 
+void SetWindowCaption(const std::string& caption) { detail::Active().SetCaption(caption); }
+std::string WindowCaption() { return detail::Active().Caption(); }
+
 uint32_t PresentedFrames() { return display.frames; }
+void CountPresentedFramesFrom(uint32_t n) { display.frames = n; }
 void SetFramesInPause(uint32_t frames) { display.framesInPause = frames; }
 uint32_t ScriptFrames() { return display.frames + display.framesInPause; }
 void SetPresentObserver(void (*observer)()) { presentObserver = observer; }

@@ -15,6 +15,9 @@ namespace plat {
 // default, resizable with integer scaling and black borders; Alt+Enter and
 // F11 toggle desktop full screen.
 bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string& caption);
+// The window's title (what is being watched); headless it is only kept.
+void SetWindowCaption(const std::string& caption);
+std::string WindowCaption();
 void CloseDisplay();
 int32_t DisplayWidth();
 int32_t DisplayHeight();
@@ -22,6 +25,9 @@ int32_t DisplayHeight();
 // Shows the work surface scaled to the display size. Counts presented frames.
 void Present(const Surface& work);
 uint32_t PresentedFrames();
+// Counts the presented frames on from n (a recorded game played back keeps
+// the frame numbers it had).
+void CountPresentedFramesFrom(uint32_t n);
 // A pause presents nothing, so its frame periods are counted apart (the
 // harness sets them, one per period since the pause began, 0 outside a
 // pause). Script lines timed by frames are due at ScriptFrames(): the

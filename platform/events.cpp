@@ -53,6 +53,15 @@ bool MessageWaiting() {
   return !queue.empty();
 }
 
+bool CloseWaiting() {
+  detail::Active().GatherEvents();
+  const std::lock_guard<std::mutex> lock(queueMutex);
+  for (const Message& message : queue) {
+    if (message.type == MessageType::Close || message.type == MessageType::Quit) return true;
+  }
+  return false;
+}
+
 void GetKeyboardState(uint8_t state[256]) {
   detail::Active().GatherEvents();
   detail::Active().FillKeyboard(state);

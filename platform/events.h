@@ -14,6 +14,8 @@ enum class MessageType : int32_t {
   MenuCommand,    // a = command identifier
   MusicFinished,  // a = notification code, b = device id
   Quit,           // the process is asked to end
+  RightClick,     // a, b = position on the 320x240 screen
+  Wheel,          // a = steps the wheel turned, away from the player counting up
 };
 
 struct Message {
@@ -27,6 +29,10 @@ struct Message {
 bool PollMessage(Message& out);
 // True when a message is waiting, without removing it.
 bool MessageWaiting();
+// True when a close or quit message is waiting (nothing is removed, and no
+// clock is read): for the waits that service no messages, so that they end
+// at once when the player closes the window.
+bool CloseWaiting();
 void PostMessage(const Message& message);
 // The game keeps the system's input-method window out of the way while it
 // runs; no backend here has one, so this does nothing.

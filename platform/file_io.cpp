@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -262,6 +265,25 @@ bool MoveFileAside(const std::string& path, const std::string& newPath, std::str
   return false;
 }
 
+bool MakeDirectories(const std::string& path, std::string& why) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (std::filesystem::is_directory(path)) return true;
+  why = error ? error.message() : "it is not a directory";
+  return false;
+}
+
+std::vector<std::string> ListRegularFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 FileLock::FileLock(const std::string& lockPath, int waitMs) {
   fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd_ < 0) return;
@@ -325,6 +347,49 @@ int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds) {
   }
   closedir(folder);
   return removed;
+}
+
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view suffix) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(dir.c_str());
+  if (!folder) return names;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) continue;
+    struct stat info {};
+    const std::string file = dir + "/" + std::string(name);
+    if (lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.emplace_back(name);
+  }
+  closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MakeFolders(const std::string& dir, std::string& why) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    why = error.message();
+    return false;
+  }
+  return true;
+}
+
+bool RemoveFile(const std::string& path, std::string& why) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    why = Reason(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    why = NotRegularReason(info);
+    return false;
+  }
+  if (unlink(path.c_str()) != 0) {
+    why = Reason(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace plat

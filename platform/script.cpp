@@ -68,14 +68,22 @@ bool ParseAction(std::string_view verb, std::string_view rest, ScriptEvent& even
       what = "unknown key " + QuotedWord(name);
       return false;
     }
-  } else if (verb == "click" || verb == "move") {
-    event.action = verb == "click" ? ScriptAction::Click : ScriptAction::Move;
+  } else if (verb == "click" || verb == "rclick" || verb == "move") {
+    event.action = verb == "click"    ? ScriptAction::Click
+                   : verb == "rclick" ? ScriptAction::RightClick
+                                      : ScriptAction::Move;
     if (!ParseNumber(NextWord(rest), event.x) || !ParseNumber(NextWord(rest), event.y)) {
       what = "expected x y";
       return false;
     }
     if (event.x < 0 || event.x >= 320 || event.y < 0 || event.y >= 240) {
       what = "position outside the 320x240 screen";
+      return false;
+    }
+  } else if (verb == "wheel") {
+    event.action = ScriptAction::Wheel;
+    if (!ParseNumber(NextWord(rest), event.x) || event.x < -100 || event.x > 100 || event.x == 0) {
+      what = "expected the wheel's steps (-100 to 100, not 0)";
       return false;
     }
   } else if (verb == "menu") {

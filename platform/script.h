@@ -1,6 +1,6 @@
 // The headless harness's scripted input: one event per line,
-// "<time> down|up <key>", "click x y", "move x y", "menu id", "type text",
-// "close". A time is a frame count N or a clock tick @T (16 ms each).
+// "<time> down|up <key>", "click x y", "rclick x y", "move x y", "wheel n",
+// "menu id", "type text", "close". A time is a frame count N or a clock tick @T (16 ms each).
 //
 // script.cpp: reading a script.
 // key_names.cpp: the key names a script may use.
@@ -12,7 +12,7 @@
 
 namespace plat {
 
-enum class ScriptAction { Down, Up, Click, Move, Menu, Type, Close };
+enum class ScriptAction { Down, Up, Click, RightClick, Move, Wheel, Menu, Type, Close };
 
 struct ScriptEvent {
   bool atTick = false;  // time is a clock tick (@T), else a presented-frame count
@@ -20,7 +20,7 @@ struct ScriptEvent {
   ScriptAction action = ScriptAction::Close;
   int32_t key = 0;       // virtual key (down, up)
   int32_t sideKey = 0;   // the left-hand variant set with it (shift, ctrl, alt), or 0
-  int32_t x = 0, y = 0;  // click, move
+  int32_t x = 0, y = 0;  // click, rclick, move; x: the wheel's steps
   int32_t id = 0;        // menu
   std::string text;      // type
   int32_t line = 0;      // 1-based line in the file

@@ -1,5 +1,6 @@
 // Files of the data pack, found below the data root.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -10,3 +11,8 @@ std::string DataFilePath(const std::string& name, const std::string& folder);
 // form ("\\MAP\\"); either separator works. Returns nullptr when the file does
 // not exist or cannot be opened.
 std::FILE* OpenDataFile(const std::string& name, const std::string& folder);
+
+// A hash of what two copies must share to play one game together: the
+// picture archive (entry.dat, Pict.dat) and every stage map below MAP, VS and
+// COM (a missing file counts as missing). Read once; later calls return it.
+uint64_t DataPackHash();

@@ -37,6 +37,7 @@ enum MenuCommand : int32_t {
   CmdKeys = 40036,
   CmdSoundVolume25 = 40040,  // 40041 50%, 40042 75%, 40043 100%
   CmdMusicVolume25 = 40044,  // to 40047
+  CmdMapEditor = 40050,
 };
 
 // Commands 200 to 299 select an input device (200 + its index).

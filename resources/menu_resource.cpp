@@ -25,9 +25,10 @@ MenuItem OptionPopup(const char* text, int32_t first, std::initializer_list<cons
 
 plat::ui::Menu PauseMenu() {
   return plat::ui::Menu{{
-      Popup("&File", {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
-                      Item("Return to Demonstration", CmdReturnToDemo),
-                      Item("Reset to default option setting", CmdResetOptions), Separator(), Item("Exit", CmdExit)}),
+      Popup("&File",
+            {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
+             Item("Return to Demonstration", CmdReturnToDemo), Item("Reset to default option setting", CmdResetOptions),
+             Separator(), Item("Map Editor...", CmdMapEditor), Separator(), Item("Exit", CmdExit)}),
       Popup(
           "&Options",
           {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),

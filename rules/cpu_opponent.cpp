@@ -2,8 +2,8 @@
 // shot, then the launcher turned to the choice and fired.
 #include <cstddef>  // before the display headers, which use size_t
 
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
-#include "platform/events.h"
 #include "rules/rules_internal.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
@@ -12,7 +12,6 @@ namespace {
 constexpr int16_t FirstScanAngle = 5;
 constexpr int16_t LastScanAngle = 57;
 constexpr int16_t NoContactY = 1000;
-constexpr int32_t PointerKeySet = 4;
 
 void StartSearch(CpuStateRecord& cpu, int16_t skill, int16_t round) {
   cpu.Target = RandomRange(FirstScanAngle, LastScanAngle);
@@ -99,7 +98,7 @@ void ApplyPointerAim(int16_t side) {
   if (width <= 0) return;
   int32_t x = 0, y = 0;
   bool held = false;
-  plat::GetPointerOnDisplay(x, y, held);
+  ReadPointer(x, y, held);
   // A pointer beyond the display's edges aims at the edge: outside 0..61
   // the command would become a fire or a turn.
   if (x < 0) x = 0;

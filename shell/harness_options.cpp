@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cstring>
 
+#include "modes/map_editor.h"
 #include "platform/script.h"
+#include "shell/config_tables.h"
+#include "state/game_config.h"
 
 namespace {
 
@@ -52,14 +55,15 @@ constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
     {"--draw-log", &HarnessOptions::drawLogFile}, {"--home", &HarnessOptions::homeDir},
-    {"--data", &HarnessOptions::dataDir},
+    {"--data", &HarnessOptions::dataDir},         {"--record", &HarnessOptions::recordFile},
+    {"--replay", &HarnessOptions::replayFile},
 };
 
 bool TakesValue(const std::string& arg) {
   for (const ValueOption& option : FileOptions) {
     if (arg == option.name) return true;
   }
-  return arg == "--frames" || arg == "--ticks" || arg == "--shot";
+  return arg == "--frames" || arg == "--ticks" || arg == "--shot" || arg == "--edit";
 }
 
 }  // namespace
@@ -120,6 +124,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--ticks") {
       if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not " + plat::QuotedWord(value));
       o.hasTickLimit = true;
+    } else if (arg == "--edit") {
+      if (!ParseMapName(value, o.editFolder, o.editNumber))
+        return fail("--edit needs a map as FOLDER/NNN (MAP/001, VS/000, COM/012), not " + plat::QuotedWord(value));
     } else if (arg == "--shot") {
       HarnessShot shot;
       if (!ParseShot(value, shot))
@@ -133,9 +140,31 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return parsed;
 }
 
-const char* HarnessUsage() {
+namespace {
+// "Left and Right aim, Space fires": a player's keys as a start sets them.
+std::string PlayKeys(int side) {
+  const KeyBinding& keys = KeySetPresets[DefaultGameConfig.keyBinding[side].keySet];
+  return plat::KeyDisplayName(keys.leftKey) + " and " + plat::KeyDisplayName(keys.rightKey) + " aim, " +
+         plat::KeyDisplayName(keys.fireKey) + " fires";
+}
+}  // namespace
+
+std::string HarnessUsage() {
   return "Usage: tidepop [options] [lobby]\n"
          "\n"
+         "Playing (the keys as first set; the title and the how-to-play screens show\n"
+         "them as bound, and \"Keys...\" in the pause menu's Options rebinds them):\n"
+         "  player 1            " +
+         PlayKeys(0) +
+         "\n"
+         "  player 2            " +
+         PlayKeys(1) +
+         "\n"
+         "  Enter or a click    starts a game from the title\n"
+         "  Escape or Pause     pauses and shows the menu; Escape again resumes\n"
+         "  Alt+Enter or F11    full screen or a window\n"
+         "\n"
+         "Harness options:\n"
          "  --headless          no window and no sound device; virtual clock\n"
          "  --frames N          end the run after N presented frames (while paused,\n"
          "                      every 5 ticks count as a frame)\n"
@@ -159,10 +188,15 @@ const char* HarnessUsage() {
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"
+         "  --record FILE       write the recording of the run's game to FILE as well\n"
+         "  --replay FILE       play a recorded game back (in a window: Space pauses,\n"
+         "                      Right held plays four times as fast, Escape leaves)\n"
          "  --synctest          run every frame of a round twice from a snapshot of the\n"
          "                      whole state; report the first frame whose runs part\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
+         "  --edit FOLDER/NNN   open the map editor on a map first (MAP/001, VS/000,\n"
+         "                      COM/012); the game goes on when it is left\n"
          "  -h, --help, --version\n"
          "\n"
          "The command line \"lobby\" starts a network game from a lobby.\n";

@@ -3,6 +3,7 @@
 #include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
+#include "modes/map_editor.h"
 #include "network/network.h"
 #include "picture_names.h"
 #include "platform/dialogs.h"
@@ -29,10 +30,12 @@ void ShowLogo() {
   DrawCreditLine();
   PresentFrame();
   PlaySoundEffect(Effect::MakerLogo);
-  // Deliberately deaf: the logo cannot be skipped.
+  // Deliberately deaf: the logo cannot be skipped. Only a close ends the
+  // wait early, so that the window closes at once; the title's first look
+  // then takes it.
   const uint32_t shown = FrameTicks();
-  uint32_t wake = shown + LogoTicks + 1;
-  while (IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) SleepUntilTick(wake++);
+  uint32_t wake = shown + 1;
+  while ((IsEffectPlaying() || FrameTicks() - shown <= LogoTicks) && !plat::CloseWaiting()) SleepUntilTick(wake++);
 }
 
 // A box shown since the last title (the start-up's about the settings or the
@@ -46,9 +49,11 @@ void ForgetPressesForBoxes() {
   IgnoreKeysUntilReleased();
 }
 
-}  // namespace
+std::string EditorFolderAtStart;
+int32_t EditorNumberAtStart = 0;
 
-void BeginMainLoopPass() {
+// The words of the attract cycle: at each pass, and back from the editor.
+void PrepareAttractCycle() {
   ShellStateRecord& s = ShellState;
   s.StartKeyActive = 0;
   s.PauseAllowed = 0;
@@ -58,6 +63,17 @@ void BeginMainLoopPass() {
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 1;
   UpdateMenuItems();
+}
+
+}  // namespace
+
+void OpenEditorAtStart(const std::string& folder, int32_t number) {
+  EditorFolderAtStart = folder;
+  EditorNumberAtStart = number;
+}
+
+void BeginMainLoopPass() {
+  PrepareAttractCycle();
   ShowLogo();
 }
 
@@ -80,10 +96,18 @@ bool TryLobbyStart() {
 }
 
 void MainLoop() {
+  if (!EditorFolderAtStart.empty()) MapEditor(EditorFolderAtStart, EditorNumberAtStart);
   for (;;) {
     BeginMainLoopPass();
     if (TryLobbyStart()) continue;
     ForgetPressesForBoxes();
-    if (RunAttractCycle() == AttractStep::Start) StartGame();
+    AttractStep end = RunAttractCycle();
+    // Back from the editor the cycle starts again at its title.
+    while (end == AttractStep::Editor) {
+      MapEditorFromMenu();
+      PrepareAttractCycle();
+      end = RunAttractCycle();
+    }
+    if (end == AttractStep::Start) StartGame();
   }
 }

@@ -13,6 +13,8 @@ void UpdateMenuItems() {
   plat::ui::EnableMenuItem(CmdUnPause, true);
   plat::ui::EnableMenuItem(CmdReturnToDemo, ShellState.ReturnToDemoEnabled != 0);
   plat::ui::EnableMenuItem(CmdResetOptions, ShellState.AttractActive != 0);
+  // The editor is opened between games, from the attract cycle.
+  plat::ui::EnableMenuItem(CmdMapEditor, ShellState.AttractActive != 0);
 }
 
 void UpdateRuleSetChecks() { UpdateGroupChecks(MenuOptionGroups[GroupRuleSet]); }

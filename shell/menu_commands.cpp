@@ -63,6 +63,11 @@ void OnMenuCommand(int32_t command) {
       ShellState.Paused = 0;
       ShellState.AnyInput = 1;
       break;
+    case CmdMapEditor:
+      ShellState.Paused = 0;
+      ShellState.AnyInput = 1;
+      ShellState.MenuEvent = MenuEvent::MapEditor;
+      break;
     case CmdReturnToDemo:
       ShellState.AnyInput = 1;
       ShellState.Paused = 0;

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/game_recording.h"
 #include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
@@ -28,6 +29,9 @@ void KeepClockRunning() { FrameTicks(); }
 }  // namespace
 
 void PauseGame() {
+  // Paused already set: the network peer started this pause, so no release
+  // of a key here belongs to it, and the first one ends it.
+  const bool startedByPeer = ShellState.Paused != 0;
   const bool musicWasStarted = MusicState.musicStarted != 0;
   StopMusic();
   // On a plate of its own: the screen under it may be of the text's colour
@@ -49,11 +53,16 @@ void PauseGame() {
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
   // The release of the key that started the pause must not end it at once,
-  // unless that release came before the pause did (a quick tap).
-  ShellState.IgnorePauseKeyUp = PauseKeyTapOver() ? 0 : 1;
+  // unless that release came before the pause did (a quick tap), or no key
+  // here started it (the peer did).
+  ShellState.IgnorePauseKeyUp = startedByPeer || PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
 
-  while (ShellState.Paused) PauseStep();
+  // The menu and the boxes read the machine themselves: a recorded game
+  // keeps what they changed, a replayed one puts that in place.
+  RunUntaped(TapeBlob::PauseChanges, [] {
+    while (ShellState.Paused) PauseStep();
+  });
 
   ResumePresentFlip();
   RestoreSurfaces();
@@ -66,9 +75,10 @@ void PauseGame() {
   if (musicWasStarted) StartMusic(MusicState.lastMusic, static_cast<int16_t>(MusicState.lastLoop));
   PausePicture = plat::Surface();
   if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
-  // Only "Game Start" and "Return to Demonstration" may leave a command
-  // behind; a click on the frozen screen during the pause is no fire.
-  if (ShellState.MenuEvent != MenuEvent::GameStart && ShellState.MenuEvent != MenuEvent::ReturnToDemo) {
+  // Only "Game Start", "Map Editor..." and "Return to Demonstration" may
+  // leave a command behind; a click on the frozen screen is no fire.
+  const int16_t event = ShellState.MenuEvent;
+  if (event != MenuEvent::GameStart && event != MenuEvent::MapEditor && event != MenuEvent::ReturnToDemo) {
     ShellState.MenuEvent = MenuEvent::None;
   }
 }
@@ -77,7 +87,7 @@ void ShowMenuBox(void (*show)()) {
   const int32_t wasPaused = ShellState.Paused;
   ShellState.Paused = 1;
   plat::ui::SetModalIdle(KeepClockRunning);
-  show();
+  RunUntaped(TapeBlob::BoxChanges, show);
   if (wasPaused != 0) return;
   ShellState.Paused = 0;
   plat::ui::SetModalIdle(nullptr);

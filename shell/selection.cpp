@@ -10,7 +10,9 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "picture_names.h"
+#include "resources/own_maps.h"
 #include "rules/rules.h"
+#include "shell/game_modes.h"
 #include "shell/menu_checks.h"
 #include "shell/selection_layout.h"
 #include "state/menu_event_codes.h"
@@ -32,13 +34,12 @@ struct SelectionRecord {
   int32_t confirmDelay = 0;
   uint32_t deadline = 0;
   const CourseScreenRow* course = nullptr;
+  bool ownMaps = false;  // a player's own map will stand in for one of ours
 };
 SelectionRecord Sel;
 
 const CourseScreenRow& CourseRow(int16_t choice) {
-  const int set = ShellState.RuleSet == 1 ? 0 : 1;
-  const int pick = choice >= 1 && choice <= 3 ? choice - 1 : 1;
-  return CourseScreens[set][pick];
+  return GameModeOfChoice(choice).course[RuleSetIndex(ShellState.RuleSet)];
 }
 
 void Background() {
@@ -83,6 +84,11 @@ void DrawItems(const SelectItems& list, int32_t dy) {
   }
 }
 
+// The corner says when the game will play any of the player's own maps.
+void DrawOwnMapsLine() {
+  if (Sel.ownMaps) DrawText8(8, 228, "OWN MAPS");
+}
+
 void DrawTime(int32_t dy, const char* text) {
   DrawText8(144, 208 + dy, "TIME");
   DrawText8(152, 224 + dy, text);
@@ -105,7 +111,7 @@ void Confirm() {
 }
 
 // One press acts once; the countdown reaching 0 confirms like fire.
-void TakeInput(int16_t lower, int16_t raise) {
+void TakeInput(int16_t lower, int16_t raise, int16_t last) {
   for (; FrameTicks() < Sel.deadline; IdleUntil(Sel.deadline)) {
     const int32_t any = ServiceFrame(1);
     // Time up confirms whatever is held: a key still down from the last
@@ -124,7 +130,7 @@ void TakeInput(int16_t lower, int16_t raise) {
       Confirm();
     } else if (event == lower && Sel.cursor > 1) {
       --Sel.cursor;
-    } else if (event == raise && Sel.cursor < 3) {
+    } else if (event == raise && Sel.cursor < last) {
       ++Sel.cursor;
     }
     Sel.latch = 1;
@@ -142,8 +148,8 @@ void StartCountdown() {
   Sel.confirmDelay = 0;
 }
 
-// Runs frames of one screen until the confirmed choice has blinked out.
-void RunScreen(void (*draw)(), bool cappedTime, int16_t lower, int16_t raise) {
+// Runs frames of one screen of choices 1..last until the confirmed one has blinked out.
+void RunScreen(void (*draw)(), bool cappedTime, int16_t lower, int16_t raise, int16_t last) {
   for (;;) {
     Background();
     draw();
@@ -151,24 +157,32 @@ void RunScreen(void (*draw)(), bool cappedTime, int16_t lower, int16_t raise) {
     PresentFrame();
     if (Sel.confirmDelay == 2) return;
     if (Sel.confirmDelay != 0) --Sel.confirmDelay;
-    TakeInput(lower, raise);
+    TakeInput(lower, raise, last);
   }
 }
 
 void DrawGameScreen() {
   DrawItems(GameScreenFixed, 0);
-  DrawItems(GameScreenByCursor[Sel.cursor - 1], 0);
+  DrawItems(GameModeOfChoice(Sel.cursor).onGameScreen, 0);
+  DrawOwnMapsLine();
 }
 
 void DrawCourseScreen() {
   DrawItems(CourseScreenFixed, 0);
   DrawItems(CourseScreenByCursor[Sel.cursor - 1], 0);
+  DrawOwnMapsLine();
 }
 
+// The walking figure goes from where the game screen showed it for the
+// choice to where the course screen shows it, as the slide runs from 0 to 240.
+constexpr int32_t CourseWalkerX = 48;
 int16_t WalkerX(int16_t choice, int32_t p) {
-  if (choice == 3) return static_cast<int16_t>(248 - p * 200 / 240);
-  if (choice == 1) return static_cast<int16_t>(40 + p * 8 / 240);
-  return static_cast<int16_t>(144 - p * 96 / 240);
+  int32_t from = CourseWalkerX;
+  const SelectItems& shown = GameModeOfChoice(choice).onGameScreen;
+  for (int i = 0; i < shown.count; ++i) {
+    if (shown.items[i].pic == SelectPic::Walker) from = shown.items[i].x;
+  }
+  return static_cast<int16_t>(from + (CourseWalkerX - from) * p / 240);
 }
 
 // The game screen slides up and out while the course screen comes in below.
@@ -202,13 +216,14 @@ int16_t GameSelectScreen() {
   if (tile == Pictures::SelectionTileOrbtide) FreePicture(tile);
   PlayMusic(Music::Selection, 1);
   Sel = SelectionRecord();
+  Sel.ownMaps = ShellState.OwnMapsOn != 0 && AnyOwnMapInUse();
   Sel.deadline = FrameTicks() + FramePeriod;
   StartCountdown();
   ShellState.GameStartEnabled = 0;
   ShellState.ReturnToDemoEnabled = 0;
   ShellState.AttractActive = 0;
   UpdateMenuItems();
-  RunScreen(DrawGameScreen, true, MenuEvent::Left, MenuEvent::Right);
+  RunScreen(DrawGameScreen, true, MenuEvent::Left, MenuEvent::Right, GameModeCount);
   return Sel.cursor;
 }
 
@@ -216,7 +231,7 @@ int16_t CourseSelectScreen(int16_t choice) {
   Sel.course = &CourseRow(choice);
   SlideToCourses(choice);
   StartCountdown();
-  RunScreen(DrawCourseScreen, false, MenuEvent::Up, MenuEvent::Down);
+  RunScreen(DrawCourseScreen, false, MenuEvent::Up, MenuEvent::Down, CourseCount);
   // The Orbtide screen pictures beyond the shared range end with the selection.
   if (ShellState.RuleSet != 1) FreePictureRange(79, 80);
   return Sel.cursor;

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// Returns the mode chosen: 1 puzzle, 2 VS CPU, 3 two players.
+// Returns the choice 1..GameModeCount, a row of GameModes (shell/game_modes.h).
 int16_t GameSelectScreen();
-// Slides over to the course screen for that choice; returns the course 1..3.
+// Slides over to the course screen for that choice; returns the course 1..CourseCount.
 int16_t CourseSelectScreen(int16_t choice);

@@ -21,7 +21,13 @@ struct SelectItems {
   int count;
 };
 
-// Per rule set (index 0 for 1, 1 for 2) and game choice 1..3.
+// A table of items, from its skip-th on.
+template <int N>
+constexpr SelectItems Items(const SelectItem (&items)[N], int skip = 0) {
+  return {items + skip, N - skip};
+}
+
+// What the course screen shows for a mode under a rule set.
 struct CourseScreenRow {
   bool hasCourse;
   int16_t thirdLine;
@@ -30,8 +36,6 @@ struct CourseScreenRow {
 
 extern const int16_t BounceTable[16];
 extern const SelectItems GameScreenFixed;
-extern const SelectItems GameScreenByCursor[3];
-extern const SelectItems CharacterRow;  // the row as it slides away
 extern const SelectItems CourseScreenFixed;
-extern const SelectItems CourseScreenByCursor[3];
-extern const CourseScreenRow CourseScreens[2][3];
+constexpr int16_t CourseCount = 3;
+extern const SelectItems CourseScreenByCursor[CourseCount];

@@ -10,12 +10,22 @@
 #include "shell/menu_checks.h"
 #include "shell/pause.h"
 #include "shell/window_proc.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
-// The peer hears of a pause before the menu takes over.
+constexpr int32_t KeyEscape = 27;
+
+// The peer hears of a pause this copy's key started before the menu takes
+// over; a pause the peer started (Paused already set) is answered by the
+// pause steps alone. While a wait on the peer shows its notice, Escape
+// leaves the match instead.
 void PauseFromFrameService() {
-  if (ShellState.NetworkGameActive) SendNetworkPaused();
+  if (ShellState.EscapeLeavesWait && IsKeyDown(KeyEscape)) {
+    ShellState.MenuEvent = MenuEvent::ReturnToDemo;
+    return;
+  }
+  if (ShellState.NetworkGameActive && !ShellState.Paused) SendNetworkPaused();
   PauseGame();
 }
 }  // namespace

@@ -14,6 +14,11 @@ void KeepWindowMode(bool full) { WriteRegistryOption(FullScreenSetting, full ? 1
 void RestoreWindowMode() {
   uint32_t full = 0;  // our own value: none yet is a window, quietly
   plat::ReadSetting(OwnEditionKey, FullScreenSetting, full);
-  if (full == 1) plat::SetDisplayFullScreen(true);
+  if (full == 1) {
+    plat::SetDisplayFullScreen(true);
+    // Kept as it was reached: full screen the desktop did not grant opens
+    // the window the next time too.
+    if (!plat::DisplayFullScreen()) KeepWindowMode(false);
+  }
   plat::SetFullScreenObserver(KeepWindowMode);
 }

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The keySet of a player who aims with the mouse: no keys are read for them.
+constexpr int32_t PointerKeySet = 4;
+
 struct KeyBinding {
   int32_t keySet;
   int32_t fireKey;

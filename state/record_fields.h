@@ -4,7 +4,9 @@
 //
 // Each list calls visit(name, field of each record given, ...) in the order
 // the state hash takes the fields; given two records, the reset copies one
-// into the other field by field.
+// into the other field by field. A side's fields come with their mirror view
+// (SideField), so that a field added to a side is hashed between the network
+// copies or left out by decision.
 #pragma once
 #include <cstdint>
 #include <type_traits>
@@ -25,61 +27,85 @@ auto GridCellsOf(Side& side) {
   return GridCells<Cells>{side.Grid, side.GridSprite};
 }
 
+// How the two copies of a network game hold a side's field, for the mirror
+// check (network/mirror_check.cpp), decided field by field:
+enum class MirrorView : uint8_t {
+  Shared,   // alike on both copies: the game both play; the mirror hash takes it
+  OwnCopy,  // each copy's own: its player's input and fire filter, its clock, the
+            // figure and guide it draws for a side; left out
+  BySide,   // where on the screen the side lies: differs by side by nature; left out
+};
+
+// A field's name in the side's list, with its mirror view (known when the
+// walk is compiled); it reads as the name where only the name is wanted.
+template <MirrorView View>
+struct SideField {
+  static constexpr MirrorView mirror = View;
+  const char* name;
+  operator const char*() const { return name; }
+};
+using SharedField = SideField<MirrorView::Shared>;
+using OwnField = SideField<MirrorView::OwnCopy>;
+using PlaceField = SideField<MirrorView::BySide>;
+
 template <typename Visit, typename... Sides>
 void ForEachSideField(Visit&& visit, Sides&... sides) {
-  visit("Score", sides.Score...);
-  visit("FrameCount", sides.FrameCount...);
-  visit("LastShotFrame", sides.LastShotFrame...);
-  visit("StartTick", sides.StartTick...);
-  visit("LauncherX", sides.LauncherX...);
-  visit("LauncherY", sides.LauncherY...);
-  visit("LoadedKind", sides.LoadedKind...);
-  visit("NextKind", sides.NextKind...);
-  visit("LastDrawnKind", sides.LastDrawnKind...);
-  visit("Angle", sides.Angle...);
-  visit("DrawCount", sides.DrawCount...);
-  visit("Character", sides.Character...);
-  visit("FieldState", sides.FieldState...);
-  visit("FieldStateTimer", sides.FieldStateTimer...);
-  visit("PoseFrame", sides.PoseFrame...);
-  visit("InputOpen", sides.InputOpen...);
-  visit("Active", sides.Active...);
-  visit("GuideOn", sides.GuideOn...);
-  visit("ShotX", sides.ShotX...);
-  visit("ShotY", sides.ShotY...);
-  visit("ShotVelX", sides.ShotVelX...);
-  visit("ShotVelY", sides.ShotVelY...);
-  visit("AttachColumn", sides.AttachColumn...);
-  visit("AttachRow", sides.AttachRow...);
-  visit("LastFreeX", sides.LastFreeX...);
-  visit("LastFreeY", sides.LastFreeY...);
-  visit("Command", sides.Command...);
-  visit("LeftBound", sides.LeftBound...);
-  visit("RightBound", sides.RightBound...);
-  visit("CeilingDrop", sides.CeilingDrop...);
-  visit("CeilingCountdown", sides.CeilingCountdown...);
-  visit("ClearFrame", sides.ClearFrame...);
-  visit("LoseFrame", sides.LoseFrame...);
-  visit("ContinueEnd", sides.ContinueEnd...);
-  visit("RoundEndFrame", sides.RoundEndFrame...);
-  visit("TimeBonus", sides.TimeBonus...);
-  visit("DelayedSoundFrame", sides.DelayedSoundFrame...);
-  visit("DelayedSound", sides.DelayedSound...);
-  visit("RoundsWon", sides.RoundsWon...);
-  visit("MatchesWon", sides.MatchesWon...);
-  visit("IncomingAttack", sides.IncomingAttack...);
-  visit("OutgoingAttack", sides.OutgoingAttack...);
-  visit("AttackHalf", sides.AttackHalf...);
-  visit("TableCursorUp", sides.TableCursorUp...);
-  visit("TableCursorDown", sides.TableCursorDown...);
-  visit("FireCooldown", sides.FireCooldown...);
-  visit("GuideBlink", sides.GuideBlink...);
-  visit("ForcedKinds", sides.ForcedKinds...);
-  visit("KindPresent", sides.KindPresent...);
-  visit("AllowedColours", sides.AllowedColours...);
-  visit("Grid, GridSprite", GridCellsOf(sides)...);
-  visit("RisingGarbage", sides.RisingGarbage...);
-  visit("OccupiedArea", sides.OccupiedArea...);
+  visit(SharedField{"Score"}, sides.Score...);
+  visit(SharedField{"FrameCount"}, sides.FrameCount...);
+  visit(SharedField{"LastShotFrame"}, sides.LastShotFrame...);
+  visit(OwnField{"StartTick"}, sides.StartTick...);
+  visit(PlaceField{"LauncherX"}, sides.LauncherX...);
+  visit(PlaceField{"LauncherY"}, sides.LauncherY...);
+  visit(SharedField{"LoadedKind"}, sides.LoadedKind...);
+  visit(SharedField{"NextKind"}, sides.NextKind...);
+  visit(SharedField{"LastDrawnKind"}, sides.LastDrawnKind...);
+  visit(SharedField{"Angle"}, sides.Angle...);
+  visit(SharedField{"DrawCount"}, sides.DrawCount...);
+  visit(OwnField{"Character"}, sides.Character...);
+  visit(SharedField{"FieldState"}, sides.FieldState...);
+  visit(OwnField{"FieldStateTimer"}, sides.FieldStateTimer...);
+  visit(OwnField{"PoseFrame"}, sides.PoseFrame...);
+  visit(OwnField{"InputOpen"}, sides.InputOpen...);
+  visit(SharedField{"Active"}, sides.Active...);
+  visit(OwnField{"GuideOn"}, sides.GuideOn...);
+  visit(PlaceField{"ShotX"}, sides.ShotX...);
+  visit(PlaceField{"ShotY"}, sides.ShotY...);
+  visit(SharedField{"ShotVelX"}, sides.ShotVelX...);
+  visit(SharedField{"ShotVelY"}, sides.ShotVelY...);
+  visit(SharedField{"AttachColumn"}, sides.AttachColumn...);
+  visit(SharedField{"AttachRow"}, sides.AttachRow...);
+  visit(PlaceField{"LastFreeX"}, sides.LastFreeX...);
+  visit(PlaceField{"LastFreeY"}, sides.LastFreeY...);
+  visit(OwnField{"Command"}, sides.Command...);
+  visit(PlaceField{"LeftBound"}, sides.LeftBound...);
+  visit(PlaceField{"RightBound"}, sides.RightBound...);
+  visit(SharedField{"CeilingDrop"}, sides.CeilingDrop...);
+  visit(SharedField{"CeilingCountdown"}, sides.CeilingCountdown...);
+  visit(SharedField{"ClearFrame"}, sides.ClearFrame...);
+  // After the loss, the clock of the loser's texts, which each copy's overlay
+  // runs in its own order of the sides; the loss itself shows in Active,
+  // FieldState and the winner's ClearFrame.
+  visit(OwnField{"LoseFrame"}, sides.LoseFrame...);
+  visit(SharedField{"ContinueEnd"}, sides.ContinueEnd...);
+  visit(SharedField{"RoundEndFrame"}, sides.RoundEndFrame...);
+  visit(OwnField{"TimeBonus"}, sides.TimeBonus...);
+  visit(SharedField{"DelayedSoundFrame"}, sides.DelayedSoundFrame...);
+  visit(SharedField{"DelayedSound"}, sides.DelayedSound...);
+  visit(SharedField{"RoundsWon"}, sides.RoundsWon...);
+  visit(SharedField{"MatchesWon"}, sides.MatchesWon...);
+  visit(SharedField{"IncomingAttack"}, sides.IncomingAttack...);
+  visit(SharedField{"OutgoingAttack"}, sides.OutgoingAttack...);
+  visit(SharedField{"AttackHalf"}, sides.AttackHalf...);
+  visit(SharedField{"TableCursorUp"}, sides.TableCursorUp...);
+  visit(SharedField{"TableCursorDown"}, sides.TableCursorDown...);
+  visit(OwnField{"FireCooldown"}, sides.FireCooldown...);
+  visit(OwnField{"GuideBlink"}, sides.GuideBlink...);
+  visit(SharedField{"ForcedKinds"}, sides.ForcedKinds...);
+  visit(SharedField{"KindPresent"}, sides.KindPresent...);
+  visit(SharedField{"AllowedColours"}, sides.AllowedColours...);
+  visit(SharedField{"Grid, GridSprite"}, GridCellsOf(sides)...);
+  visit(SharedField{"RisingGarbage"}, sides.RisingGarbage...);
+  visit(PlaceField{"OccupiedArea"}, sides.OccupiedArea...);
 }
 
 template <typename Visit, typename... Sprites>

@@ -70,9 +70,17 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
       pointerY_ = event.y;
       PostMessage({MessageType::LeftClick, event.x, event.y});
       break;
+    case ScriptAction::RightClick:
+      pointerX_ = event.x;
+      pointerY_ = event.y;
+      PostMessage({MessageType::RightClick, event.x, event.y});
+      break;
     case ScriptAction::Move:
       pointerX_ = event.x;
       pointerY_ = event.y;
+      break;
+    case ScriptAction::Wheel:
+      PostMessage({MessageType::Wheel, event.x, 0});
       break;
     case ScriptAction::Menu:
       ui::ChooseMenuCommand(event.id);  // the path of a choice made with the mouse

@@ -1,5 +1,7 @@
 // The silent track player: a play lasts the track's measured length on the
 // clock (virtual when headless).
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/core/music_player.h"
 
@@ -13,7 +15,7 @@ class TimedMusicPlayer final : public MusicPlayer {
       error = "The track has no playable length.";
       return false;
     }
-    lengthMs_ = lengthMs;
+    lengthMs_ = std::max(lengthMs, ShortestPlayMs);
     playing_ = false;
     finished_ = false;
     return true;

@@ -65,6 +65,7 @@ class SdlMusicPlayer final : public MusicPlayer {
       hookPlaying_.store(true);
       Mix_HookMusic(Hook, this);
       playing_ = true;
+      playStartMs_ = SDL_GetTicks64();
       return true;
     }
     Mix_VolumeMusic(volume);
@@ -73,6 +74,7 @@ class SdlMusicPlayer final : public MusicPlayer {
       return false;
     }
     playing_ = true;
+    playStartMs_ = SDL_GetTicks64();
     return true;
   }
 
@@ -89,7 +91,8 @@ class SdlMusicPlayer final : public MusicPlayer {
   }
 
   bool TakeFinished() override {
-    if (!playing_ || !streamEnded.exchange(false)) return false;
+    if (!playing_ || !streamEnded.load() || SDL_GetTicks64() - playStartMs_ < ShortestPlayMs) return false;
+    streamEnded.store(false);
     playing_ = false;
     return true;
   }
@@ -118,6 +121,7 @@ class SdlMusicPlayer final : public MusicPlayer {
   std::atomic<bool> hookPlaying_{false};
   int hookVolume_ = MIX_MAX_VOLUME;
   bool playing_ = false;
+  Uint64 playStartMs_ = 0;
 };
 
 }  // namespace

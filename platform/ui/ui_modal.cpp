@@ -92,6 +92,9 @@ void ModalPump::Gather() {
         }
         break;
       }
+      case MessageType::RightClick:
+      case MessageType::Wheel:
+        break;  // meant for the box; the screen under it must not see them later
       case MessageType::Close:
       case MessageType::Quit:
         heldBack_.push_back(message);

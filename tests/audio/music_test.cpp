@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
+#include "tests/audio/short_track_run.h"
 #include "wave_builder.h"
 
 namespace {
@@ -234,6 +235,36 @@ TEST_F(Music, SoundLogHasOneLinePerRequest) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // Nothing presented yet: they go with the first frame.
   EXPECT_EQ(text, "1 effect 12\n1 music 5\n1 effect 24\n");
+}
+
+// A track of a millisecond, one of less than a millisecond and one without
+// samples, repeated: the repeat never starts the track inside its own start,
+// and starts it at most once a frame. The empty one cannot play and says so
+// once.
+TEST_F(Music, AVeryShortTrackRepeatsAtMostOnceAFrameAndNeverInsideItsStart) {
+  struct Case {
+    const char* name;
+    uint32_t dataBytes;  // at 8000 one-byte samples a second
+    bool plays;
+  };
+  constexpr int Frames = 25;
+  for (const Case& c : {Case{"1 ms", 8, true}, Case{"a sample", 1, true}, Case{"no samples", 0, false}}) {
+    ResetAudioState();
+    audio_test::WriteWaveTrack(root_, 9, c.dataBytes);
+    testing::internal::CaptureStderr();
+    const audio_test::ShortTrackResult run =
+        audio_test::PlayShortTrack(Frames, [] { plat::AdvanceVirtualClockTo(plat::ClockMs() + 80); });
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.deepestPump, 1) << c.name;
+    if (c.plays) {
+      EXPECT_GE(run.starts, Frames / 2) << c.name << ": the repeat stopped";
+      EXPECT_LE(run.starts, Frames + 1) << c.name;
+    } else {
+      EXPECT_EQ(run.starts, 0) << c.name;
+      EXPECT_NE(told.find("CD Open Error"), std::string::npos) << c.name;
+      EXPECT_EQ(told.find("CD Open Error"), told.rfind("CD Open Error")) << c.name << ": told more than once";
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "audio/audio.h"
@@ -13,6 +15,8 @@
 #include "platform/music.h"
 #include "platform/sound.h"
 #include "state/game_config.h"
+#include "state/shell_state.h"
+#include "tests/audio/short_track_run.h"
 
 namespace {
 
@@ -85,6 +89,31 @@ TEST_F(SdlSound, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {
   EXPECT_TRUE(more.empty());
   PlaySoundEffect(59);
   EXPECT_TRUE(IsEffectPlaying());
+}
+
+// The repeat of a track of a millisecond, and of one without samples, on the
+// mixer in real time: frames of 80 ms for about a second.
+TEST_F(SdlSound, AVeryShortTrackRepeatsAtMostOnceAFrameAndNeverInsideItsStart) {
+  Open("dummy");
+  if (!plat::SoundOutputAudible()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+  const std::filesystem::path root =
+      std::filesystem::path(testing::TempDir()) / ("tidepop_short_track_" + std::to_string(SDL_GetTicks64()));
+  ShellState.DataRoot = root.string();
+  constexpr int Frames = 12;
+  for (const uint32_t dataBytes : {8u, 0u}) {
+    ResetAudioState();
+    audio_test::WriteWaveTrack(root, 9, dataBytes);
+    testing::internal::CaptureStderr();
+    const audio_test::ShortTrackResult run = audio_test::PlayShortTrack(Frames, [] { SDL_Delay(80); });
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.deepestPump, 1) << dataBytes;
+    EXPECT_LE(run.starts, Frames + 1) << dataBytes;
+    if (dataBytes != 0) {
+      EXPECT_GE(run.starts, 2) << "the repeat never came";
+    }
+    EXPECT_LE(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

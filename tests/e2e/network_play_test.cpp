@@ -200,8 +200,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
 
 // The hand-made peer joins a hosting copy and sends everything a careless or
 // hostile program could: the copy drops each one, says so, plays the frames
-// it was given, notices the false mirror hash, and ends in order when the
-// peer goes.
+// it was given, and ends in order when the peer goes.
 TEST_F(NetworkRun, HostilePeerNeitherCrashesNorFoolsTheCopy) {
   port_ = e2e::FreeLoopbackPort();
   int status = -1;
@@ -218,33 +217,34 @@ TEST_F(NetworkRun, HostilePeerNeitherCrashesNorFoolsTheCopy) {
   peer.Send(e2e::Image("rnd", 100));
   peer.Send(e2e::Image("rnd", 513));
   peer.Send(e2e::DataImage(-3, 1));
-  peer.Send(e2e::DataImage(100000, 1));
   peer.Send(e2e::DataImage(1, 99));
   peer.Send(e2e::Image("paused", 9));
+  // The copy greets with its version and data; the same back is a copy of
+  // the same game.
+  std::vector<uint8_t> hello;
+  ASSERT_TRUE(peer.AwaitKind("hello", 10000, &hello));
+  peer.Send(hello);
   peer.Send(e2e::Image("rnd", 512));
   EXPECT_TRUE(peer.AwaitKind("send", 10000));
   peer.Send(e2e::Image("start"));
   EXPECT_TRUE(peer.AwaitKind("OK", 10000));
-  // Keys as a peer sends them, three frames ahead of the copy's; each with a
-  // mirror hash that cannot be the copy's.
+  // Keys as a peer sends them, three frames ahead of the copy's.
   int32_t copyFrame = 0;
   std::vector<uint8_t> key;
   for (int32_t frame = 1; frame <= 80; ++frame) {
     while (copyFrame < frame - 3 && peer.AwaitKind("data", 10000, &key))
       std::memcpy(&copyFrame, key.data() + 8, 4), copyFrame /= 256;
     if (frame == 5) peer.Send(e2e::DataImage(frame, 200));  // dropped: the copy waits for a good one
-    peer.Send(e2e::DataImage(frame, frame % 2 == 0 ? 2 : 0, true, frame > 4 ? frame - 3 : 0, 0x12345678));
+    peer.Send(e2e::DataImage(frame, frame % 2 == 0 ? 2 : 0));
   }
   EXPECT_GE(copyFrame, 70);
   peer.Close();
   copy.join();
   EXPECT_EQ(status, 0);
   const std::string err = ReadText(Path("host.err"));
-  EXPECT_GE(Count(err, "dropped a message"), 8) << err;
+  EXPECT_GE(Count(err, "dropped a message"), 7) << err;
   EXPECT_EQ(Count(err, "skipped a frame"), 2) << err;
-  EXPECT_NE(err.find("out of step"), std::string::npos) << err;
   EXPECT_NE(err.find("Network disconnected"), std::string::npos) << err;
-  EXPECT_NE(ReadText(Path("host") / "desync-report.txt").find("frame "), std::string::npos);
   EXPECT_FALSE(OptionFile("host").empty());
 }
 

@@ -88,5 +88,63 @@ TEST_F(PauseMenu, ABoxAskedForOutsideThePauseStillEndsTheRunAtItsLimit) {
   }
 }
 
+// Every way of closing the window ends the game in order within a second
+// (62 ticks), paused or not, with the menu or a box up or not: the options
+// chosen in the run are saved, which only the orderly exit does (a run the
+// harness ends at its --ticks limit saves nothing). Under a window manager
+// Alt+F4 reaches the game as Alt going down, the close, then Alt coming up,
+// the F4 having gone to the manager; the title-bar button, the manager's
+// close and SIGTERM or SIGINT (through SDL) are the close alone.
+TEST_F(PauseMenu, EveryWayOfClosingEndsTheGameInOrderWithinASecond) {
+  MakeHome("base", 3, false);  // six credits; the run chooses nine
+  const uint32_t t = PauseTick();
+  ASSERT_GT(t, 0u);
+  const std::string altF4 = "down alt\n@{c} close\n@{c} up alt\n";
+  // About by the keyboard: Alt, A for its title, O for its item; then OK.
+  const std::string about = "@{t30} down alt\n@{t30} up alt\n@{t34} type a\n@{t36} type o\n";
+  const std::string okByKeyboard = "@{t44} down enter\n@{t44} up enter\n";
+  struct Case {
+    const char* name;
+    bool paused;
+    std::string lines;  // after the pause (or the pause's frame); {c} is the close's tick
+  };
+  const Case cases[] = {
+      {"close, not paused", false, "@{c} close\n"},
+      {"Alt+F4, not paused", false, "@{c} " + altF4},
+      {"close, paused", true, "@{c} close\n"},
+      {"Alt+F4, paused", true, "@{c} " + altF4},
+      {"Alt+F4 with the menu open", true,
+       "@{t30} down alt\n@{t30} up alt\n@{t34} down down\n@{t34} up down\n@{c} " + altF4},
+      {"close with the About box up", true, about + "@{c} close\n"},
+      {"Alt+F4 with the About box up", true, about + "@{c} " + altF4},
+      {"Alt+F4 after the About box", true, about + okByKeyboard + "@{c} " + altF4},
+  };
+  const uint32_t close = t + 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string lines = c.lines;
+    for (const auto& [mark, tick] : {std::pair<std::string, uint32_t>{"{c}", close},
+                                     {"{t30}", t + 30},
+                                     {"{t34}", t + 34},
+                                     {"{t36}", t + 36},
+                                     {"{t44}", t + 44}}) {
+      for (size_t at = lines.find(mark); at != std::string::npos; at = lines.find(mark)) {
+        lines.replace(at, mark.size(), std::to_string(tick));
+      }
+    }
+    const std::string pause =
+        c.paused ? std::to_string(PauseFrame) + " down escape\n@" + std::to_string(t + 20) + " up escape\n"
+                 : std::string();
+    WriteScript("close.txt", pause + "@" + std::to_string(t + 25) + " menu 40014\n" + lines);
+    fs::remove_all(Path("home"));
+    fs::copy(Path("base"), Path("home"), fs::copy_options::recursive);
+    ASSERT_EQ(
+        RunWithin(30, "home", "--ticks " + std::to_string(close + 62) + " --script " + Path("close.txt").string()), 0);
+    const std::string saved = OptionFile("home");
+    ASSERT_GE(saved.size(), 6u);
+    EXPECT_EQ(saved[4], 4) << "the options chosen were not saved: the game did not end in order";
+  }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -351,6 +351,12 @@ TEST_F(HeadlessRun, BadOptionIsRefused) {
   }
   EXPECT_EQ(Run("help", "--help"), 0);
   EXPECT_NE(ReadText(Path("help.out")).find("--shot"), std::string::npos);
+  // The play keys come first, then the harness's options.
+  const std::string help = ReadText(Path("help.out"));
+  const size_t keys1 = help.find("Left and Right aim, Space fires"), keys2 = help.find("Pad 1 and Pad 3 aim, Pad 0");
+  EXPECT_NE(keys1, std::string::npos) << help;
+  EXPECT_NE(keys2, std::string::npos) << help;
+  EXPECT_LT(keys2, help.find("--headless"));
   EXPECT_EQ(Run("h", "-h"), 0);
   EXPECT_EQ(ReadText(Path("h.out")), ReadText(Path("help.out")));
 }

@@ -1,10 +1,12 @@
-// Every received message passes its check before anything acts on it.
+// Every received message passes its check before anything acts on it, and
+// the records go on the wire as the images two copies have always sent.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "network/key_tables.h"
 #include "network/net_messages.h"
 
 namespace {
@@ -15,56 +17,80 @@ std::vector<uint8_t> Kind(const std::string& kind, size_t payload = 0) {
   return image;
 }
 
-std::vector<uint8_t> Data(int32_t value, size_t extra = 0) {
-  std::vector<uint8_t> image = Kind("data", 4 + extra);
-  std::memcpy(image.data() + 8, &value, 4);
+std::vector<uint8_t> WithInt(std::vector<uint8_t> image, size_t at, int32_t value) {
+  std::memcpy(image.data() + at, &value, 4);
+  return image;
+}
+
+std::vector<uint8_t> Data(int32_t value, size_t extra = 0) { return WithInt(Kind("data", 4 + extra), 8, value); }
+
+std::vector<uint8_t> Hello(const std::string& version) {
+  std::vector<uint8_t> image = Kind("hello", 16 + 8);
+  std::memcpy(image.data() + 8, version.data(), std::min<size_t>(version.size(), 16));
   return image;
 }
 
 struct Case {
   const char* name;
   std::vector<uint8_t> image;
-  bool accepted;
+  NetCheck check;
 };
 
 TEST(NetMessageCheck, KindsLengthsFramesAndCommands) {
   const int32_t next = 100;  // the frame whose keys are taken next
   std::vector<uint8_t> unterminated = Kind("end", 3);
   unterminated[3] = 'x';
+  std::vector<uint8_t> paddedVersion = Hello("1.0.0");
+  paddedVersion[20] = 'x';
+  const NetCheck yes = NetCheck::Accepted, no = NetCheck::Refused, beyond = NetCheck::BeyondKeyTable;
   const Case cases[] = {
-      {"data for the next frame", Data(100 * 256 + 1), true},
-      {"data three frames ahead", Data(103 * 256 + 5), true},
-      {"data with a pointer aim", Data(101 * 256 + 41), true},
-      {"data with a mirror hash", Data(101 * 256 + 0, 8), true},
-      {"data for a negative frame", Data(-3 * 256 - 1), false},
-      {"data far ahead", Data(100000 * 256), false},
-      {"data long gone", Data(40 * 256), false},
-      {"data with a two-step turn", Data(100 * 256 + 252), true},
-      {"data with an unknown command", Data(100 * 256 + 6), false},
-      {"data with command 200", Data(100 * 256 + 200), false},
-      {"short data", Kind("data"), false},
-      {"data of 16 bytes", Data(100 * 256, 4), false},
-      {"table", Kind("rnd", 512), true},
-      {"short table", Kind("rnd", 511), false},
-      {"long table", Kind("rnd", 513), false},
-      {"send", Kind("send"), true},
-      {"start", Kind("start"), true},
-      {"start with a tail", Kind("startx"), false},
-      {"OK", Kind("OK"), true},
-      {"conti", Kind("conti"), true},
-      {"paused, long", Kind("paused", 6), true},
-      {"paused, short", Kind("paused"), true},
-      {"exitpse", Kind("exitpse"), true},
-      {"end, short", Kind("end"), true},
-      {"end, long", Kind("end", 3), true},
-      {"end with an unterminated kind", unterminated, false},
-      {"unknown kind", Kind("hello"), false},
-      {"nothing", {}, false},
+      {"data for the next frame", Data(100 * 256 + 1), yes},
+      {"data three frames ahead", Data(103 * 256 + 5), yes},
+      {"data with a pointer aim", Data(101 * 256 + 41), yes},
+      {"data with a mirror hash", Data(101 * 256 + 0, 8), yes},
+      {"data for the last frame the table holds", Data((100 + KeyTableSize - 1) * 256), yes},
+      {"data one frame past it", Data((100 + KeyTableSize) * 256), beyond},
+      {"data far ahead", Data(100000 * 256), beyond},
+      {"data for the frame just played", Data(99 * 256), no},
+      {"data for a negative frame", Data(-3 * 256 - 1), no},
+      {"data with a two-step turn", Data(100 * 256 + 252), yes},
+      {"data with an unknown command", Data(100 * 256 + 6), no},
+      {"data with command 200", Data(100 * 256 + 200), no},
+      {"short data", Kind("data"), no},
+      {"data of 16 bytes", Data(100 * 256, 4), no},
+      {"table", Kind("rnd", 512), yes},
+      {"short table", Kind("rnd", 511), no},
+      {"long table", Kind("rnd", 513), no},
+      {"send", Kind("send"), yes},
+      {"start", Kind("start"), yes},
+      {"start with a lead", WithInt(Kind("start", 4), 8, 7), yes},
+      {"start with lead 0", WithInt(Kind("start", 4), 8, 0), no},
+      {"start with a tail", Kind("startx"), no},
+      {"OK", Kind("OK"), yes},
+      {"OK with a lead", WithInt(Kind("OK", 4), 8, 16), yes},
+      {"conti", Kind("conti"), yes},
+      {"paused, long", Kind("paused", 6), yes},
+      {"paused, short", Kind("paused"), yes},
+      {"exitpse", Kind("exitpse"), yes},
+      {"end, short", Kind("end"), yes},
+      {"end, long", Kind("end", 3), yes},
+      {"end with an unterminated kind", unterminated, no},
+      {"greeting", Hello("1.0.0"), yes},
+      {"greeting without a version", Hello(""), no},
+      {"greeting with a control character", Hello("1.0\n"), no},
+      {"greeting with bytes after its version", paddedVersion, no},
+      {"greeting without its payload", Kind("hello"), no},
+      {"out of step", WithInt(Kind("outstep", 4), 8, 42), yes},
+      {"unknown kind", Kind("xyzzy"), no},
+      {"nothing", {}, no},
   };
   for (const Case& c : cases) {
     NetMessage m;
     const char* reason = "";
-    EXPECT_EQ(CheckNetMessage(c.image.data(), c.image.size(), next, m, reason), c.accepted) << c.name;
+    EXPECT_EQ(CheckNetMessage(c.image.data(), c.image.size(), next, m, reason), c.check) << c.name;
+    if (c.check != NetCheck::Accepted) {
+      EXPECT_STRNE(reason, "") << c.name;
+    }
   }
 }
 
@@ -72,10 +98,11 @@ TEST(NetMessageCheck, DataValueSplitsIntoFrameAndCommand) {
   NetMessage m;
   const char* reason = "";
   const std::vector<uint8_t> image = Data(7 * 256 + 4);
-  ASSERT_TRUE(CheckNetMessage(image.data(), image.size(), 5, m, reason));
+  ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 5, m, reason), NetCheck::Accepted);
   EXPECT_EQ(m.kind, NetKind::Data);
   EXPECT_EQ(m.frame, 7);
-  EXPECT_EQ(m.value & 0xFF, 4);
+  EXPECT_EQ(m.command, 4);
+  EXPECT_EQ(KeyValue(m), 7 * 256 + 4);
   EXPECT_FALSE(m.hasMirror);
 }
 
@@ -87,10 +114,83 @@ TEST(NetMessageCheck, MirrorHashTravelsWithTheKey) {
   std::memcpy(image.data() + 16, &hash, 4);
   NetMessage m;
   const char* reason = "";
-  ASSERT_TRUE(CheckNetMessage(image.data(), image.size(), 10, m, reason));
+  ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, m, reason), NetCheck::Accepted);
   EXPECT_TRUE(m.hasMirror);
   EXPECT_EQ(m.mirrorFrame, 9);
   EXPECT_EQ(m.mirrorHash, hash);
+  // A hash of a frame not played before the key's is noise.
+  std::memcpy(image.data() + 12, "\x0c\0\0\0", 4);
+  ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, m, reason), NetCheck::Accepted);
+  EXPECT_FALSE(m.hasMirror);
+}
+
+// The images as two copies exchange them, byte for byte: the kinds without
+// a payload as their characters alone, the others in an 8-byte field.
+TEST(NetMessageImage, EachKindTravelsAtItsSize) {
+  const auto image = [](NetKind kind, auto fill) {
+    NetMessage m;
+    m.kind = kind;
+    fill(m);
+    return NetImage(m);
+  };
+  const auto none = [](NetMessage&) {};
+  EXPECT_EQ(image(NetKind::Send, none), Kind("send"));
+  EXPECT_EQ(image(NetKind::Start, none), Kind("start"));
+  EXPECT_EQ(image(NetKind::Ok, none), Kind("OK"));
+  EXPECT_EQ(image(NetKind::Conti, none), Kind("conti"));
+  EXPECT_EQ(image(NetKind::Paused, none), Kind("paused"));
+  EXPECT_EQ(image(NetKind::Paused, [](NetMessage& m) { m.longForm = true; }), Kind("paused", 6));
+  EXPECT_EQ(image(NetKind::ExitPause, none), Kind("exitpse"));
+  EXPECT_EQ(image(NetKind::End, none), Kind("end"));
+  EXPECT_EQ(image(NetKind::End, [](NetMessage& m) { m.longForm = true; }), Kind("end", 3));
+  EXPECT_EQ(image(NetKind::Start, [](NetMessage& m) { m.lead = 7; }), WithInt(Kind("start", 4), 8, 7));
+  EXPECT_EQ(image(NetKind::Data,
+                  [](NetMessage& m) {
+                    m.frame = 5;
+                    m.command = 2;
+                  }),
+            Data(5 * 256 + 2));
+  const std::vector<uint8_t> table = image(NetKind::Rnd, [](NetMessage& m) {
+    m.table[0] = -2;
+    m.table[255] = 0x1234;
+  });
+  ASSERT_EQ(table.size(), 520u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(table.data()), 4), std::string("rnd\0", 4));
+  EXPECT_EQ(table[8], 0xFE);
+  EXPECT_EQ(table[9], 0xFF);
+  EXPECT_EQ(table[518], 0x34);
+  EXPECT_EQ(table[519], 0x12);
+}
+
+TEST(NetMessageImage, WhatIsSentPassesTheCheckAsItWas) {
+  NetMessage hello;
+  hello.kind = NetKind::Hello;
+  hello.version = "1.0.0";
+  hello.dataHash = 0x0123456789ABCDEFull;
+  NetMessage key;
+  key.kind = NetKind::Data;
+  key.frame = 12;
+  key.command = 252;
+  key.hasMirror = true;
+  key.mirrorFrame = 11;
+  key.mirrorHash = 0xCAFEF00D;
+  NetMessage table;
+  table.kind = NetKind::Rnd;
+  for (size_t i = 0; i < RandomTableEntries; ++i) table.table[i] = static_cast<int16_t>(i * 97 - 9000);
+  for (const NetMessage& sent : {hello, key, table}) {
+    const std::vector<uint8_t> image = NetImage(sent);
+    NetMessage got;
+    const char* reason = "";
+    ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, got, reason), NetCheck::Accepted) << reason;
+    EXPECT_EQ(got.kind, sent.kind);
+    EXPECT_EQ(got.version, sent.version);
+    EXPECT_EQ(got.dataHash, sent.dataHash);
+    EXPECT_EQ(got.frame, sent.frame);
+    EXPECT_EQ(got.command, sent.command);
+    EXPECT_EQ(got.mirrorFrame, sent.mirrorFrame);
+    EXPECT_EQ(got.mirrorHash, sent.mirrorHash);
+    EXPECT_EQ(got.table, sent.table);
+  }
 }
 
 }  // namespace

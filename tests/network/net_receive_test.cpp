@@ -1,7 +1,9 @@
-// What the peer sends, acted on by the main thread: keys into the peer's
-// table, pause and its end, continue, handshakes into the receive buffer;
-// anything malformed dropped and counted; a peer leaving outside play closes
-// the session quietly, and during play ends the game in order.
+// What the peer sends is filed by the main thread and decides nothing by
+// itself: keys into the peer's table, a pause and its end, a continue, a
+// departure into the news, handshakes one at a time; anything malformed is
+// dropped and counted, and a peer that sends keys beyond the table is
+// dropped. The waits then act on the news: a departure ends the game in
+// order with its message, a pause the peer started runs here as the peer's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,14 +12,28 @@
 #include <thread>
 #include <vector>
 
+#include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "network/lockstep.h"
 #include "network/net_state.h"
 #include "network/network.h"
+#include "network/peer_wait.h"
+#include "platform/backend.h"
 #include "state/player_state.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
 namespace {
+
+int Exits = 0;
+int Pauses = 0;
+int32_t PausedAtEntry = -1;
+void CountExit() { ++Exits; }
+void CountPause() {
+  ++Pauses;
+  PausedAtEntry = ShellState.Paused;
+  ShellState.Paused = 0;
+}
 
 class NetReceive : public ::testing::Test {
  protected:
@@ -25,8 +41,15 @@ class NetReceive : public ::testing::Test {
   uint32_t peerId = 0, localId = 0;
 
   void SetUp() override {
+    // The waits' boxes and pauses run over the headless display.
+    if (!plat::IsHeadless()) {
+      ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+    }
     ResetNetworkState();
     ResetShellState();
+    Exits = Pauses = 0;
+    PausedAtEntry = -1;
+    SetFrameServiceHooks({nullptr, CountPause, nullptr, CountExit, nullptr, nullptr});
     PlayerState[0].FrameCount = 0;
     auto [mine, theirs] = plat::net::MakeLoopbackPair();
     peer = std::move(theirs);
@@ -40,7 +63,10 @@ class NetReceive : public ::testing::Test {
     ServeUntil([] { return ShellState.NetworkGameActive != 0; });
     EXPECT_EQ(NetworkSession.peerPlayer, peerId);
   }
-  void TearDown() override { ResetNetworkState(); }
+  void TearDown() override {
+    ResetNetworkState();
+    ResetFrameServiceHooks();
+  }
 
   void PeerSends(const std::vector<uint8_t>& image) {
     ASSERT_EQ(peer->Send(peerId, localId, image.data(), image.size()), plat::net::SendError::None);
@@ -51,9 +77,18 @@ class NetReceive : public ::testing::Test {
     while (!done()) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
       WaitForNetworkMail(20);
-      ServiceNetwork();
+      FileNetworkMail();
     }
     return true;
+  }
+  // Everything the peer got from this copy within ms.
+  std::vector<std::vector<uint8_t>> PeerGot(int32_t ms) {
+    std::vector<std::vector<uint8_t>> got;
+    plat::net::Received r;
+    while (peer->Receive(r, ms)) {
+      if (r.from != 0) got.push_back(r.bytes);
+    }
+    return got;
   }
 };
 
@@ -70,11 +105,13 @@ TEST_F(NetReceive, KeysPauseAndItsEnd) {
   ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
   EXPECT_EQ(KeyTables.PeerKeyTable[0].frame, 1);
   PeerSends(Text("paused"));
-  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
-  EXPECT_EQ(NetworkWords.messageFlag, 2);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.pauseRequested; }));
+  // Filed, not acted on: the pause is the waits' to start.
+  EXPECT_EQ(ShellState.Paused, 0);
+  EXPECT_EQ(Pauses, 0);
   PeerSends(Text("exitpse"));
-  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused == 0; }));
-  EXPECT_EQ(NetworkWords.messageFlag, 0);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.pauseEnded; }));
+  EXPECT_FALSE(PeerNews.pauseRequested);
 }
 
 // After this copy's pause ended, the peer's pause steps sent before it saw
@@ -86,14 +123,13 @@ TEST_F(NetReceive, StalePauseStepsDoNotPauseAgain) {
   PeerSends(Text("paused"));
   PeerSends(Data(1 * 256));
   ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
-  EXPECT_EQ(ShellState.Paused, 0);
+  EXPECT_FALSE(PeerNews.pauseRequested);
   PeerSends(longPause);
-  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
-  ShellState.Paused = 0;
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.pauseRequested; }));
   SendNetworkPauseEnded();
   PeerSends(Text("exitpse"));
   PeerSends(Text("paused"));
-  ASSERT_TRUE(ServeUntil([] { return ShellState.Paused != 0; }));
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.pauseRequested; }));
 }
 
 // A pause is seen before its end, however close behind the end comes.
@@ -103,44 +139,97 @@ TEST_F(NetReceive, APauseShowsEvenWhenItsEndFollowsAtOnce) {
   PeerSends(Data(1 * 256));
   ASSERT_TRUE(WaitForNetworkMail(1000));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ServiceNetwork();
-  EXPECT_EQ(ShellState.Paused, 1);
+  FileNetworkMail();
+  EXPECT_TRUE(PeerNews.pauseRequested);
   ASSERT_TRUE(ServeUntil([] { return KeyTables.PeerKeyTable[0].free == 0; }));
-  EXPECT_EQ(ShellState.Paused, 0);
+  EXPECT_TRUE(PeerNews.pauseEnded);
 }
 
-TEST_F(NetReceive, ContinueEndsTheRoundAndTheKeyWait) {
+// The peer's pause runs here as the peer's: Paused is set when the pause
+// starts, which is how the pause knows to answer with its steps alone and to
+// take the first release of the pause key as its end.
+TEST_F(NetReceive, APauseThePeerStartedRunsAsThePeers) {
+  PeerSends(Text("paused"));
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.pauseRequested; }));
+  EXPECT_TRUE(HeedPeer());
+  EXPECT_EQ(Pauses, 1);
+  EXPECT_EQ(PausedAtEntry, 1);
+  EXPECT_FALSE(PeerNews.pauseRequested);
+}
+
+TEST_F(NetReceive, AContinueIsFiledForTheRoundToEnd) {
   RoundOver = 0;
   RoundResult = 1;
   PeerSends(Text("conti"));
-  ASSERT_TRUE(ServeUntil([] { return RoundOver != 0; }));
-  EXPECT_EQ(RoundResult, 4);
-  EXPECT_EQ(NetworkWords.FrameKeysReady, 1);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.continued; }));
+  EXPECT_EQ(RoundOver, 0);
+  EXPECT_EQ(RoundResult, 1);
+  EXPECT_EQ(TakeNextFrameKeys(), KeyWait::PeerContinued);
 }
 
-TEST_F(NetReceive, HandshakesWaitOneAtATimeInTheBuffer) {
+TEST_F(NetReceive, HandshakesWaitOneAtATime) {
   PeerSends(Text("send"));
   PeerSends(Text("OK"));
-  ASSERT_TRUE(ServeUntil([] { return NetworkWords.messageFlag == 1; }));
-  EXPECT_TRUE(ReceivedBegins("send"));
-  MarkReceivedTaken();
-  NetworkWords.messageFlag = 0;
-  ASSERT_TRUE(ServeUntil([] { return NetworkWords.messageFlag == 1; }));
-  EXPECT_TRUE(ReceivedBegins("OK"));
+  NetMessage got;
+  ASSERT_TRUE(ServeUntil([&] { return PeerNews.handshakeWaiting; }));
+  ASSERT_TRUE(TakeHandshake(got));
+  EXPECT_EQ(got.kind, NetKind::Send);
+  EXPECT_FALSE(TakeHandshake(got));
+  ASSERT_TRUE(ServeUntil([&] { return PeerNews.handshakeWaiting; }));
+  ASSERT_TRUE(TakeHandshake(got));
+  EXPECT_EQ(got.kind, NetKind::Ok);
 }
 
 TEST_F(NetReceive, MalformedMessagesAreDroppedAndCounted) {
   std::vector<uint8_t> shortTable = Text("rnd");
   shortTable.resize(8 + 100, 0);
-  for (const auto& image :
-       {Data(-5 * 256), Data(9000 * 256 + 1), Data(2 * 256 + 99), shortTable, Text("xyzzy"), Text("star")}) {
+  for (const auto& image : {Data(-5 * 256), Data(0 * 256 + 1), Data(2 * 256 + 99), shortTable, Text("xyzzy"),
+                            Text("star"), Data(3 * 256), Data(3 * 256)}) {
     PeerSends(image);
   }
   PeerSends(Text("start"));
-  ASSERT_TRUE(ServeUntil([] { return NetworkWords.messageFlag == 1; }));
-  EXPECT_TRUE(ReceivedBegins("start"));
-  EXPECT_EQ(RefusedNetworkMessages(), 6u);
-  for (const KeyEntry& e : KeyTables.PeerKeyTable) EXPECT_EQ(e.free, 1);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.handshakeWaiting; }));
+  // The second key for frame 3 is refused; the first is filed.
+  EXPECT_EQ(RefusedNetworkMessages(), 7u);
+  int filed = 0;
+  for (const KeyEntry& e : KeyTables.PeerKeyTable) filed += e.free == 0 ? 1 : 0;
+  EXPECT_EQ(filed, 1);
+  EXPECT_EQ(PeerNews.departure, PeerDeparture::None);
+}
+
+// Keys for every frame the table holds are filed; one further, and the
+// peer is dropped: the waits end the game in order with the reason.
+TEST_F(NetReceive, KeysBeyondTheTableDropThePeer) {
+  for (int32_t frame = 2; frame <= KeyTableSize; ++frame) PeerSends(Data(frame * 256));
+  PeerSends(Data(1 * 256));
+  ASSERT_TRUE(ServeUntil([] { return PeerKeyWaiting(KeyTables, 1); }));
+  EXPECT_EQ(PeerNews.departure, PeerDeparture::None);
+  PeerSends(Data((KeyTableSize + 1) * 256));
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.departure != PeerDeparture::None; }));
+  EXPECT_EQ(PeerNews.departure, PeerDeparture::Dropped);
+  EXPECT_STREQ(PeerNews.dropReason, "The other copy sent more keys than the game can hold.");
+  EXPECT_FALSE(HeedPeer());
+  EXPECT_EQ(LastPeerWaitEnd(), PeerWaitEnd::SessionOver);
+  EXPECT_EQ(Exits, 1);
+  EXPECT_FALSE(NetworkSession.directPlay);
+}
+
+// Whatever a wait was waiting for, a peer that left ends it at once with
+// "Network disconnected" and the orderly exit, in play or not.
+TEST_F(NetReceive, APeerThatLeftEndsEveryWaitInOrder) {
+  for (const int32_t pauseAllowed : {1, 0}) {
+    SCOPED_TRACE(pauseAllowed);
+    if (pauseAllowed == 0) SetUp();
+    ShellState.PauseAllowed = pauseAllowed;
+    peer->Close();
+    ASSERT_TRUE(ServeUntil([] { return PeerNews.departure != PeerDeparture::None; }));
+    EXPECT_EQ(PeerNews.departure, PeerDeparture::Left);
+    EXPECT_EQ(Exits, 0);  // filed, not acted on
+    EXPECT_EQ(TakeNextFrameKeys(), KeyWait::Ended);
+    EXPECT_EQ(Exits, 1);
+    EXPECT_FALSE(NetworkSession.directPlay);
+    EXPECT_EQ(ShellState.NetworkGameActive, 0);
+  }
 }
 
 // A hostile peer's stream of bad messages: each is dropped and counted, but
@@ -149,7 +238,7 @@ TEST_F(NetReceive, ManyRefusalsLeaveAFewLines) {
   ::testing::internal::CaptureStderr();
   for (int n = 0; n < 300; ++n) PeerSends(Text("xyzzy"));
   PeerSends(Text("start"));
-  const bool served = ServeUntil([] { return NetworkWords.messageFlag == 1; });
+  const bool served = ServeUntil([] { return PeerNews.handshakeWaiting; });
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(served);
   EXPECT_EQ(RefusedNetworkMessages(), 300u);
@@ -162,35 +251,24 @@ TEST_F(NetReceive, ManyRefusalsLeaveAFewLines) {
 // Sent faster than the game takes: the peer is dropped with its message, and
 // the game ends in order.
 TEST_F(NetReceive, AFloodingPeerIsDroppedWithItsMessage) {
-  static int exits = 0;
-  exits = 0;
-  SetFrameServiceHooks({.exitGame = [] { ++exits; }});
   for (size_t n = 0; n <= MaxWaitingMessages; ++n) PeerSends(Text("xyzzy"));
   // The peer sees the end before this copy takes anything.
   plat::net::Received end;
   ASSERT_TRUE(peer->Receive(end, 5000));
   EXPECT_EQ(end.from, 0u);
+  ASSERT_TRUE(ServeUntil([] { return PeerNews.departure != PeerDeparture::None; }));
   ::testing::internal::CaptureStderr();
-  const bool dropped = ServeUntil([] { return !NetworkSession.directPlay; });
+  EXPECT_FALSE(HeedPeer());
   const std::string err = ::testing::internal::GetCapturedStderr();
-  ResetFrameServiceHooks();
-  ASSERT_TRUE(dropped);
+  EXPECT_FALSE(NetworkSession.directPlay);
   EXPECT_NE(err.find("The other copy sent too much."), std::string::npos) << err;
-  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(Exits, 1);
   EXPECT_EQ(RefusedNetworkMessages(), 0u);
-}
-
-TEST_F(NetReceive, PeerLeavingOutsidePlayClosesQuietly) {
-  ShellState.PauseAllowed = 0;
-  peer->Close();
-  ASSERT_TRUE(ServeUntil([] { return !NetworkSession.directPlay; }));
-  EXPECT_EQ(ShellState.NetworkGameActive, 0);
-  EXPECT_EQ(NetworkSession.peerPlayer, 0u);
 }
 
 TEST_F(NetReceive, SendingWithoutASessionDoesNothing) {
   CloseNetworkSession();
-  SendNetMessage("start", 0);
+  SendNetSignal(NetKind::Start);
   plat::net::Received r;
   ASSERT_TRUE(peer->Receive(r, 1000));
   EXPECT_EQ(r.from, 0u);  // our player leaving, and nothing after it
@@ -198,19 +276,39 @@ TEST_F(NetReceive, SendingWithoutASessionDoesNothing) {
 }
 
 TEST_F(NetReceive, SentImagesAreByteExact) {
-  ServeUntil([] { return true; });
-  NetworkSession.peerPlayer = peerId;
-  SendNetMessage("start", 0);
-  std::memset(NetworkWords.sendBuffer + 8, 0xAB, 512);
-  SendNetMessage("rnd", 512);
-  plat::net::Received r;
-  ASSERT_TRUE(peer->Receive(r, 1000));
-  EXPECT_EQ(r.bytes, Text("start"));
-  ASSERT_TRUE(peer->Receive(r, 1000));
-  ASSERT_EQ(r.bytes.size(), 520u);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.bytes.data()), 4), std::string("rnd\0", 4));
-  EXPECT_EQ(r.bytes[8], 0xAB);
-  EXPECT_EQ(r.bytes[519], 0xAB);
+  SendNetSignal(NetKind::Start);
+  NetMessage table;
+  table.kind = NetKind::Rnd;
+  table.table.fill(static_cast<int16_t>(0xABAB));
+  SendNet(table);
+  const auto got = PeerGot(200);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], Text("start"));
+  ASSERT_EQ(got[1].size(), 520u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(got[1].data()), 4), std::string("rnd\0", 4));
+  EXPECT_EQ(got[1][8], 0xAB);
+  EXPECT_EQ(got[1][519], 0xAB);
+}
+
+// This copy's keys never reach past what the peer's key table can hold:
+// KeyTableSize frames past the last frame the peer is known to have played.
+TEST_F(NetReceive, KeysWaitForThePeersTableToHaveRoom) {
+  StartLockstep();
+  Lockstep.lead = MaxLead;
+  SendLocalKeys(0);
+  EXPECT_EQ(Lockstep.sendCounter, MaxLead + 1);
+  // Ten frames on, this copy's own keys long taken; the peer not heard of.
+  for (KeyEntry& e : KeyTables.LocalKeyTable) e.free = 1;
+  PlayerState[0].FrameCount = 10;
+  SendLocalKeys(0);
+  EXPECT_EQ(Lockstep.sendCounter, KeyTableSize + 1);
+  NotePeerPlayed(4);
+  SendLocalKeys(0);
+  EXPECT_EQ(Lockstep.sendCounter, 4 + KeyTableSize + 1);
+  NotePeerPlayed(8);
+  SendLocalKeys(0);
+  EXPECT_EQ(Lockstep.sendCounter, 10 + MaxLead + 1);
+  EXPECT_EQ(PeerGot(200).size(), static_cast<size_t>(10 + MaxLead));
 }
 
 }  // namespace

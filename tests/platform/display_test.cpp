@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "platform/backend.h"
 #include "platform/core/png_read.h"
@@ -131,6 +137,38 @@ TEST_F(PlatDisplay, PngReadsBackAsRgbaAndRefusesWhatItCannotUse) {
   std::ofstream(dir / "cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   EXPECT_FALSE(plat::ReadPngRgba((dir / "cut.png").string(), 64, rgba, w, h));
   EXPECT_EQ(w, 2);
+}
+
+// The icon is read at every windowed start: whatever stands at its path, the
+// read answers at once, and only a regular file of a sane size is read.
+TEST_F(PlatDisplay, AnIconThatIsNoPlainFileIsRefusedWithoutWaiting) {
+  const auto dir = plat_test::FreshTestDir();
+  const std::vector<uint8_t> rgb(3, 90);
+  ASSERT_TRUE(plat::WritePng((dir / "good.png").string(), rgb, 1, 1));
+  ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.png");
+  std::filesystem::copy_file(dir / "good.png", dir / "huge.png");
+  std::filesystem::resize_file(dir / "huge.png", 5 << 20);  // a sound head, a sparse tail past any icon
+  struct Case {
+    const char* name;
+    bool reads;
+  };
+  for (const Case& c :
+       {Case{"good.png", true}, Case{"pipe.png", false}, Case{"folder.png", false}, Case{"huge.png", false}}) {
+    const std::string path = (dir / c.name).string();
+    auto read = std::async(std::launch::async, [path] {
+      std::vector<uint8_t> rgba;
+      int32_t w = 0, h = 0;
+      return plat::ReadPngRgba(path, 256, rgba, w, h);
+    });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Lets a reader stuck in the open of the pipe go, so the test can end.
+      const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) close(writer);
+      FAIL() << c.name << ": the read waited on the file";
+    }
+    EXPECT_EQ(read.get(), c.reads) << c.name;
+  }
 }
 
 }  // namespace

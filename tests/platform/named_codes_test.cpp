@@ -1,7 +1,8 @@
 // The codes that travel between the parts are written by name in the game:
 // an effect or music number handed to the audio, a menu event, a command, a
 // field state, a behaviour, the game mode or a round's result compared with or
-// set to a bare number fails here.
+// set to a bare number fails here, and so does a network message kind written
+// as its text anywhere but its one table.
 #include <gtest/gtest.h>
 
 #include "tests/platform/test_dir.h"
@@ -96,11 +97,52 @@ std::vector<std::string> BareCodes(const fs::path& root) {
   return found;
 }
 
+// The texts the network message kinds travel as: the network code names a
+// kind by NetKind, and only the kinds' table knows the texts.
+const char* const KindTexts[] = {"\"data\"",   "\"rnd\"",     "\"send\"", "\"start\"", "\"OK\"",     "\"conti\"",
+                                 "\"paused\"", "\"exitpse\"", "\"end\"",  "\"hello\"", "\"outstep\""};
+const char* const KindTable = "network/net_messages.cpp";
+
+// The line without its comment, string literals kept.
+std::string WithoutComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (!quoted && line.compare(i, 2, "//") == 0) return line.substr(0, i);
+    if (line[i] == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
+  }
+  return line;
+}
+
+std::vector<std::string> KindTextsOutsideTheirTable(const fs::path& root) {
+  std::vector<std::string> found;
+  if (!fs::exists(root / "network")) return found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "network")) {
+    const std::string extension = entry.path().extension().string();
+    const std::string name = fs::relative(entry.path(), root).string();
+    if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h") || name == KindTable) continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::string code = WithoutComment(line);
+      for (const char* kind : KindTexts) {
+        if (code.find(kind) == std::string::npos) continue;
+        found.push_back(name + ":" + std::to_string(number) + ": " + line);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 TEST(NamedCodes, TheGameWritesItsCodesByName) {
   const std::vector<std::string> found = BareCodes(TIDEPOP_SOURCE_DIR);
   std::string list;
   for (const std::string& f : found) list += "\n  " + f;
   EXPECT_TRUE(found.empty()) << "bare numbers where a named code belongs:" << list;
+  const std::vector<std::string> kinds = KindTextsOutsideTheirTable(TIDEPOP_SOURCE_DIR);
+  list.clear();
+  for (const std::string& f : kinds) list += "\n  " + f;
+  EXPECT_TRUE(kinds.empty()) << "message kinds written as text, where NetKind belongs:" << list;
 }
 
 TEST(NamedCodes, TheScanFindsBareNumbersAndPassesNames) {
@@ -129,6 +171,24 @@ TEST(NamedCodes, TheScanFindsBareNumbersAndPassesNames) {
   EXPECT_EQ(found[2].rfind("modes/screen.cpp:4:", 0), 0u) << found[2];
   EXPECT_EQ(found[3].rfind("modes/screen.cpp:11:", 0), 0u) << found[3];
   EXPECT_EQ(found[4].rfind("modes/screen.cpp:13:", 0), 0u) << found[4];
+  fs::remove_all(root);
+}
+
+TEST(NamedCodes, TheScanFindsMessageKindsWrittenAsText) {
+  const fs::path root = plat_test::FreshTestDir();
+  fs::create_directories(root / "network");
+  fs::create_directories(root / "platform");
+  std::ofstream(root / "network" / "handshake.cpp") << "SendNetMessage(\"start\", 0);\n"        // 1: a kind's text
+                                                    << "SendNetSignal(NetKind::Start);\n"       // named
+                                                    << "if (ReceivedBegins(\"OK\")) return;\n"  // 3: a prefix
+                                                    << "// the closing \"end\" exchange\n"      // comment
+                                                    << "DebugTrace(\"Resend start\");\n";       // another text
+  std::ofstream(root / "network" / "net_messages.cpp") << "{NetKind::Start, \"start\", 5},\n";  // the table
+  std::ofstream(root / "platform" / "dialog.cpp") << "button(\"OK\");\n";                       // not a message
+  const std::vector<std::string> found = KindTextsOutsideTheirTable(root);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].rfind("network/handshake.cpp:1:", 0), 0u) << found[0];
+  EXPECT_EQ(found[1].rfind("network/handshake.cpp:3:", 0), 0u) << found[1];
   fs::remove_all(root);
 }
 

@@ -1,13 +1,17 @@
 // The field lists the reset, the state hash and the state text walk: each
 // list names every field of its record, so a field added to a record without
-// its list fails here.
+// its list fails here. The side's list also says how the two copies of a
+// network game hold each field, and the mirror hash between them takes the
+// shared fields and only those.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "network/mirror_check.h"
 #include "rules/rules.h"
 #include "rules/rules_records.h"
 #include "state/record_fields.h"
@@ -160,6 +164,77 @@ TEST(StateFields, TheResetPutsEveryListedFieldBack) {
   EXPECT_TRUE(differing.empty()) << Joined(differing);
   EXPECT_EQ(Level, StartLevel);
   EXPECT_EQ(BodyY, 0);
+}
+
+// The side's fields sorted by their mirror view.
+struct Sorter {
+  std::vector<std::string>& own;
+  std::vector<std::string>& place;
+  template <MirrorView View, typename... T>
+  void operator()(SideField<View> field, const T&...) const {
+    if constexpr (View == MirrorView::OwnCopy) own.push_back(field.name);
+    if constexpr (View == MirrorView::BySide) place.push_back(field.name);
+  }
+};
+
+// Changes each field in turn and sees whether the mirror hash follows.
+struct Poke {
+  std::vector<std::string>& missed;
+  std::vector<std::string>& taken;
+  template <typename T>
+  static void Change(T& value) {
+    if constexpr (std::is_same_v<T, OccupiedAreaSet>) {
+      value.Add(40, 40);
+    } else {
+      std::memset(static_cast<void*>(&value), 0x5A, sizeof value);
+    }
+  }
+  template <MirrorView View, typename T>
+  void Check(const char* name, T& value) const {
+    const uint32_t before = MirrorHash();
+    Change(value);
+    const bool followed = MirrorHash() != before;
+    if (View == MirrorView::Shared && !followed) missed.push_back(name);
+    if (View != MirrorView::Shared && followed) taken.push_back(name);
+  }
+  template <MirrorView View, typename T>
+  void operator()(SideField<View> field, T& value) const {
+    Check<View>(field.name, value);
+  }
+  template <MirrorView View, typename Cells>
+  void operator()(SideField<View>, GridCells<Cells> cells) const {
+    Check<View>("Grid", cells.grid);
+    // The sprite slots follow the sprite table, filled in each copy's order.
+    Check<MirrorView::OwnCopy>("GridSprite", cells.gridSprite);
+  }
+};
+
+// The network's view of a side: what the two copies hold each their own, and
+// what lies where the side is drawn. Anything else is checked between them
+// every frame; a field moved out of the check is moved here by decision.
+TEST(StateFields, TheMirrorLeavesOutOnlyTheseFields) {
+  std::vector<std::string> own, place;
+  ForEachSideField(Sorter{own, place}, PlayerState[0]);
+  // The player's input and fire filter, the local clock and what it makes
+  // (the time bonus), the figure and guide each copy draws, the loser's texts.
+  EXPECT_EQ(own,
+            (std::vector<std::string>{"StartTick", "Character", "FieldStateTimer", "PoseFrame", "InputOpen", "GuideOn",
+                                      "Command", "LoseFrame", "TimeBonus", "FireCooldown", "GuideBlink"}));
+  EXPECT_EQ(place, (std::vector<std::string>{"LauncherX", "LauncherY", "ShotX", "ShotY", "LastFreeX", "LastFreeY",
+                                             "LeftBound", "RightBound", "OccupiedArea"}));
+}
+
+// Each field changed in turn on either side: the mirror hash follows every
+// shared field and no other.
+TEST(StateFields, TheMirrorHashTakesEverySharedFieldAndNoOther) {
+  for (int side = 0; side < 2; ++side) {
+    std::vector<std::string> missed, taken;
+    ResetRulesState();
+    ForEachSideField(Poke{missed, taken}, PlayerState[side]);
+    EXPECT_TRUE(missed.empty()) << "side " << side << ", shared but not hashed:" << Joined(missed);
+    EXPECT_TRUE(taken.empty()) << "side " << side << ", hashed but left out:" << Joined(taken);
+  }
+  ResetRulesState();
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "modes/modes.h"
-#include "shell/game_start.h"
+#include "shell/game_modes.h"
 #include "shell/harness_options.h"
 #include "shell/startup.h"
 
 namespace {
 
-TEST(GameStart, RouteByRuleSetAndChoice) {
+TEST(GameStart, TheModeTableRoutesEachChoiceUnderEachRuleSet) {
   struct Case {
     int16_t ruleSet, choice, gameMode;
     bool takesCourse;
@@ -21,10 +21,10 @@ TEST(GameStart, RouteByRuleSetAndChoice) {
       {7, 1, 0, true, PuzzleMode},  {2, 0, 1, true, VsCpuMode}, {1, 9, 1, true, VsCpuMode},
   };
   for (const Case& c : cases) {
-    const GameStartRoute& route = FindGameStartRoute(c.ruleSet, c.choice);
-    EXPECT_EQ(route.gameMode, c.gameMode) << c.ruleSet << "/" << c.choice;
-    EXPECT_EQ(route.takesCourse, c.takesCourse) << c.ruleSet << "/" << c.choice;
-    EXPECT_EQ(route.modeLoop, c.mode) << c.ruleSet << "/" << c.choice;
+    const GameModeEntry& mode = GameModeOfChoice(c.choice);
+    EXPECT_EQ(mode.gameMode, c.gameMode) << c.ruleSet << "/" << c.choice;
+    EXPECT_EQ(mode.course[RuleSetIndex(c.ruleSet)].hasCourse, c.takesCourse) << c.ruleSet << "/" << c.choice;
+    EXPECT_EQ(mode.modeLoop, c.mode) << c.ruleSet << "/" << c.choice;
   }
 }
 

@@ -1,8 +1,10 @@
 // The opponents in the encounter scenes, drawn from their playfield looks:
 // how each one comes in and what it does to the player, with its props.
+#include "tools/pictures/art_encounter_rivals.h"
+
 #include <cmath>
 
-#include "tools/pictures/art_encounter.h"
+#include "tools/pictures/art_encounter_marks.h"
 #include "tools/pictures/shading.h"
 
 namespace pictures {

@@ -3,6 +3,7 @@
 // the door that opens, the glass cockpit whose lamps look about, the tail, the
 // jets and the spray where they hit the ground, and the little pilot.
 #include "tools/pictures/art_encounter.h"
+#include "tools/pictures/art_encounter_marks.h"
 #include "tools/pictures/shading.h"
 
 namespace pictures {

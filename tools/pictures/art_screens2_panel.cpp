@@ -43,13 +43,9 @@ Canvas DrawLessonPanel() {
   for (int32_t x = 16; x < 146; x += 8) c.Set(x, 126, 0xC8D4E8);
   Box(c, 24, 130, 48, 44, 10, 0x303C50, 0x5C6C84, 0x182030);
   Box(c, 88, 130, 48, 44, 10, 0x303C50, 0x5C6C84, 0x182030);
-  // Bubbles rising along the foot of the panel.
-  static constexpr int32_t bubbles[][3] = {{20, 206, 5}, {40, 198, 3},  {62, 208, 4},
-                                           {98, 200, 6}, {122, 210, 3}, {140, 202, 4}};
-  static constexpr uint32_t colours[6] = {0xE02828, 0x2868E0, 0x28B040, 0xE0C020, 0xA040D0, 0xF07820};
-  for (size_t k = 0; k < std::size(bubbles); ++k) {
-    ShadedBall(c, bubbles[k][0], bubbles[k][1], bubbles[k][2], bubbles[k][2], colours[k]);
-  }
+  // The keys window at the foot of the panel: the players' keys in two lines
+  // of the system font from y 191 and 203, up to 19 letters each.
+  Box(c, 2, 188, 156, 30, 4, 0x0A1430, 0x101E48, 0x4868A8);
   return c;
 }
 
