@@ -31,10 +31,20 @@ rm -rf "$work"
 mkdir -p "$work/src/tidepop"
 # A copy without build folders or an earlier package build's leftovers, so the
 # package is made from the sources alone (and its music from no cache).
-tar -C "$tree" --exclude=./.git --exclude='./build*' --exclude=./debian/build --exclude=./debian/.debhelper \
-  --exclude=./debian/tidepop --exclude=./debian/tidepop-dbgsym --exclude=./debian/files \
-  --exclude='./debian/*.substvars' --exclude='./debian/*.debhelper*' --exclude=./debian/debhelper-build-stamp \
-  -cf - . | tar -C "$work/src/tidepop" -xf -
+entries=()
+for entry in "$tree"/* "$tree"/.[!.]*; do
+  [ -e "$entry" ] || continue
+  name="$(basename "$entry")"
+  case "$name" in
+    .git) continue ;;
+    build*) [ -d "$entry" ] && continue ;;
+  esac
+  entries+=("$name")
+done
+tar -C "$tree" --exclude=debian/build --exclude=debian/.debhelper --exclude=debian/tidepop \
+  --exclude=debian/tidepop-dbgsym --exclude=debian/files --exclude='debian/*.substvars' \
+  --exclude='debian/*.debhelper*' --exclude=debian/debhelper-build-stamp \
+  -cf - "${entries[@]}" | tar -C "$work/src/tidepop" -xf -
 cd "$work/src/tidepop"
 if ! dpkg-checkbuilddeps 2>/dev/null; then
   $sudo apt-get update -qq || true
