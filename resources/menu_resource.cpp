@@ -28,7 +28,8 @@ plat::ui::Menu PauseMenu() {
       Popup("&File",
             {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
              Item("Return to Demonstration", CmdReturnToDemo), Item("Reset to default option setting", CmdResetOptions),
-             Separator(), Item("Map Editor...", CmdMapEditor), Separator(), Item("Exit", CmdExit)}),
+             Separator(), Item("Map Editor...", CmdMapEditor), Item("Replays...", CmdReplays), Separator(),
+             Item("Exit", CmdExit)}),
       Popup(
           "&Options",
           {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),
@@ -100,6 +101,24 @@ plat::ui::DialogTemplate MakeKeysDialog() {
 }
 const plat::ui::DialogTemplate KeysTemplate = MakeKeysDialog();
 
+// The Replays dialog, for the 320x240 display too: the kept replays, one a
+// row, the chosen one told in full below them, and what to do with it.
+const plat::ui::DialogTemplate ReplaysTemplate{
+    "Replays",
+    300,
+    186,
+    {
+        {ControlKind::Text, -1, "Mode, date, score, length, ranking", {4, 4, 296, 14}},
+        {ControlKind::List, ReplaysList, "", {4, 16, 296, 118}},
+        {ControlKind::Text, ReplaysDetail, "", {4, 122, 296, 144}},
+        {ControlKind::Text, ReplaysStatus, "", {4, 146, 296, 158}},
+        {ControlKind::Button, ReplaysWatch, "Watch", {4, 164, 70, 180}, true},
+        {ControlKind::Button, ReplaysKeep, "Keep", {78, 164, 144, 180}},
+        {ControlKind::Button, ReplaysDelete, "Delete", {152, 164, 218, 180}},
+        {ControlKind::Button, 2, "Close", {226, 164, 292, 180}},
+    },
+};
+
 }  // namespace
 
 plat::ui::Menu LoadMenuResource(int32_t id) { return id == PauseMenuResource ? PauseMenu() : plat::ui::Menu{}; }
@@ -108,5 +127,6 @@ const plat::ui::DialogTemplate* LoadDialogResource(int32_t id) {
   if (id == AboutDialogLarge) return &AboutLarge;
   if (id == AboutDialogSmall) return &AboutSmall;
   if (id == KeysDialog) return &KeysTemplate;
+  if (id == ReplaysDialog) return &ReplaysTemplate;
   return nullptr;
 }

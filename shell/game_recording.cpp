@@ -76,9 +76,11 @@ void WriteAll() {
 void Describe() {
   ReplayInfo& info = Recording.replay.info;
   const ShellStateRecord& s = ShellState;
-  if (Recording.modeChosen) info.gameMode = s.GameMode;
   info.ruleSet = s.RuleSet;
   info.courseChoice = s.CourseChoice;
+  // Before its mode began the sides hold the last game's scores.
+  if (!Recording.modeChosen) return;
+  info.gameMode = s.GameMode;
   for (int side = 0; side < 2; ++side) info.scores[side] = PlayerState[side].Score;
 }
 

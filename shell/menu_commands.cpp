@@ -14,6 +14,7 @@
 #include "shell/menu_option_groups.h"
 #include "shell/pause.h"
 #include "shell/registry.h"
+#include "shell/replays_dialog.h"
 #include "shell/volume_settings.h"
 #include "state/game_config.h"
 #include "state/menu_event_codes.h"
@@ -81,6 +82,9 @@ void OnMenuCommand(int32_t command) {
       break;
     case CmdExit:
       ExitGame();
+    case CmdReplays:
+      ShowMenuBox(ShowReplaysDialog);
+      break;
     case CmdKeys:
       ShowMenuBox(ShowKeysDialog);
       break;

@@ -41,14 +41,15 @@ std::vector<KeptReplay> ReadFolder(const std::string& folder, bool saved) {
 std::string ReplaysFolder() { return plat::UserDataDir() + "/replays"; }
 std::string SavedReplaysFolder() { return ReplaysFolder() + "/saved"; }
 
-std::string ReplayStem(int64_t startedAt) {
+std::string ReplayDate(int64_t startedAt, const char* format) {
   const auto when = static_cast<std::time_t>(startedAt);
   std::tm local{};
   if (const std::tm* t = std::localtime(&when)) local = *t;
-  char stem[32];
-  std::strftime(stem, sizeof stem, "%Y%m%d-%H%M%S", &local);
-  return stem;
+  char text[64];
+  return std::strftime(text, sizeof text, format, &local) > 0 ? text : "";
 }
+
+std::string ReplayStem(int64_t startedAt) { return ReplayDate(startedAt, "%Y%m%d-%H%M%S"); }
 
 std::string ReplayModeName(const ReplayInfo& info) {
   if (info.network != 0) return "network";

@@ -14,6 +14,8 @@ inline constexpr const char* ReplaySuffix = ".replay";
 // UserDataDir()/replays and its saved/ folder.
 std::string ReplaysFolder();
 std::string SavedReplaysFolder();
+// The local date and time a game began, as strftime's format gives it.
+std::string ReplayDate(int64_t startedAt, const char* format);
 // The start of a recording's name: the local date and time the game began.
 std::string ReplayStem(int64_t startedAt);
 // The name a finished game takes beside the one it was written under while

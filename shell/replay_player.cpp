@@ -131,13 +131,8 @@ std::string DescribeReplay(const ReplayInfo& info) {
                      : info.gameMode == 1 ? "VS CPU game"
                      : info.gameMode == 2 ? "two-player match"
                                           : "game";
-  const auto when = static_cast<std::time_t>(info.startedAt);
-  std::tm local{};
-  if (const std::tm* t = std::localtime(&when)) local = *t;
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
   text += " of ";
-  text += date;
+  text += ReplayDate(info.startedAt, "%Y-%m-%d %H:%M");
   text += ", ";
   text += std::to_string(int64_t{info.scores[0]} * 10);
   if (info.gameMode == 2 || info.network != 0) {

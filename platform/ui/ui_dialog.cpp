@@ -222,6 +222,7 @@ void Dialog::Click(int32_t x, int32_t y) {
     if (control.form.kind == ControlKind::List) {
       const int32_t row = FirstVisibleRow(control) + (y - r.top - 2) / ListRowHeight;
       if (row < static_cast<int32_t>(control.items.size())) MoveSelection(control, row);
+      if (proc_) proc_(*this, DialogMessage::ListClicked, control.form.id);
     }
     return;
   }

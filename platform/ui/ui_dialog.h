@@ -37,7 +37,9 @@ struct DialogTemplate {
 };
 
 // KeyCaptured carries the virtual key as its id (see Dialog::CaptureKey).
-enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer, KeyCaptured };
+// ListClicked: a click anywhere in a list (id: the list's), after any change
+// of its selection it made, also on the row already selected.
+enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer, KeyCaptured, ListClicked };
 
 class Dialog;
 // Returns nonzero when it handled the message.

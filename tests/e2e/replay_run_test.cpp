@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "shell/replay_file.h"
@@ -179,6 +180,24 @@ TEST_F(ReplayRun, EveryGameOfASessionIsKeptAndPlaysBack) {
     EXPECT_TRUE(Replay(name + ".replay", name)) << kept[i];
     EXPECT_GT(ExpectSameFrames("session", name, i + 1 < kept.size() ? 0 : 4000), 200u) << kept[i];
   }
+}
+
+// "Replays..." from the menu: Enter watches the newest kept game in a copy
+// of the game of its own (headless here, so the game waits for it), which
+// plays it to its end; the game then goes on where it was.
+TEST_F(ReplayRun, TheReplaysDialogWatchesAKeptGameInACopyOfItsOwn) {
+  ASSERT_EQ(Run("home", "--autoplay --frames 400 --script " + WriteStart("s.txt", StartPuzzle)), 0);
+  ASSERT_EQ(std::distance(fs::directory_iterator(Path("home") / "replays"), fs::directory_iterator()), 1);
+  const std::string watch = "@200 menu 40051\n@230 down enter\n@232 up enter\n@300 down escape\n@302 up escape\n";
+  ASSERT_EQ(Run("home",
+                "--frames 60 --script " + WriteStart("watch.txt", watch) + " --trace " + Path("watch.trace").string()),
+            0)
+      << ReadText(Path("run.err"));
+  // The copy printed its end; the game's own frames went on to the limit.
+  EXPECT_NE(ReadText(Path("run.out")).find("END OF REPLAY"), std::string::npos) << ReadText(Path("run.err"));
+  EXPECT_GE(ReadTrace(Path("watch.trace")).back().tick, 300u);
+  // Watching records nothing and changes no file of the player's.
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("home") / "replays"), fs::directory_iterator()), 1);
 }
 
 // Recorded in a window on the machine's clock (the SDL backend with the

@@ -48,7 +48,7 @@ TEST_F(MenuNavigation, TheMenuHasItsItemsInOrder) {
   EXPECT_EQ(menu.popups[0].text, "&File");
   EXPECT_EQ(menu.popups[1].text, "&Options");
   EXPECT_EQ(menu.popups[2].text, "&About");
-  const std::vector<int32_t> file = {40001, 40002, 0, 40004, 40005, 0, 40050, 0, 40006};
+  const std::vector<int32_t> file = {40001, 40002, 0, 40004, 40005, 0, 40050, 40051, 0, 40006};
   ASSERT_EQ(menu.popups[0].items.size(), file.size());
   for (size_t i = 0; i < file.size(); ++i) {
     EXPECT_EQ(menu.popups[0].items[i].command, file[i]) << i;
@@ -140,8 +140,8 @@ TEST_F(MenuNavigation, KeyboardWalk) {
       {Up, "bar 1 > 11"},
       {Up, "bar 1 > 10"},
       {Left, "bar 0 > 0"},
-      {Up, "bar 0 > 8"},
-      {Up, "bar 0 > 6"},  // the separator is skipped
+      {Up, "bar 0 > 9"},
+      {Up, "bar 0 > 7"},  // the separator is skipped
       {Escape, "bar 0"},
       {character('o'), "bar 1 > 0"},
       {character('g'), "bar 1 > 1"},
