@@ -3,6 +3,7 @@
 // sprites settle exactly on the text they spell, and the aiming guide never
 // crosses a text. Checked over whole runs through the harness's draw log.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -290,6 +291,46 @@ std::string Join(const std::vector<std::string>& lines) {
   return all;
 }
 
+// What a run says: each text once, at the frame and the place it first
+// shows, in that order.
+std::vector<std::string> Said(const Frames& frames) {
+  std::vector<std::string> lines;
+  std::set<std::string> seen;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (!d.isText || !seen.insert(d.text).second) continue;
+      lines.push_back(std::to_string(frame) + " " + std::to_string(d.left) + " " + std::to_string(d.top) + " " +
+                      d.text);
+    }
+  }
+  return lines;
+}
+
+// The texts of each run as its golden file in tests/data/e2e/said/ lists
+// them; TIDEPOP_GOLDEN_WRITE=1 rewrites the files after a change meant to
+// show on the screens (read the difference before committing it).
+void ExpectSaidAsBefore(const std::string& name, const std::vector<std::string>& said) {
+  const fs::path golden = fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / "said" / (name + ".txt");
+  if (std::getenv("TIDEPOP_GOLDEN_WRITE") != nullptr) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::trunc) << Join(said);
+    return;
+  }
+  std::istringstream in(ReadText(golden));
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  ASSERT_FALSE(expected.empty()) << "no golden texts in " << golden;
+  size_t first = 0;
+  while (first < said.size() && first < expected.size() && said[first] == expected[first]) ++first;
+  EXPECT_EQ(said.size(), expected.size()) << name;
+  if (first < said.size() || first < expected.size()) {
+    ADD_FAILURE() << name << ": the texts part from " << golden << " at line " << first + 1
+                  << ":\n  now:    " << (first < said.size() ? said[first] : "(nothing)")
+                  << "\n  before: " << (first < expected.size() ? expected[first] : "(nothing)")
+                  << "\n(TIDEPOP_GOLDEN_WRITE=1 rewrites the file when the change is meant)";
+  }
+}
+
 class ScreenTexts : public GameRun {
  protected:
   void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames) {
@@ -301,6 +342,7 @@ class ScreenTexts : public GameRun {
     ASSERT_TRUE(ink.Open());
     const std::vector<std::string> problems = CheckFrames(frames, ink);
     EXPECT_TRUE(problems.empty()) << Join(problems);
+    ExpectSaidAsBefore(name, Said(frames));
   }
 };
 
