@@ -3,6 +3,7 @@
 // sprites settle exactly on the text they spell, and the aiming guide never
 // crosses a text. Checked over whole runs through the harness's draw log.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -306,11 +307,30 @@ std::vector<std::string> Said(const Frames& frames) {
   return lines;
 }
 
-// The texts of each run as its golden file in tests/data/e2e/said/ lists
-// them; TIDEPOP_GOLDEN_WRITE=1 rewrites the files after a change meant to
-// show on the screens (read the difference before committing it).
-void ExpectSaidAsBefore(const std::string& name, const std::vector<std::string>& said) {
-  const fs::path golden = fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / "said" / (name + ".txt");
+// The game state along a run: its hash and screen every 25th frame and at
+// the last, then one hash over every frame's state hash, so that a state
+// parting between two of those frames shows too.
+std::vector<std::string> States(const std::vector<TraceLine>& trace) {
+  std::vector<std::string> lines;
+  uint64_t all = 14695981039346656037ull;  // FNV-1a
+  for (size_t i = 0; i < trace.size(); ++i) {
+    const TraceLine& t = trace[i];
+    for (const char c : t.stateHash) all = (all ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (t.frame % 25 == 0 || i + 1 == trace.size())
+      lines.push_back(std::to_string(t.frame) + " " + t.screen + " " + t.stateHash);
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(all));
+  lines.push_back(std::string("every frame ") + text);
+  return lines;
+}
+
+// A run's lines as its golden file in tests/data/e2e/FOLDER/ lists them (the
+// texts it said in said/, its states in states/); TIDEPOP_GOLDEN_WRITE=1
+// rewrites the files after a change meant to show (read the difference
+// before committing it).
+void ExpectAsBefore(const std::string& folder, const std::string& name, const std::vector<std::string>& said) {
+  const fs::path golden = fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / folder / (name + ".txt");
   if (std::getenv("TIDEPOP_GOLDEN_WRITE") != nullptr) {
     fs::create_directories(golden.parent_path());
     std::ofstream(golden, std::ios::trunc) << Join(said);
@@ -324,7 +344,7 @@ void ExpectSaidAsBefore(const std::string& name, const std::vector<std::string>&
   while (first < said.size() && first < expected.size() && said[first] == expected[first]) ++first;
   EXPECT_EQ(said.size(), expected.size()) << name;
   if (first < said.size() || first < expected.size()) {
-    ADD_FAILURE() << name << ": the texts part from " << golden << " at line " << first + 1
+    ADD_FAILURE() << name << ": the run parts from " << golden << " at line " << first + 1
                   << ":\n  now:    " << (first < said.size() ? said[first] : "(nothing)")
                   << "\n  before: " << (first < expected.size() ? expected[first] : "(nothing)")
                   << "\n(TIDEPOP_GOLDEN_WRITE=1 rewrites the file when the change is meant)";
@@ -335,14 +355,17 @@ class ScreenTexts : public GameRun {
  protected:
   void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames) {
     const fs::path log = Path(name + ".draw");
-    ASSERT_EQ(Run("home", options + " --draw-log " + log.string()), 0) << ReadText(Path("run.err"));
+    const fs::path trace = Path(name + ".trace");
+    ASSERT_EQ(Run("home", options + " --draw-log " + log.string() + " --trace " + trace.string()), 0)
+        << ReadText(Path("run.err"));
     const Frames frames = ReadDrawLog(log);
     ASSERT_GE(frames.size(), minimumFrames);
     Ink ink;
     ASSERT_TRUE(ink.Open());
     const std::vector<std::string> problems = CheckFrames(frames, ink);
     EXPECT_TRUE(problems.empty()) << Join(problems);
-    ExpectSaidAsBefore(name, Said(frames));
+    ExpectAsBefore("said", name, Said(frames));
+    ExpectAsBefore("states", name, States(ReadTrace(trace)));
   }
 };
 

@@ -230,7 +230,7 @@ def main():
     # Stopped from a terminal or by kill, each copy still puts its file back.
     for stop in (signal.SIGINT, signal.SIGTERM):
         signal.signal(stop, signal.default_int_handler)
-    began = time.monotonic()
+    started = time.time()
 
     root = os.path.abspath(subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
                                           text=True, cwd=os.path.dirname(os.path.abspath(__file__))).stdout.strip())
@@ -317,7 +317,8 @@ def main():
     broken = sum(r[2] for r in tally.values())
     rate = f"{100 * killed / built:.1f} %" if built else "-"
     print(f"  {'all':32s} {killed:4d} / {built:<4d} {rate:>6s}   ({broken})")
-    print(f"\n{len(results)} mutants in {(time.monotonic() - began) / 60:.0f} minutes")
+    print(f"\n{len(results)} mutants in {(time.time() - started) / 60:.0f} minutes, from "
+          f"{time.strftime('%H:%M', time.localtime(started))} to {time.strftime('%H:%M')}")
     return 0
 
 
