@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TapeMessage(got, NoMessage);
         break;
       case 1:
-        TapeKeys(keys);
+        TapeKeys(keys, keys + 256);
         break;
       case 2:
         TapeTicks(NoMs);
