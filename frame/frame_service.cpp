@@ -289,6 +289,8 @@ void EndGameInOrder() {
 
 void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
+  // A tap that ended the pause is the pause's, not a new one.
+  ForgetTaps();
 }
 
 void IgnoreKeysUntilReleased() {
