@@ -144,6 +144,7 @@ void TakeKeys() {
   }
   extra[4] = s.JoyPauseRequest != 0 ? 1 : 0;
   extra[5] = Taps.pauseTapOver ? 1 : 0;
+  extra[6] = InputDeviceTable.pauseByPad != 0 ? 1 : 0;
   TapeKeys(KeySnapshot, extra);
   if (!TapePlaying()) return;
   for (int side = 0; side < 2; ++side) {
@@ -151,6 +152,7 @@ void TakeKeys() {
   }
   s.JoyPauseRequest = extra[4];
   Taps.pauseTapOver = extra[5] != 0;
+  InputDeviceTable.pauseByPad = extra[6];
 }
 
 // Tests the five bound keys in the order left, right, up, down, fire, so the

@@ -30,9 +30,9 @@ enum class TapeBlob : uint8_t {
 
 // The frame service's readings of the keyboard and the sticks: the snapshot,
 // then beside it the two sides' commands after the sticks (a stick's
-// start), the pause request a stick's button made, and whether a pause
-// key's tap was over before the look.
-constexpr size_t TapeKeyExtraBytes = 2 + 2 + 1 + 1;
+// start), the pause request a stick's button made, whether a pause key's tap
+// was over before the look, and a pad's pause press not yet taken.
+constexpr size_t TapeKeyExtraBytes = 2 + 2 + 1 + 1 + 1;
 constexpr size_t TapeKeyBytes = 256 + TapeKeyExtraBytes;
 
 // --- recording ----------------------------------------------------------------
