@@ -325,8 +325,51 @@ std::vector<std::string> States(const std::vector<TraceLine>& trace) {
   return lines;
 }
 
+// Where a run put its pictures: one hash over the pictures of each 100
+// frames (each by number and the point it was placed by, its corner or its
+// centre, so that a picture redrawn at another size keeps its place), then
+// one over the whole run.
+std::vector<std::string> Placed(const Frames& frames) {
+  std::vector<std::string> lines;
+  uint64_t block = 14695981039346656037ull, all = block;  // FNV-1a
+  const auto mix = [](uint64_t& h, const std::string& text) {
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  };
+  const auto hex = [](uint64_t h) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(text);
+  };
+  uint32_t blockStart = 0;
+  for (const auto& [frame, items] : frames) {
+    if (frame / 100 != blockStart / 100) {
+      lines.push_back(std::to_string(blockStart / 100 * 100) + " " + hex(block));
+      block = 14695981039346656037ull;
+      blockStart = frame;
+    }
+    for (const Drawn& d : items) {
+      if (d.isText) continue;
+      std::string item;
+      if (d.covers) {
+        item = "cover " + std::to_string(d.left) + " " + std::to_string(d.top) + " " + std::to_string(d.right) + " " +
+               std::to_string(d.bottom);
+      } else {
+        const int x = d.centred ? d.left + (d.right - d.left) / 2 : d.left;
+        const int y = d.centred ? d.top + (d.bottom - d.top) / 2 : d.top;
+        item = std::to_string(frame) + " " + std::to_string(d.picture) + " " + std::to_string(x) + " " +
+               std::to_string(y) + (d.centred ? " c" : " l");
+      }
+      mix(block, item + "\n");
+      mix(all, item + "\n");
+    }
+  }
+  lines.push_back(std::to_string(blockStart / 100 * 100) + " " + hex(block));
+  lines.push_back("every frame " + hex(all));
+  return lines;
+}
+
 // A run's lines as its golden file in tests/data/e2e/FOLDER/ lists them (the
-// texts it said in said/, its states in states/); TIDEPOP_GOLDEN_WRITE=1
+// texts it said in said/, its states in states/, its pictures in placed/); TIDEPOP_GOLDEN_WRITE=1
 // rewrites the files after a change meant to show (read the difference
 // before committing it).
 void ExpectAsBefore(const std::string& folder, const std::string& name, const std::vector<std::string>& said) {
@@ -366,6 +409,7 @@ class ScreenTexts : public GameRun {
     EXPECT_TRUE(problems.empty()) << Join(problems);
     ExpectAsBefore("said", name, Said(frames));
     ExpectAsBefore("states", name, States(ReadTrace(trace)));
+    ExpectAsBefore("placed", name, Placed(frames));
   }
 };
 
