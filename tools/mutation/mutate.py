@@ -13,6 +13,7 @@ from: the copies live in the work folder (build-mutation/ of the tree unless
 --work says otherwise) and are kept, builds included, for the next run.
 """
 import argparse
+import hashlib
 import os
 import random
 import shutil
@@ -55,16 +56,23 @@ def targets(root, names, files):
 
 
 def pick(root, owner, seed, count):
-    sites = []
+    """The COUNT sites whose identity hashes lowest under the seed. A site's
+    identity is its file, its kind, its text and which of the same it is in
+    the file, so that a change elsewhere moves no site in or out of a sample."""
+    keyed = []
     for path in sorted(owner):
         with open(os.path.join(root, path), encoding="utf-8") as f:
             text = f.read()
-        sites += find_sites(path, text, random.Random(f"{seed}:{path}"))
-    rng = random.Random(seed)
-    chosen = rng.sample(sites, min(count, len(sites)))
-    # One number per mutant, in the order they were drawn; runs go file by file
+        seen = defaultdict(int)
+        for site in find_sites(path, text, random.Random(f"{seed}:{path}")):
+            identity = (site.kind, site.original, site.replacement)
+            seen[identity] += 1
+            key = hashlib.sha256(f"{seed}\0{path}\0{identity}\0{seen[identity]}".encode()).hexdigest()
+            keyed.append((key, site))
+    keyed.sort(key=lambda k: k[0])
+    # One number per mutant, in the order of their keys; runs go file by file
     # so that a copy recompiles few files between two mutants.
-    return len(sites), list(enumerate(chosen, 1))
+    return len(keyed), [(n, site) for n, (_, site) in enumerate(keyed[:count], 1)]
 
 
 def sync_copy(root, files, copy):
@@ -73,8 +81,11 @@ def sync_copy(root, files, copy):
     wanted = set(files)
     for f in files:
         source, target = os.path.join(root, f), os.path.join(copy, f)
-        with open(source, "rb") as s:
-            data = s.read()
+        try:
+            with open(source, "rb") as s:
+                data = s.read()
+        except FileNotFoundError:
+            continue  # gone from the tree since it was listed
         if os.path.isfile(target) and not os.path.islink(target):
             with open(target, "rb") as t:
                 if t.read() == data:
@@ -293,6 +304,7 @@ def main():
         print("mutate: stopped; the results so far follow", file=sys.stderr)
 
     # The copies end as their tree was, so that the next run builds only what changed since.
+    files = tree_files(root)
     for copy in copies:
         sync_copy(root, files, copy.dir)
 
