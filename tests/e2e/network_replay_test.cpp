@@ -18,16 +18,8 @@ std::map<uint32_t, std::string> TraceByFrame(const fs::path& trace) {
 
 TEST_F(NetworkRun, EachCopysRecordingPlaysItsFramesBackOffline) {
   constexpr int Frames = 900;
-  std::string presses;
-  uint32_t pick = 54321;
-  const char* keys[] = {"left", "right", "space", "up"};
-  for (int frame = 40; frame < Frames; frame += 6) {
-    pick = pick * 1103515245u + 12345u;
-    const char* key = keys[(pick >> 16) % 4];
-    presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
-  }
   // The joiner pauses at frame 300; its menu ends the pause on both copies.
-  WriteScript("presses.txt", presses + "300 down escape\n301 up escape\n@3000 menu 40002\n");
+  WriteScript("presses.txt", RandomPresses(Frames, 6, 54321) + "300 down escape\n301 up escape\n@3000 menu 40002\n");
   const auto records = [this](const std::string& copy) {
     return " --frames " + std::to_string(Frames) + " --trace " + Path(copy + ".trace").string() + " --record " +
            Path(copy + ".replay").string();
