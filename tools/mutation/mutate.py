@@ -167,6 +167,15 @@ class Copy:
         command += ["-E", "^(" + "|".join(name.replace(".", "\\.") for name in left_out) + ")$"]
         began = time.monotonic()
         code, output = self.run(command, self.args.suite_timeout)
+        if code not in (0, None):
+            # A test that fails once under the machine's load and passes when
+            # run again alone is no kill: only a failure that repeats counts.
+            rerun = ["ctest", "--test-dir", self.build, "--rerun-failed", "--timeout", str(self.args.test_timeout),
+                     "--output-on-failure"]
+            again, more = self.run(rerun, self.args.suite_timeout)
+            if again == 0:
+                code = 0
+            output += more
         shutil.rmtree(self.tmp, ignore_errors=True)
         return code, output, time.monotonic() - began
 
