@@ -1,4 +1,5 @@
 #include "network/net_state.h"
+#include "network/lockstep.h"
 #include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -25,12 +26,15 @@ void StartReceiveThread() {
 void CloseNetworkSession() {
   ShellState.NetworkGameActive = 0;
   if (!NetworkSession.directPlay) return;
+  NoteLockstepFigures();
   Mailbox.Stop();
   NetworkSession.directPlay->Close();
   NetworkSession.directPlay.reset();
   Mailbox.Clear();
   NetworkSession.peerPlayer = 0;
 }
+
+void NoteNetworkFigures() { NoteLockstepFigures(); }
 
 const char* NetworkRole() {
   if (!NetworkSession.directPlay) return "none";

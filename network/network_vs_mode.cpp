@@ -4,7 +4,6 @@
 // parent's random table.
 #include <algorithm>
 #include <cstddef>  // before the display headers, which use size_t
-#include <cstdio>
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
@@ -190,20 +189,7 @@ void OpenMode() {
   SetScreenName("network");
 }
 
-// How the session's frames went, for whoever reads the log (and the
-// network figures).
-void NoteSessionFigures() {
-  if (Lockstep.framesPlayed == 0) return;
-  std::fprintf(stderr,
-               "tidepop: network: lead %d frames (round trip %d ms); %d frames played, %d waited for the peer's "
-               "keys past a round's start, longest %u ms\n",
-               static_cast<int>(Lockstep.lead), static_cast<int>(Lockstep.roundTripMs),
-               static_cast<int>(Lockstep.framesPlayed), static_cast<int>(Lockstep.framesWaited),
-               static_cast<unsigned>(Lockstep.longestWaitMs));
-}
-
 void CloseMode() {
-  NoteSessionFigures();
   StopMusic();
   CloseNetworkSession();
   ReleaseScene();
