@@ -202,12 +202,14 @@ bool FindPeer() {
   if (NetworkSession.isParent) {
     // Until a copy connects the screen waits as long as the player likes;
     // once one has, its player must follow like any answer.
+    // The screen shows at least once, however soon the child is there.
+    ShowWaitingFrame();
     PeerWait wait;
     while (!ShellState.NetworkGameActive) {
       if (!PeerConnected()) {
         wait.Answered();
-        ShowWaitingFrame();
         if (!PaceWaitingFrame() || !HeedPeer()) return false;
+        ShowWaitingFrame();
       } else if (!wait.Pass()) {
         return false;
       }

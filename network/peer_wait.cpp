@@ -93,6 +93,10 @@ PeerWait::~PeerWait() { Answered(); }
 
 void PeerWait::Answered() {
   since_ = plat::RealTimeMs();
+  HideNotice();
+}
+
+void PeerWait::HideNotice() {
   if (shownSeconds_ < 0) return;
   shownSeconds_ = -1;
   ShellState.EscapeLeavesWait = 0;
@@ -131,7 +135,11 @@ bool PeerWait::Pass() {
   const uint32_t stood = plat::RealTimeMs() - served;
   if (stood > StoodStillMs) since_ += stood;
   const uint32_t waited = Waited();
-  if (waited >= PeerSilenceMs) return SessionOver(SilentText);
+  if (waited >= PeerSilenceMs) {
+    // The box goes over the game, not over a notice that no longer holds.
+    HideNotice();
+    return SessionOver(SilentText);
+  }
   if (waited >= PeerNoticeMs) ShowNotice(waited / 1000);
   return true;
 }

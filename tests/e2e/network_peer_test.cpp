@@ -22,6 +22,7 @@
 
 namespace {
 
+using e2e::NetworkRun;
 using e2e::RawPeer;
 using e2e::ReadText;
 using Clock = std::chrono::steady_clock;
@@ -143,6 +144,7 @@ enum class Peer {
   OtherVersion,
   OtherData,
   PlaysApart,
+  SaysTheGamesAreApart,
   Pauses,
 };
 
@@ -325,6 +327,29 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       EXPECT_NE(ReadText(Path("copy") / "desync-report.txt").find("frame 28"), std::string::npos);
       break;
     }
+    case Peer::SaysTheGamesAreApart: {
+      // The peer's own check found the games apart at frame 18: the copy
+      // writes its report of that frame, answers, and ends its match too.
+      ParentPlan plan;
+      bool answered = false;
+      plan.watch = [&](RawPeer& p, int, int32_t frame, const std::vector<uint8_t>& message) {
+        if (message.empty() && frame == 20) {
+          std::vector<uint8_t> word = e2e::Image("outstep", 4);
+          word[8] = 18;
+          p.Send(word);
+          last = Clock::now();
+        }
+        answered = answered || Begins(message, "outstep");
+        return answered;
+      };
+      StartCopy(hosting, "--frames 600" + records, 60);
+      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
+      PlayParent(peer, plan, 1);
+      peer.ClosedByCopy(10000);
+      EXPECT_TRUE(answered);
+      EXPECT_NE(ReadText(Path("copy") / "desync-report.txt").find("frame 18"), std::string::npos);
+      break;
+    }
     case Peer::Pauses: {
       // At frame 20 the peer pauses by its key (the long form); the copy
       // pauses with it and answers with its pause steps, the short form
@@ -388,9 +413,45 @@ const PeerCase Cases[] = {
     {"OtherVersion", Peer::OtherVersion, "Network play refused: the other copy has version 9.9.9.", 3000, true},
     {"OtherData", Peer::OtherData, "Network play refused: the other copy's game data differ.", 3000, true},
     {"PlaysApart", Peer::PlaysApart, "Network play out of step: the two games differ.", 4000, true},
+    {"SaysTheGamesAreApart", Peer::SaysTheGamesAreApart, "Network play out of step: the two games differ.", 3000, true},
     {"Pauses", Peer::Pauses, "Network disconnected", 2000, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Peers, PeerTable, ::testing::ValuesIn(Cases), Named);
+
+// A headless copy joining as the parent, its peer a hand-made child that
+// leaves every handshake unanswered for a while: the table goes again every
+// 800 ms, and the start first after 80 ms, then every 800 ms, in real time,
+// as a copy in a window would. (A headless copy's clock moves on by the time
+// its waits give the peer.)
+TEST_F(NetworkRun, AHeadlessParentResendsOnTheHandshakesCadence) {
+  RawPeer child;
+  ASSERT_TRUE(child.Listen());
+  std::thread copy([&] { RunCopy("copy", "join 127.0.0.1:" + std::to_string(child.Port()), "--frames 2000", 30); });
+  ASSERT_TRUE(child.AcceptJoiner(10000));
+  child.SendPlayer(PeerPlayer);
+  std::vector<uint8_t> hello;
+  ASSERT_TRUE(child.AwaitKind("hello", 10000, &hello));
+  child.Send(hello);
+  const auto arrivals = [&](const char* kind, int count) {
+    std::vector<Clock::time_point> at;
+    while (static_cast<int>(at.size()) < count && child.AwaitKind(kind, 3000)) at.push_back(Clock::now());
+    return at;
+  };
+  const std::vector<Clock::time_point> tables = arrivals("rnd", 3);
+  child.Send(e2e::Image("send"));
+  const std::vector<Clock::time_point> starts = arrivals("start", 3);
+  child.Close();
+  copy.join();
+  ASSERT_EQ(tables.size(), 3u);
+  ASSERT_EQ(starts.size(), 3u);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_GE(MsBetween(tables[i - 1], tables[i]), 600) << i;
+    EXPECT_LE(MsBetween(tables[i - 1], tables[i]), 1000) << i;
+  }
+  EXPECT_LE(MsBetween(starts[0], starts[1]), 250);
+  EXPECT_GE(MsBetween(starts[1], starts[2]), 600);
+  EXPECT_LE(MsBetween(starts[1], starts[2]), 1000);
+}
 
 }  // namespace
