@@ -2,6 +2,7 @@
 // surface at 640x480 (each pixel doubled) or 320x240.
 //
 // display.cpp: the display.
+// display_notice.cpp: the one-line notice along its bottom.
 // png_writer.cpp: writing a surface as PNG.
 #pragma once
 #include <cstdint>
@@ -48,6 +49,11 @@ void GetPresentedDisplay(Surface& out);
 void PresentDisplaySurface(const Surface& displaySized);
 
 void ShowCursor(bool visible);
+
+// A line of text along the bottom of the display for forMs of the clock, over
+// the game's frames and any menu or box, until then or the next notice. The
+// game's own frame (the work surface) stays as it was drawn.
+void ShowNotice(const std::string& text, uint32_t forMs);
 
 // Desktop full screen or a window. The player switches with Alt+Enter or F11;
 // the observer hears of every such switch (not of SetDisplayFullScreen).

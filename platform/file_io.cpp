@@ -111,6 +111,24 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// What the link at path points to, however long: the size lstat told is only a
+// first guess, as the link may change in between.
+bool ReadLink(const std::string& path, size_t guess, std::string& text, std::string& why) {
+  text.resize(guess + 1);
+  for (;;) {
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    if (length < 0) {
+      why = Reason(errno);
+      return false;
+    }
+    if (static_cast<size_t>(length) < text.size()) {
+      text.resize(static_cast<size_t>(length));
+      return true;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
 // The end of the chain of symbolic links that starts at path (path itself
 // when it is none); exists tells whether something is there.
 bool FinalTarget(const std::string& path, std::string& target, bool& exists, struct stat& info, std::string& why) {
@@ -124,13 +142,8 @@ bool FinalTarget(const std::string& path, std::string& target, bool& exists, str
     }
     exists = true;
     if (!S_ISLNK(info.st_mode)) return true;
-    char link[4096];
-    const ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
-    if (length < 0) {
-      why = Reason(errno);
-      return false;
-    }
-    const std::string next(link, static_cast<size_t>(length));
+    std::string next;
+    if (!ReadLink(target, static_cast<size_t>(info.st_size), next, why)) return false;
     target = next.front() == '/' ? next : DirectoryOf(target) + "/" + next;
   }
   why = Reason(ELOOP);

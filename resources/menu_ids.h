@@ -47,6 +47,8 @@ enum MenuCommand : int32_t {
   CmdKeys = 40036,
   CmdSoundVolume25 = 40040,  // 40041 50%, 40042 75%, 40043 100%
   CmdMusicVolume25 = 40044,  // to 40047
+  CmdController1 = 40048,    // player 1's controller on or off
+  CmdController2 = 40049,    // player 2's
   CmdMapEditor = 40050,
   CmdReplays = 40051,
 };

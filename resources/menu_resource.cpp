@@ -40,6 +40,9 @@ plat::ui::Menu PauseMenu() {
            OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}), Item("Sound", CmdSound),
            Item("Music", CmdMusic), OptionPopup("Sound Volume", CmdSoundVolume25, {"25%", "50%", "75%", "100%"}),
            OptionPopup("Music Volume", CmdMusicVolume25, {"25%", "50%", "75%", "100%"}), Item("Keys...", CmdKeys),
+           // Which controller plays which side, each switched on or off.
+           Popup("Player Controllers",
+                 {Item("1P: no controller", CmdController1), Item("2P: no controller", CmdController2)}),
            OptionPopup("Screen Resolution", CmdResolution640,
                        {"(640\xC3\x97"
                         "480)",

@@ -99,6 +99,14 @@ void OnMenuCommand(int32_t command) {
     case CmdMusic:
       ToggleSwitch(GameConfig.musicOn, "OPT_MUSIC");
       break;
+    case CmdController1:
+      ToggleSwitch(Registry.joy1Enabled, "OPT_JOY1");
+      UpdateControllerLines();
+      break;
+    case CmdController2:
+      ToggleSwitch(Registry.joy2Enabled, "OPT_JOY2");
+      UpdateControllerLines();
+      break;
     case CmdResolution640:
       SetResolution(1);
       break;

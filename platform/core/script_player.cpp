@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/virtual_pads.h"
 #include "platform/events.h"
 #include "platform/ui/ui_menu_bar.h"
 
@@ -90,6 +91,19 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
       break;
     case ScriptAction::Close:
       PostMessage({MessageType::Close, 0, 0});
+      break;
+    case ScriptAction::PadDown:
+    case ScriptAction::PadUp:
+      TheVirtualPads().SetButton(event.pad, event.control, event.action == ScriptAction::PadDown);
+      break;
+    case ScriptAction::PadAxis:
+      TheVirtualPads().SetAxis(event.pad, event.control, event.value);
+      break;
+    case ScriptAction::Plug:
+      TheVirtualPads().Plug(event.pad);
+      break;
+    case ScriptAction::Unplug:
+      TheVirtualPads().Unplug(event.pad);
       break;
   }
 }
