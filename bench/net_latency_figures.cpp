@@ -9,9 +9,7 @@
 // of one frame on loopback, no frame waiting past a round's start at 500 and
 // 1,000 ms, no mismatch.
 //   tidepop_netlatency [frames per run, default 375 (30 s)]
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,22 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/free_port.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// A loopback port nobody listens on right now.
-uint16_t FreeLoopbackPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof at;
-  bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size);
-  close(fd);
-  return ntohs(at.sin_port);
-}
 
 struct Line {
   const char* name;
@@ -107,11 +94,11 @@ struct Run {
 };
 
 Run PlayOver(const Line& line, const fs::path& dir, int frames) {
-  const uint16_t port = FreeLoopbackPort();
+  const uint16_t port = e2e::FreeLoopbackPort();
   uint16_t joinPort = port;
   int relay = 0;
   if (line.delayMs > 0) {
-    joinPort = FreeLoopbackPort();
+    joinPort = e2e::FreeLoopbackPort();
     const fs::path pidFile = dir / "relay.pid";
     const std::string command =
         Quoted(fs::path(TIDEPOP_BINARY_DIR) / "tidepop_netrelay") + " " + std::to_string(joinPort) + " " +

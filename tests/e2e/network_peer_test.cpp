@@ -204,6 +204,18 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
     last = Clock::now();
     while (!peer.ClosedByCopy(100)) meanwhile();
   };
+  // The peer plays the parent's side of one round by the plan, until the
+  // copy closes its end.
+  const auto playedRound = [&](const ParentPlan& plan, int frames) {
+    StartCopy(hosting, "--frames " + std::to_string(frames) + records, 60);
+    EXPECT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
+    const PlayRecord record = PlayParent(peer, plan, 1);
+    peer.ClosedByCopy(10000);
+    return record;
+  };
+  const auto reported = [&](const char* frame) {
+    return ReadText(Path("copy") / "desync-report.txt").find(frame) != std::string::npos;
+  };
   switch (c.peer) {
     case Peer::QuitsAtContinue: {
       // The peer's side fires every 8th frame of the first 600 of a round
@@ -279,10 +291,7 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         last = Clock::now();
         return true;
       };
-      StartCopy(hosting, "--frames 4000" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      PlayParent(peer, plan, 1);
-      peer.ClosedByCopy(10000);
+      playedRound(plan, 4000);
       break;
     }
     case Peer::OtherVersion:
@@ -298,10 +307,7 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         }
         last = Clock::now();
       };
-      StartCopy(hosting, "--frames 300" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      EXPECT_EQ(PlayParent(peer, plan, 1).rounds, 0);
-      peer.ClosedByCopy(10000);
+      EXPECT_EQ(playedRound(plan, 300).rounds, 0);
       break;
     }
     case Peer::PlaysApart: {
@@ -319,12 +325,9 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         p.Send(message);  // this side ends its match too
         return true;
       };
-      StartCopy(hosting, "--frames 600" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      PlayParent(peer, plan, 1);
-      peer.ClosedByCopy(10000);
+      playedRound(plan, 600);
       EXPECT_TRUE(toldApart);
-      EXPECT_NE(ReadText(Path("copy") / "desync-report.txt").find("frame 28"), std::string::npos);
+      EXPECT_TRUE(reported("frame 28"));
       break;
     }
     case Peer::SaysTheGamesAreApart: {
@@ -342,12 +345,9 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         answered = answered || Begins(message, "outstep");
         return answered;
       };
-      StartCopy(hosting, "--frames 600" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      PlayParent(peer, plan, 1);
-      peer.ClosedByCopy(10000);
+      playedRound(plan, 600);
       EXPECT_TRUE(answered);
-      EXPECT_NE(ReadText(Path("copy") / "desync-report.txt").find("frame 18"), std::string::npos);
+      EXPECT_TRUE(reported("frame 18"));
       break;
     }
     case Peer::Pauses: {

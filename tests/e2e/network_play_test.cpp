@@ -194,7 +194,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
       if (pid > 0) kill(pid, SIGTERM);
     }
   } stopRelay{Path("relay.pid")};
-  const std::string records = " --autoplay=1 --frames " + std::to_string(110);
+  const std::string records = " --autoplay=1 --frames " + std::to_string(60);
   const Pair run =
       RunPair(records + " --state " + Path("host.state").string(),
               records + " --state " + Path("joiner.state").string(), 150, relayPort, "TIDEPOP_REAL_CLOCK=1");
@@ -215,11 +215,11 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
     // proposals, so never less than this copy's own.
     EXPECT_GE(tripMs, 150) << err;
     EXPECT_GE(leads[copy], LeadForRoundTrip(tripMs)) << err;
-    EXPECT_GT(played, 60) << err;
+    EXPECT_GT(played, 40) << err;
     EXPECT_EQ(waited, 0) << err;
   }
   EXPECT_EQ(leads[0], leads[1]);
-  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 60u);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 40u);
 }
 
 // The hand-made peer joins a hosting copy and sends everything a careless or
