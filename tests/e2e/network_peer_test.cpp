@@ -318,8 +318,17 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       plan.mirror = [](int, int32_t frame) {
         return frame == 30 ? std::optional<uint32_t>(0x12345678) : std::optional<uint32_t>{};
       };
+      bool named = false;
       plan.watch = [&](RawPeer& p, int, int32_t frame, const std::vector<uint8_t>& message) {
         if (frame == 30 && message.empty()) last = Clock::now();
+        // The name of the file this side records the game to, as a copy says it.
+        if (!named) {
+          std::vector<uint8_t> record(8 + 64, 0);
+          std::memcpy(record.data(), "record", 6);
+          std::memcpy(record.data() + 8, "20250101-120000.replay", 22);
+          p.Send(record);
+          named = true;
+        }
         if (!Begins(message, "outstep")) return false;
         toldApart = true;
         p.Send(message);  // this side ends its match too
@@ -328,6 +337,11 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       playedRound(plan, 600);
       EXPECT_TRUE(toldApart);
       EXPECT_TRUE(reported("frame 28"));
+      const std::string report = ReadText(Path("copy") / "desync-report.txt");
+      // Both copies' recordings, so that either can be played back offline.
+      EXPECT_NE(report.find("this copy's recording " + (Path("copy") / "replays").string() + "/"), std::string::npos)
+          << report;
+      EXPECT_NE(report.find("the other copy's recording 20250101-120000.replay\n"), std::string::npos) << report;
       break;
     }
     case Peer::SaysTheGamesAreApart: {
