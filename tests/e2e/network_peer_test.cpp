@@ -237,7 +237,9 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       }
       const auto frames = RoundFramesByPresented(Path("copy.state"));
       ASSERT_TRUE(countdown != 0 && frames.count(countdown)) << "no CONTINUE in the first run";
-      const auto [round, frame] = frames.at(countdown);
+      // Named copies: the fuzz build's clang cannot capture the names of a structured binding.
+      const int round = frames.at(countdown).first;
+      const int32_t frame = frames.at(countdown).second;
       plan.watch = [round, frame](RawPeer&, int r, int32_t f, const std::vector<uint8_t>&) {
         return r == round && f >= frame + 20;
       };
