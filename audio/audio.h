@@ -14,6 +14,15 @@ void UnloadSoundEffect(int16_t n);
 void PlaySoundEffect(int16_t n);
 void PlaySoundEffectLooping(int16_t n);
 bool IsEffectPlaying();
+// While one lives, effect requests are dropped unheard and unlogged: the
+// computer plays a board for a check, and only the screen on show is heard.
+class UnheardEffects {
+ public:
+  UnheardEffects();
+  ~UnheardEffects();
+  UnheardEffects(const UnheardEffects&) = delete;
+  UnheardEffects& operator=(const UnheardEffects&) = delete;
+};
 
 void PlayMusic(int16_t musicNumber, int16_t loop);
 void StopMusic();

@@ -14,6 +14,7 @@
 #include "audio/track_files.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/paths.h"
 #include "platform/sound.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
@@ -80,10 +81,13 @@ int32_t OpenAndPlay(int16_t track) {
   Guard guard(AudioLock());
   if (MusicState.deviceId != 0) CloseDevice();
   std::string path;
-  if (!FindTrackFile(ShellState.DataRoot, track, path)) {
+  // A player's own piece in the user data folder plays instead of the
+  // shipped one: an installed pack is not theirs to change.
+  const std::string playersRoot = plat::UserDataDir();
+  if (!FindTrackFile(playersRoot, track, path) && !FindTrackFile(ShellState.DataRoot, track, path)) {
     ReportTrackError(track, "CD Open Error",
-                     "The music file " + TrackFileName(track) + " was not found in " + ShellState.DataRoot +
-                         " (a .flac or .wav file of the same name also plays).");
+                     "The music file " + TrackFileName(track) + " was not found in " + playersRoot + " or " +
+                         ShellState.DataRoot + " (a .flac or .wav file of the same name also plays).");
     return 0;
   }
   std::string error;

@@ -15,6 +15,8 @@ int16_t lastEffect = 0;
 
 namespace {
 
+int32_t UnheardDepth = 0;
+
 using Guard = std::lock_guard<std::recursive_mutex>;
 
 bool IsSlotNumber(int16_t n) { return n >= 1 && n <= SoundEffectSlots; }
@@ -48,6 +50,7 @@ void LoadSlot(int16_t n) {
 
 void Request(int16_t n, bool loop) {
   Guard guard(AudioLock());
+  if (UnheardDepth > 0) return;
   LogSoundRequest("effect", n);
   lastEffect = n;
   if (!GameConfig.soundOn) return;
@@ -56,6 +59,16 @@ void Request(int16_t n, bool loop) {
 }
 
 }  // namespace
+
+UnheardEffects::UnheardEffects() {
+  Guard guard(AudioLock());
+  ++UnheardDepth;
+}
+
+UnheardEffects::~UnheardEffects() {
+  Guard guard(AudioLock());
+  --UnheardDepth;
+}
 
 SoundObject::~SoundObject() {
   for (plat::VoiceId voice : buffers) plat::ReleaseVoice(voice);

@@ -1,8 +1,11 @@
 #include "frame/frame_service.h"
 
 #include <array>
+#include <cstring>
 
+#include "audio/audio.h"
 #include "frame/frame_service_hooks.h"
+#include "frame/input_tape.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
 #include "platform/clock.h"
@@ -102,10 +105,53 @@ int32_t Dispatch(const plat::Message& message) {
   return Hooks.windowProc ? Hooks.windowProc(message) : 0;
 }
 
+// A music notice names the track player it is about, and only the one open
+// counts; a played game opens its players under other numbers. So the tape
+// keeps whether it was the open one.
+bool PollForTape(plat::Message& message) {
+  if (!plat::PollMessage(message)) return false;
+  if (message.type == plat::MessageType::MusicFinished) {
+    message.b = message.b != 0 && message.b == MusicState.deviceId ? 1 : 0;
+  }
+  return true;
+}
+
 int32_t DispatchOne() {
   plat::Message message;
-  if (!plat::PollMessage(message)) return 0;
+  if (!TapeMessage(message, PollForTape)) return 0;
+  if (message.type == plat::MessageType::MusicFinished) message.b = message.b != 0 ? MusicState.deviceId : 0;
   return Dispatch(message);
+}
+
+// The keyboard and the sticks as this service takes them, taps and keys held
+// back included: from the machine (and onto the tape when a game is
+// recorded), or from the tape it plays.
+void TakeKeys() {
+  ShellStateRecord& s = ShellState;
+  const bool sticks = Registry.joy1Enabled || Registry.joy2Enabled;
+  if (sticks) s.MenuEvent = MenuEvent::None;
+  if (!TapePlaying()) {
+    ReadKeyboard();
+    HideIgnoredKeys();
+    if (sticks) ReadJoysticks();
+  }
+  uint8_t keys[TapeKeyBytes];
+  std::memcpy(keys, KeySnapshot, 256);
+  for (int side = 0; side < 2; ++side) {
+    const auto command = static_cast<uint16_t>(PlayerState[side].Command);
+    keys[256 + 2 * side] = static_cast<uint8_t>(command);
+    keys[257 + 2 * side] = static_cast<uint8_t>(command >> 8);
+  }
+  keys[260] = s.JoyPauseRequest != 0 ? 1 : 0;
+  keys[261] = Taps.pauseTapOver ? 1 : 0;
+  TapeKeys(keys);
+  if (!TapePlaying()) return;
+  std::memcpy(KeySnapshot, keys, 256);
+  for (int side = 0; side < 2; ++side) {
+    PlayerState[side].Command = static_cast<int16_t>(keys[256 + 2 * side] | keys[257 + 2 * side] << 8);
+  }
+  s.JoyPauseRequest = keys[260];
+  Taps.pauseTapOver = keys[261] != 0;
 }
 
 // Tests the five bound keys in the order left, right, up, down, fire, so the
@@ -195,7 +241,7 @@ void HoldFrameTicks(bool held) {
 
 uint32_t FrameTicks() {
   if (TicksHeld) return HeldTicks;
-  const uint32_t ticks = plat::ClockMs() >> 4;
+  const uint32_t ticks = TapeTicks(plat::ClockMs);
   if (TickWatcher) TickWatcher(ticks);
   return ticks;
 }
@@ -205,10 +251,28 @@ void WaitTicks(uint32_t n) {
   while (FrameTicks() < end) SleepUntilTick(end);
 }
 
-// A tick begins at its number times 16 ms on the platform clock.
-void IdleUntil(uint32_t deadline) { plat::WaitForInput(deadline << 4); }
-void SleepUntilTick(uint32_t tick) { plat::SleepUntil(tick << 4); }
-void IdleOneTick() { plat::WaitForInputFor(16); }
+// A tick begins at its number times 16 ms on the platform clock. A played
+// tape's clock is not the machine's: its frames are paced where they are
+// presented, so nothing waits here.
+void IdleUntil(uint32_t deadline) {
+  if (!TapePlaying()) plat::WaitForInput(deadline << 4);
+}
+void SleepUntilTick(uint32_t tick) {
+  if (!TapePlaying()) plat::SleepUntil(tick << 4);
+}
+void IdleOneTick() {
+  if (!TapePlaying()) plat::WaitForInputFor(16);
+}
+
+void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld) {
+  if (!TapePlaying()) plat::GetPointerOnDisplay(x, y, leftHeld);
+  TapePointer(x, y, leftHeld);
+}
+
+bool MusicStillPlaying() {
+  const bool playing = !TapePlaying() && IsMusicPlaying();
+  return TapeMusicPlaying(playing);
+}
 
 int32_t PumpMessages() { return DispatchOne(); }
 
@@ -226,6 +290,8 @@ void EndGameInOrder() {
 
 void RunPause() {
   if (Hooks.pauseGame) Hooks.pauseGame();
+  // A tap that ended the pause is the pause's, not a new one.
+  ForgetTaps();
 }
 
 void IgnoreKeysUntilReleased() {
@@ -254,17 +320,13 @@ int32_t ServiceFrame(int32_t scanKeys) {
   s.AnyInput = 0;
 
   DispatchOne();
-  ReadKeyboard();
-  HideIgnoredKeys();
-
+  TakeKeys();
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
-    s.MenuEvent = MenuEvent::None;
-    ReadJoysticks();
     if (PlayerState[0].Command == Command::Start || PlayerState[1].Command == Command::Start) return 1;
   }
 
   bool pauseKeySwallowed = false;
-  if (IsKeyDown(KeyEscape) || IsKeyDown(KeyPause)) {
+  if ((IsKeyDown(KeyEscape) && !s.EscapeIsKey) || IsKeyDown(KeyPause)) {
     if (s.IgnorePauseKeyUp) {
       s.IgnorePauseKeyUp = 0;
       pauseKeySwallowed = true;
@@ -272,7 +334,8 @@ int32_t ServiceFrame(int32_t scanKeys) {
       Taps.pressed[KeyEscape] = Taps.pressed[KeyPause] = 0;
     } else {
       if (Hooks.pauseGame) Hooks.pauseGame();
-      ForgetTaps();
+      // A played tape holds the keys as they were taken, taps and all.
+      if (!TapePlaying()) ForgetTaps();
       if (s.MenuEvent != MenuEvent::None) return 1;
       s.MenuEvent = MenuEvent::None;
     }

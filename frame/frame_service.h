@@ -39,6 +39,13 @@ void SleepUntilTick(uint32_t tick);
 // For a wait that ends on something else (the music): one tick or input.
 void IdleOneTick();
 
+// What the game takes from the machine besides keys and messages, taken here
+// so that a recorded game gets the same again when played back: the pointer
+// on the display (as plat::GetPointerOnDisplay), and whether the music still
+// plays (a wait on the music's end).
+void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld);
+bool MusicStillPlaying();
+
 // What the screens ask of the shell above them, through the hooks it installs
 // (frame/frame_service_hooks.h): the File menu's enable states after the
 // menu flags changed, and the option file written after a ranking entry.

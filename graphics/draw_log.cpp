@@ -4,12 +4,14 @@ namespace gfx {
 namespace {
 DrawObserver Observer = nullptr;
 int32_t GlyphDepth = 0;
+bool Hidden = false;
 }  // namespace
 
 void SetDrawObserver(DrawObserver observer) { Observer = observer; }
-bool DrawObserved() { return Observer != nullptr; }
+void HideDrawReports(bool hidden) { Hidden = hidden; }
+bool DrawObserved() { return Observer != nullptr && !Hidden; }
 void ReportDrawn(const DrawnItem& item) {
-  if (Observer != nullptr) Observer(item);
+  if (DrawObserved()) Observer(item);
 }
 
 void ReportCovered(int32_t left, int32_t top, int32_t right, int32_t bottom) {

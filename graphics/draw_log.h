@@ -20,6 +20,8 @@ using DrawObserver = void (*)(const DrawnItem& item);
 
 // At most one observer; nullptr stops the reports.
 void SetDrawObserver(DrawObserver observer);
+// While hidden (UnseenDrawing) nothing is reported; the observer stays set.
+void HideDrawReports(bool hidden);
 bool DrawObserved();
 void ReportDrawn(const DrawnItem& item);
 // The box was painted over whole: nothing drawn there before still shows.

@@ -1,4 +1,7 @@
 // Pictures onto the work surface.
+#include <algorithm>
+#include <utility>
+
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 
@@ -10,10 +13,8 @@ constexpr uint32_t PlateBody = 0x281810, PlateRim = 0xB89888;  // as GDI colours
 }  // namespace
 
 namespace {
-int32_t Draw(int16_t n, int16_t x, int16_t y, bool centred) {
+int32_t DrawPart(int16_t n, int16_t x, int16_t y, bool centred, const plat::Rect& r) {
   const PictureEntry* picture = Picture(n);
-  if (picture == nullptr || picture->loaded == 0) return 0;
-  const plat::Rect& r = picture->rect;
   const plat::Rect to{r.left + x, r.top + y, r.right + x, r.bottom + y};
   plat::Blit(DisplayState.WorkSurface, to, *picture->surface, r, picture->keyFlag != 0);
   if (gfx::DrawObserved() && !gfx::DrawingTextGlyphs()) {
@@ -28,9 +29,39 @@ int32_t Draw(int16_t n, int16_t x, int16_t y, bool centred) {
   }
   return 0;
 }
+
+int32_t Draw(int16_t n, int16_t x, int16_t y, bool centred) {
+  const PictureEntry* picture = Picture(n);
+  if (picture == nullptr || picture->loaded == 0) return 0;
+  return DrawPart(n, x, y, centred, picture->rect);
+}
 }  // namespace
 
 int32_t DrawPicture(int16_t n, int16_t x, int16_t y) { return Draw(n, x, y, false); }
+
+int32_t DrawPictureCropped(int16_t n, int16_t x, int16_t y, int16_t width, int16_t height) {
+  const PictureEntry* picture = Picture(n);
+  if (picture == nullptr || picture->loaded == 0 || width <= 0 || height <= 0) return 0;
+  plat::Rect part = picture->rect;
+  part.right = std::min(part.right, part.left + width);
+  part.bottom = std::min(part.bottom, part.top + height);
+  return DrawPart(n, x, y, false, part);
+}
+
+void FillScreenRect(const plat::Rect& rect, uint32_t colour) {
+  plat::FillRect(DisplayState.WorkSurface, rect, plat::ColorTo565(colour));
+}
+
+// An empty work surface takes every blit and fill and keeps nothing of them.
+UnseenDrawing::UnseenDrawing() : kept_(std::move(DisplayState.WorkSurface)) {
+  DisplayState.WorkSurface = plat::Surface();
+  gfx::HideDrawReports(true);
+}
+
+UnseenDrawing::~UnseenDrawing() {
+  DisplayState.WorkSurface = std::move(kept_);
+  gfx::HideDrawReports(false);
+}
 
 int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y) {
   const PictureEntry* picture = Picture(n);

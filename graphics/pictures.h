@@ -73,6 +73,24 @@ void SetSurfaceColorKey(plat::Surface& surface, uint32_t colour);
 int32_t DrawPicture(int16_t n, int16_t x, int16_t y);
 int32_t DrawPictureCentered(int16_t n, int16_t x, int16_t y);
 void TilePicture(int16_t n);
+// Only the top-left width x height of picture n, at (x, y): a picture kept
+// out of the parts of the screen other things cover.
+int32_t DrawPictureCropped(int16_t n, int16_t x, int16_t y, int16_t width, int16_t height);
+// A plain rectangle on the work surface, of a colour given as 0x00BBGGRR.
+void FillScreenRect(const plat::Rect& rect, uint32_t colour);
+// While one lives nothing reaches the work surface or the draw log: the
+// computer plays a board unseen with every sprite stepped and every random
+// number drawn exactly as on screen.
+class UnseenDrawing {
+ public:
+  UnseenDrawing();
+  ~UnseenDrawing();
+  UnseenDrawing(const UnseenDrawing&) = delete;
+  UnseenDrawing& operator=(const UnseenDrawing&) = delete;
+
+ private:
+  plat::Surface kept_;
+};
 void ClearScreen();
 void ClearScreenGray();
 // A dark plate with a light rim over the box, for a text that must read on

@@ -17,6 +17,14 @@ bool AcquireCurrentDevice();
 void ReadJoysticks();
 // Forgets which pause buttons were held (start-up and pause).
 void ClearJoyPauseMemory();
+// The controllers of both players as the menus and boxes read them: each held
+// button as its key (plat::PadKeyOfButton), the stick and D-pad as the
+// D-pad's keys, ORed into a keyboard state.
+void MarkPadKeys(uint8_t keys[256]);
+// Buttons held now act on the game only once let go (a menu or box ends).
+void IgnorePadButtonsUntilReleased();
+// Whether a controller's pause button started a pause since the last call.
+bool TakePadPause();
 
 constexpr int32_t MaxInputDevices = 10;
 
@@ -43,6 +51,8 @@ struct InputDeviceTableRecord {
   // Per stick, the held button 9 was pressed to end a pause. It marks no
   // pause key until it is let go, or the game would pause again at once.
   int32_t pauseButtonEndedPause[2] = {};
+  uint32_t padButtonsIgnored[2] = {};  // per stick, buttons held as a menu or box ended
+  int32_t pauseByPad = 0;              // a pause button pressed during play, not yet taken
 };
 
 extern InputDeviceTableRecord InputDeviceTable;

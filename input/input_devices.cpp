@@ -6,6 +6,7 @@
 
 #include "input/input.h"
 #include "input/input_devices.h"
+#include "platform/display.h"
 #include "platform/joystick.h"
 #include "state/shell_state.h"
 
@@ -15,6 +16,12 @@ uint8_t KeySnapshot[256];
 namespace {
 
 constexpr int32_t FirstStick = 1;
+// A controller coming or going is told for this long.
+constexpr uint32_t NoticeMs = 2000;
+
+void TellController(int32_t index, const char* what) {
+  plat::ShowNotice("CONTROLLER " + std::to_string(index) + " " + what, NoticeMs);
+}
 
 // Sticks that would not open; one plugged in again gets a new id and a new try.
 std::vector<plat::JoystickId> refused;
@@ -55,6 +62,7 @@ bool AddInputDevice(InputDevice device) {
   if (index < 0) return false;
   t.devices[index] = std::move(device);
   if (index == t.deviceCount) ++t.deviceCount;
+  TellController(index, "CONNECTED");
   return true;
 }
 
@@ -75,6 +83,7 @@ void ForgetStick(int32_t index) {
   InputDevice& device = t.devices[index];
   if (t.currentDevice == &device) t.currentDevice = nullptr;
   ReleaseEntry(device);
+  TellController(index, "DISCONNECTED");
   if (index <= 2) {
     for (int32_t& held : t.buttonHeld[index - 1]) held = 0;
     t.pauseButtonHeld[index - 1] = 0;

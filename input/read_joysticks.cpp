@@ -59,6 +59,7 @@ void MarkStick(int32_t player, const plat::JoystickState& state) {
     if (!pauseHeld) {
       s.JoyPauseRequest = 1;
       endedPause = s.Paused ? 1 : 0;
+      if (!s.Paused) t.pauseByPad = 1;
     }
     if (!endedPause) {
       MarkKey(KeyPause);
@@ -70,25 +71,90 @@ void MarkStick(int32_t player, const plat::JoystickState& state) {
   }
 }
 
+// A button held as a menu or box ended belongs to it: it acts on the game
+// only after it has been let go.
+void DropIgnoredButtons(int32_t player, plat::JoystickState& state) {
+  uint32_t& ignored = InputDeviceTable.padButtonsIgnored[player];
+  for (int32_t b = 0; b < 32 && b < plat::JoystickButtonCount; ++b) {
+    const uint32_t bit = uint32_t{1} << b;
+    if (!(ignored & bit)) continue;
+    if (IsDown(state, b)) {
+      state.buttons[b] = 0;
+    } else {
+      ignored &= ~bit;
+    }
+  }
+}
+
+// Makes the stick of player (0 or 1) the current device, when it is there
+// and switched on.
+bool SelectStick(int32_t player) {
+  const InputDeviceTableRecord& t = InputDeviceTable;
+  const int32_t present[2] = {t.joy1Present, t.joy2Present};
+  const int32_t enabled[2] = {Registry.joy1Enabled, Registry.joy2Enabled};
+  return present[player] && enabled[player] && SelectInputDevice(player + 1);
+}
+
+plat::JoystickResult ReadSelected(plat::JoystickState& state) {
+  plat::JoystickDriver& driver = plat::Joysticks();
+  const plat::JoystickId id = InputDeviceTable.currentDevice->joystick;
+  driver.Poll(id);
+  return driver.Read(id, state);
+}
+
+bool ReadStick(int32_t player, plat::JoystickState& state) {
+  return SelectStick(player) && ReadSelected(state) == plat::JoystickResult::Ok;
+}
+
+void MarkPadKey(uint8_t keys[256], int32_t key) {
+  if (key > 0 && key < 256) keys[key] |= 0x80;
+}
+
 }  // namespace
 
 void ReadJoysticks() {
   RefreshInputDevices();
-  const InputDeviceTableRecord& t = InputDeviceTable;
-  const int32_t present[2] = {t.joy1Present, t.joy2Present};
-  const int32_t enabled[2] = {Registry.joy1Enabled, Registry.joy2Enabled};
-  plat::JoystickDriver& driver = plat::Joysticks();
-  for (int32_t stick = 1; stick <= 2; ++stick) {
-    if (!present[stick - 1] || !enabled[stick - 1] || !SelectInputDevice(stick)) continue;
-    const plat::JoystickId id = t.currentDevice->joystick;
-    driver.Poll(id);
+  for (int32_t player = 0; player < 2; ++player) {
+    if (!SelectStick(player)) continue;
     plat::JoystickState state;
-    const plat::JoystickResult result = driver.Read(id, state);
+    const plat::JoystickResult result = ReadSelected(state);
     // A failed read ends this frame's reading, for the other stick too.
     if (result != plat::JoystickResult::Ok) {
       if (result == plat::JoystickResult::InputLost) AcquireCurrentDevice();
       return;
     }
-    MarkStick(stick - 1, state);
+    DropIgnoredButtons(player, state);
+    MarkStick(player, state);
   }
+}
+
+void MarkPadKeys(uint8_t keys[256]) {
+  RefreshInputDevices();
+  for (int32_t player = 0; player < 2; ++player) {
+    plat::JoystickState state;
+    if (!ReadStick(player, state)) continue;
+    for (int32_t b = 0; b < plat::JoystickButtonCount; ++b) {
+      if (IsDown(state, b)) MarkPadKey(keys, plat::PadKeyOfButton(b + 1));
+    }
+    if (state.lX < 0) MarkPadKey(keys, plat::PadKeyLeft);
+    if (state.lX > 0) MarkPadKey(keys, plat::PadKeyRight);
+    if (state.lY < 0) MarkPadKey(keys, plat::PadKeyUp);
+    if (state.lY > 0) MarkPadKey(keys, plat::PadKeyDown);
+  }
+}
+
+void IgnorePadButtonsUntilReleased() {
+  for (int32_t player = 0; player < 2; ++player) {
+    plat::JoystickState state;
+    if (!ReadStick(player, state)) continue;
+    for (int32_t b = 0; b < 32 && b < plat::JoystickButtonCount; ++b) {
+      if (IsDown(state, b)) InputDeviceTable.padButtonsIgnored[player] |= uint32_t{1} << b;
+    }
+  }
+}
+
+bool TakePadPause() {
+  const bool asked = InputDeviceTable.pauseByPad != 0;
+  InputDeviceTable.pauseByPad = 0;
+  return asked;
 }

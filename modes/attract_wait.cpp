@@ -6,7 +6,7 @@
 
 namespace {
 constexpr int32_t StartKey = 13;  // Enter
-bool Ends() { return ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart; }
+bool Ends() { return MenuEvent::EndsAttractStep(ShellState.MenuEvent); }
 
 // The start key counts when it goes down on the title, not while it is still
 // held from the screen before (the name entry ends on Enter).

@@ -43,11 +43,10 @@ void FreeIntroPictures() {
   FreePictureRange(Pictures::IntroFrames, Pictures::IntroFramesLast);
 }
 
-// True when fire or "Game Start" ends the intro.
+// True when fire or a menu command that leaves the cycle ends the intro.
 bool WaitListening(uint32_t deadline) {
   do {
-    if (ServiceFrame(1) && (ShellState.MenuEvent == MenuEvent::Fire || ShellState.MenuEvent == MenuEvent::GameStart))
-      return true;
+    if (ServiceFrame(1) && MenuEvent::EndsAttractStep(ShellState.MenuEvent)) return true;
     IdleUntil(deadline);
   } while (FrameTicks() < deadline);
   return false;

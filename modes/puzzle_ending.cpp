@@ -139,7 +139,7 @@ void ShowClosingLogo(uint32_t extraTicks) {
   ClearScreen();
   DrawPictureCentered(Pictures::SmallMakerLogo, 160, 120);
   PresentFrame();
-  while (IsMusicPlaying()) {
+  while (MusicStillPlaying()) {
     ServiceFrame(0);
     IdleOneTick();
   }

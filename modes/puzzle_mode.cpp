@@ -32,8 +32,9 @@ void LeaveMode() {
   FreePuzzlePictures();
 }
 
-// Plays the frames of one attempt; false when the player left the game.
-bool PlayRoundFrames() {
+}  // namespace
+
+bool PlayPuzzleRoundFrames() {
   uint32_t next = FrameTicks() + FramePeriod;
   while (RoundOver == 0) {
     PuzzleRoundFrame();
@@ -47,6 +48,8 @@ bool PlayRoundFrames() {
   }
   return true;
 }
+
+namespace {
 
 // Attempts at the current stage's map until it is cleared or the game ends.
 StageEnd PlayStage(bool& guide) {
@@ -66,7 +69,7 @@ StageEnd PlayStage(bool& guide) {
     RoundOver = 0;
     RoundResult = RoundEnd::PlayOn;
     PlayMusic(StageMusic, 1);
-    if (!PlayRoundFrames()) return StageEnd::Left;
+    if (!PlayPuzzleRoundFrames()) return StageEnd::Left;
     if (RoundResult == RoundEnd::Cleared) return StageEnd::Cleared;
     if (RoundResult != RoundEnd::PlayOn) return StageEnd::GameOver;
     // A continue replays the same map from a score of 0, with the guide.

@@ -9,6 +9,9 @@
 // Advances side 0's frame, runs its field with the clear and loss handling,
 // and draws the field, the sprites and the round overlay (not presented).
 void PuzzleRoundFrame();
+// The frames of one attempt, presented, until RoundOver; false when the
+// player left the game ("Return to Demonstration").
+bool PlayPuzzleRoundFrames();
 // The time bonus of a clear `elapsed` ticks after GO.
 int32_t TimeBonusFor(int64_t elapsed);
 // The computer's command for side 0. Autoplay also takes every continue

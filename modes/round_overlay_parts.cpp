@@ -48,7 +48,7 @@ void SpawnResultLetters(int16_t winner, int16_t winSlots[4], int16_t loseSlots[4
   }
 }
 
-void RoundStartLetters(int32_t f) {
+void RoundStartLetters(int32_t f, bool startClocks) {
   if (f == ReadyFrame) {
     PlaySoundEffect(Effect::Ready);
     for (int16_t i = 0; i < 5; ++i) {
@@ -73,7 +73,7 @@ void RoundStartLetters(int32_t f) {
     }
     for (PlayerStateRecord& side : PlayerState) {
       side.Active = 1;
-      side.StartTick = static_cast<int32_t>(FrameTicks());
+      if (startClocks) side.StartTick = static_cast<int32_t>(FrameTicks());
     }
     DrawPictureCentered(Pictures::GoSign, 160, 120);
   } else if (f > GoFrame && f <= GoFrame + 5) {

@@ -7,8 +7,9 @@
 struct PlayerStateRecord;
 
 // READY glides in at frame 8; GO at frame 30 starts both sides' clocks. f is
-// side 0's frame.
-void RoundStartLetters(int32_t f);
+// side 0's frame. A round the computer plays alone for a check leaves the
+// clocks alone, so that its state hangs on nothing but the board.
+void RoundStartLetters(int32_t f, bool startClocks = true);
 // Slots of the READY letters, from the frame they appear to GO.
 extern int16_t LetterSlots[5];
 // Plays the effect the field rules scheduled for frame f of side p.

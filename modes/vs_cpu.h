@@ -27,6 +27,9 @@ void FreeVsModePictures();
 void VsRoundOverlay();
 // The short course's result screen.
 void VsCourseCompleteScreen();
+// One round against the stage's opponent on the map loadMap builds (after
+// the random table is filled); false when the player left.
+bool PlayVsCpuRound(void (*loadMap)());
 // The loss of a VS CPU round: the player's loss is shown for 60 frames, the
 // computer's for 100; the computer's win plays its jingle at once.
 void VsCpuLoss(int16_t loser);

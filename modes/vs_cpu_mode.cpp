@@ -57,15 +57,16 @@ TwoFieldRoundPlan RoundPlan() {
   return plan;
 }
 
-// One round against the stage's opponent; false when the player left.
-bool PlayRound() {
+}  // namespace
+
+bool PlayVsCpuRound(void (*loadMap)()) {
   ShellStateRecord& s = ShellState;
   s.PauseAllowed = 1;
   s.StartKeyActive = 0;
   CpuLevel = VsCpuLevel();
   SetScreenName("vscpu");
   FillRandomTable();
-  LoadVsCpuMap();
+  loadMap();
   PlayerState[0].GuideOn = ShortCourse() || s.GuideAlwaysP1 ? 1 : 0;
   PlayerState[1].GuideOn = s.GuideAlwaysP2 ? 1 : 0;
   RoundOver = 0;
@@ -73,6 +74,8 @@ bool PlayRound() {
   PlayMusic(StageMusic, 1);
   return PlayTwoFieldRound(RoundPlan());
 }
+
+namespace {
 
 void LeaveMode() {
   StopMusic();
@@ -130,7 +133,7 @@ void VsCpuMode() {
     SetReturnToDemo(1);
     LoadCharacter(PlayerState[1].Character);
     for (;;) {
-      if (!PlayRound()) return LeaveMode();
+      if (!PlayVsCpuRound(LoadVsCpuMap)) return LeaveMode();
       if (RoundResult != RoundEnd::PlayOn) break;
       // A continue replays the stage from a score of 0.
       PlayerState[0].Score = 0;

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "audio/music_numbers.h"
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
@@ -57,7 +58,7 @@ void SideOverlay(int16_t c) {
   if (p.ClearFrame != 0 && f == p.ClearFrame - 25) {
     q.LoseFrame -= 10;
     if (c == 0) {
-      if (VsFinalWin() && IsMusicPlaying()) {
+      if (VsFinalWin() && MusicStillPlaying()) {
         p.ClearFrame += 1;  // the congratulations play out first
       } else {
         p.RoundEndFrame = f + 11;

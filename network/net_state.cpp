@@ -14,24 +14,6 @@ namespace {
 NetMailbox Mailbox;
 uint32_t Refused = 0;
 
-// A headless copy's clock does not wait; the peer's does. One pass of a
-// wait gives the peer at most a frame period of real time, and the copy's
-// clock moves on by the time that passed, so that its resends and its
-// patience with a silent peer keep their pace.
-constexpr int32_t HeadlessPassMs = 80;
-// A pass of a wait in a window: short beside a frame, long enough that a
-// loop of passes costs next to nothing. Mail ends it at once.
-constexpr int32_t WindowPassMs = 2;
-
-// In a window: until mail or input arrives, at most a moment.
-void RestAMoment() {
-  if (NetworkSession.directPlay) {
-    Mailbox.WaitForMail(WindowPassMs);
-  } else {
-    plat::WaitForInputFor(WindowPassMs);
-  }
-}
-
 }  // namespace
 
 void StartReceiveThread() {
@@ -58,33 +40,6 @@ const char* NetworkRole() {
 bool TakeNetworkMail(plat::net::Received& out) { return Mailbox.Take(out); }
 
 bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && Mailbox.WaitForMail(ms); }
-
-void NetworkIdle() {
-  if (!plat::IsHeadless()) {
-    RestAMoment();
-  } else if (NetworkSession.directPlay) {
-    const uint32_t begun = plat::RealTimeMs();
-    Mailbox.WaitForMail(HeadlessPassMs);
-    plat::AdvanceVirtualClockTo(plat::ClockMs() + (plat::RealTimeMs() - begun));
-  }
-  FileNetworkMail();
-}
-
-void NetworkRest() {
-  if (!plat::IsHeadless()) RestAMoment();
-  FileNetworkMail();
-}
-
-void ServiceNetworkInPause() {
-  FileNetworkMail();
-  // The peer's end of the pause ends it here; so does a peer gone or out of
-  // step, so that the wait the pause came from can tell the player.
-  if (PeerNews.pauseEnded || PeerNews.departure != PeerDeparture::None || PeerNews.outOfStepFrame != 0) {
-    PeerNews.pauseEnded = false;
-    ShellState.Paused = 0;
-  }
-  if (plat::IsHeadless() && NetworkSession.directPlay) plat::SleepRealTime(1);
-}
 
 uint32_t RefusedNetworkMessages() { return Refused; }
 

@@ -1,8 +1,9 @@
 // Network play's program-wide records and the operations its parts share.
 //
-// net_state.cpp: the records, the receive thread's start, the waits on the peer, the log.
+// net_state.cpp: the records, the receive thread's start and its mail, the log.
+// net_waits.cpp: the waits on the peer.
 // net_send.cpp: sending a message.
-// net_receive.cpp: the next key frame.
+// net_receive.cpp: filing what the peer sent, and the next key frame.
 // net_message_box.cpp: the network modal and its message box.
 #pragma once
 #include <cstdint>
@@ -81,11 +82,11 @@ bool TakeHandshake(NetMessage& out);
 // One pass of a wait on the peer: it sleeps until mail arrives, at most a
 // moment in a window, and longer (bounded) in a headless copy, whose clock
 // does not wait, so that the peer has real time to answer; then
-// ServiceNetwork.
+// FileNetworkMail.
 void NetworkIdle();
 // One pass of a wait that ends on the clock (the rest of a frame): a moment's
 // sleep in a window, ended early by mail or input, none in a headless copy,
-// whose clock moves only as it is read; then ServiceNetwork.
+// whose clock moves only as it is read; then FileNetworkMail.
 void NetworkRest();
 
 // Runs a dialog or box of network play: cursor shown, the input-method

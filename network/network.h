@@ -3,8 +3,8 @@
 // session_setup.cpp: obtaining the session.
 // network_vs_mode.cpp: the network two-player mode.
 // net_pause.cpp: the pause messages.
-// net_receive.cpp: acting on the peer's messages.
-// net_state.cpp: the key buffers' reset, the service in a pause and closing the session.
+// net_waits.cpp: the service in a pause.
+// net_state.cpp: the key buffers' reset and closing the session.
 #pragma once
 #include <cstdint>
 

@@ -8,6 +8,7 @@
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/waiting_screens.h"
+#include "platform/clock.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
@@ -18,7 +19,9 @@ const char* const SilentText = "The other player stopped answering.";
 const char* const OutOfStepText = "Network play out of step: the two games differ.";
 // After the games were found apart, how long this copy waits for the
 // peer's word that it ends its match too before it leaves.
-constexpr uint32_t OutOfStepGoodbyeTicks = 2000 / 16;
+constexpr uint32_t OutOfStepGoodbyeMs = 2000;
+// A pass that took longer than this in its service held a pause or a box.
+constexpr uint32_t StoodStillMs = 80;
 
 PeerWaitEnd LastEnd = PeerWaitEnd::Answered;
 
@@ -42,9 +45,9 @@ bool EndOutOfStep() {
   word.frame = frame;
   SendNet(word);
   ShowNetworkMessage(OutOfStepText);
-  const uint32_t until = FrameTicks() + OutOfStepGoodbyeTicks;
+  const uint32_t until = plat::RealTimeMs() + OutOfStepGoodbyeMs;
   while (PeerNews.outOfStepFrame == 0 && PeerNews.departure == PeerDeparture::None && NetworkSession.directPlay &&
-         FrameTicks() < until) {
+         plat::RealTimeMs() < until) {
     NetworkIdle();
     ServiceFrame(0);
   }
@@ -84,12 +87,12 @@ PeerWaitEnd LastPeerWaitEnd() { return LastEnd; }
 
 bool PlayersLeft() { return ShellState.MenuEvent == MenuEvent::ReturnToDemo; }
 
-PeerWait::PeerWait() : since_(FrameTicks()) { LastEnd = PeerWaitEnd::Answered; }
+PeerWait::PeerWait() : since_(plat::RealTimeMs()) { LastEnd = PeerWaitEnd::Answered; }
 
 PeerWait::~PeerWait() { Answered(); }
 
 void PeerWait::Answered() {
-  since_ = FrameTicks();
+  since_ = plat::RealTimeMs();
   if (shownSeconds_ < 0) return;
   shownSeconds_ = -1;
   ShellState.EscapeLeavesWait = 0;
@@ -99,7 +102,7 @@ void PeerWait::Answered() {
   PresentFrame();
 }
 
-uint32_t PeerWait::Waited() const { return FrameTicks() - since_; }
+uint32_t PeerWait::Waited() const { return plat::RealTimeMs() - since_; }
 
 void PeerWait::ShowNotice(uint32_t seconds) {
   if (static_cast<int32_t>(seconds) == shownSeconds_) return;
@@ -117,7 +120,7 @@ void PeerWait::ShowNotice(uint32_t seconds) {
 
 bool PeerWait::Pass() {
   NetworkIdle();
-  const uint32_t served = FrameTicks();
+  const uint32_t served = plat::RealTimeMs();
   if (!HeedPeer()) return false;
   ServiceFrame(0);
   if (PlayersLeft()) {
@@ -125,10 +128,10 @@ bool PeerWait::Pass() {
     return false;
   }
   // Time the game stood still in a pause or a box is no silence of the peer.
-  const uint32_t stood = FrameTicks() - served;
-  if (stood > FramePeriod) since_ += stood;
+  const uint32_t stood = plat::RealTimeMs() - served;
+  if (stood > StoodStillMs) since_ += stood;
   const uint32_t waited = Waited();
-  if (waited >= PeerSilenceTicks) return SessionOver(SilentText);
-  if (waited >= PeerNoticeTicks) ShowNotice(waited * 16 / 1000);
+  if (waited >= PeerSilenceMs) return SessionOver(SilentText);
+  if (waited >= PeerNoticeMs) ShowNotice(waited / 1000);
   return true;
 }

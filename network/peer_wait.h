@@ -11,9 +11,10 @@
 #include "platform/surface.h"
 
 // How long a wait goes before the notice shows, and before it gives up, in
-// frame ticks. Messages that are not what the wait needs do not count.
-constexpr uint32_t PeerNoticeTicks = 1000 / 16;
-constexpr uint32_t PeerSilenceTicks = 20000 / 16;
+// real milliseconds (what the peer lives by, headless too). Messages that
+// are not what the wait needs do not count.
+constexpr uint32_t PeerNoticeMs = 1000;
+constexpr uint32_t PeerSilenceMs = 20000;
 
 // Acts on what the peer's messages said (main thread): the peer gone (its
 // message, then the orderly exit), its pause (this copy pauses with it, the
@@ -41,7 +42,7 @@ class PeerWait {
   bool Pass();
   // The wait got what it waited for so far: the silence clock starts again.
   void Answered();
-  // Frame ticks since the wait began or was last answered.
+  // Milliseconds since the wait began or was last answered.
   uint32_t Waited() const;
 
  private:

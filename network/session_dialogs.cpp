@@ -88,7 +88,9 @@ plat::ui::DialogProc SessionListProcedure(SessionSearch search, std::vector<plat
         return 1;
       }
       case DialogMessage::SelectionChanged:
-        // Once the user acts, the list holds still.
+      case DialogMessage::ListClicked:
+        // Once the user acts, the list holds still: a click on the row
+        // already chosen, or below the rows, is acting too.
         d.KillTimer();
         return 1;
       case DialogMessage::Command: {

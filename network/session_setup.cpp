@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "frame/frame_service.h"
+#include "graphics/pictures.h"
 #include "network/lobby_settings.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/session_dialogs.h"
 #include "network/session_setup.h"
+#include "network/waiting_screens.h"
 #include "platform/clock.h"
+#include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -21,10 +25,10 @@ constexpr int32_t ErrorInvalidParams = static_cast<int32_t>(0x80070057u);
 constexpr int32_t ErrorNotLobbied = static_cast<int32_t>(0x8877042Eu);
 constexpr int32_t ErrorConnection = static_cast<int32_t>(0x8877015Eu);
 constexpr int32_t ErrorGeneric = static_cast<int32_t>(0x80004005u);
-// The create launch waits this long for the joining copy, in slices that
-// keep the window served.
-constexpr int32_t LobbyWaitSlices = 160;
-constexpr int32_t LobbyWaitSliceMs = 100;
+// A lobby launch waits this long for the other copy, on a screen that says
+// so, its window served all the while.
+constexpr uint32_t LobbyWaitMs = 16000;
+constexpr int32_t LobbySliceMs = 50;
 
 int32_t ErrorFor(plat::net::OpenError error) {
   switch (error) {
@@ -38,17 +42,67 @@ int32_t ErrorFor(plat::net::OpenError error) {
   }
 }
 
-// The joining copy may be started before the hosting one listens.
-std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address, plat::net::OpenError& error) {
-  for (int32_t slice = 0; slice < LobbyWaitSlices; ++slice) {
-    auto session = plat::net::DefaultProvider().join(address, GameIdentity, error);
+// The lobby's wait for the other copy: "WAITING FOR THE OTHER PLAYER", the
+// address, the seconds left; Escape ends it as if the time were up.
+class LobbyWait {
+ public:
+  explicit LobbyWait(std::string where) : where_(std::move(where)), until_(plat::RealTimeMs() + LobbyWaitMs) {
+    ShellState.EscapeLeavesWait = 1;
+    SetScreenName("lobbywait");
+  }
+  ~LobbyWait() { ShellState.EscapeLeavesWait = 0; }
+  LobbyWait(const LobbyWait&) = delete;
+  LobbyWait& operator=(const LobbyWait&) = delete;
+
+  // Serves the window and keeps the screen up to date; false once the time
+  // is up or the player pressed Escape.
+  bool Serve() {
+    const uint32_t now = plat::RealTimeMs();
+    if (over_ || now >= until_) return false;
+    const uint32_t left = (until_ - now + 999) / 1000;
+    if (left != shown_) {
+      shown_ = left;
+      DrawLobbyWaitScreen(where_, left);
+      PresentFrame();
+    }
+    ServiceFrame(0);
+    if (ShellState.MenuEvent == MenuEvent::ReturnToDemo) {
+      ShellState.MenuEvent = MenuEvent::None;
+      over_ = true;
+    }
+    return !over_;
+  }
+  // The player ended the wait.
+  bool Cancelled() const { return over_; }
+
+ private:
+  std::string where_;
+  uint32_t until_;
+  uint32_t shown_ = 0;
+  bool over_ = false;
+};
+
+// The joining copy may be started before the hosting one listens: it tries
+// again until the wait is over, serving the window during each attempt too.
+std::unique_ptr<plat::net::Session> JoinWithin(const plat::net::Address& address, LobbyWait& wait,
+                                               plat::net::OpenError& error) {
+  const plat::net::JoinWatch watch = [&] { return wait.Serve(); };
+  while (wait.Serve()) {
+    auto session = plat::net::DefaultProvider().join(address, GameIdentity, error, watch);
     // Refused or unanswered: the host may not be listening yet.
     const bool notYet = error == plat::net::OpenError::CannotConnect || error == plat::net::OpenError::NoAnswer;
     if (session || !notYet) return session;
-    PumpMessages();
-    plat::SleepRealTime(LobbyWaitSliceMs);
+    for (int32_t slice = 0; slice < 2 && wait.Serve(); ++slice) plat::SleepRealTime(LobbySliceMs);
   }
+  error = plat::net::OpenError::Cancelled;
   return nullptr;
+}
+
+// What the settings name after their verb, for the waiting screen.
+std::string WhereText(const char* settings) {
+  const std::string text(settings);
+  const size_t space = text.find(' ');
+  return space == std::string::npos ? text : text.substr(space + 1);
 }
 
 }  // namespace
@@ -66,18 +120,18 @@ int32_t ConnectThroughLobby() {
     return ErrorInvalidParams;
   }
   plat::net::OpenError error = plat::net::OpenError::None;
+  LobbyWait wait(WhereText(text));
   if (settings.flags == ConnectCreateSession) {
     NetworkSession.directPlay = plat::net::DefaultProvider().host(settings.address, GameIdentity, "lobby", error);
     if (NetworkSession.directPlay) {
       DebugTrace("waiting");
-      for (int32_t slice = 0; slice < LobbyWaitSlices; ++slice) {
-        if (NetworkSession.directPlay->WaitForPeer(LobbyWaitSliceMs)) break;
-        PumpMessages();
-      }
+      while (!NetworkSession.directPlay->WaitForPeer(LobbySliceMs) && wait.Serve()) {}
       DebugTrace("After wait");
+      // Escape: no session, as if the lobby had given none.
+      if (wait.Cancelled()) CloseNetworkSession();
     }
   } else {
-    NetworkSession.directPlay = JoinWithin(settings.address, error);
+    NetworkSession.directPlay = JoinWithin(settings.address, wait, error);
   }
   if (!NetworkSession.directPlay) {
     DebugTrace("As a result fail connection");
@@ -112,7 +166,7 @@ int32_t ChooseSession(const plat::net::Provider& provider, const plat::net::Addr
   const int32_t choice = RunNetworkModal([&] { return RunSessionListDialog(provider, where, chosen); });
   if (choice == 1) {
     plat::net::OpenError error = plat::net::OpenError::None;
-    NetworkSession.directPlay = provider.join(chosen.address, GameIdentity, error);
+    NetworkSession.directPlay = provider.join(chosen.address, GameIdentity, error, {});
     if (!NetworkSession.directPlay) {
       ShowNetworkMessage(SessionErrorName(ErrorFor(error)));
       return 0;

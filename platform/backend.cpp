@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/core/backend_impl.h"
+#include "platform/core/virtual_pads.h"
 #include "platform/file_io.h"
 
 namespace plat {
@@ -80,6 +81,8 @@ void Stop() {
   delete active;
   active = nullptr;
   activeKind = Backend::Headless;
+  // A run's virtual controllers go with it.
+  if (detail::VirtualPadsInUse()) detail::UnplugAllVirtualPads();
   detail::ResetDisplay();
   detail::ClearMessages();
 }

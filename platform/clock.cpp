@@ -13,6 +13,7 @@ std::atomic<bool> spinningWaits{false};
 }
 
 uint32_t ClockMs() { return detail::Active().ClockMs(); }
+bool ClockIsVirtual() { return detail::Active().VirtualClock(); }
 void AdvanceVirtualClockTo(uint32_t ms) { detail::Active().AdvanceClockTo(ms); }
 
 void WaitForInput(uint32_t untilMs) {

@@ -9,6 +9,9 @@
 namespace plat {
 
 uint32_t ClockMs();
+// True when the clock is virtual: it moves a millisecond on every read and
+// nothing else moves it (headless, unless told to follow the machine's).
+bool ClockIsVirtual();
 // Headless only: puts the virtual clock forward to at least ms (no effect on SDL).
 void AdvanceVirtualClockTo(uint32_t ms);
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/core/backend_impl.h"
+#include "platform/core/display_notice.h"
 #include "platform/core/display_scale.h"
 
 namespace plat {
@@ -46,7 +47,10 @@ const Surface& Shown() { return display.shownIsFrame ? PresentedAtDisplaySize() 
 
 namespace detail {
 
-void ResetDisplay() { display = DisplayState{}; }
+void ResetDisplay() {
+  display = DisplayState{};
+  ForgetNotice();
+}
 
 int32_t ScreenToDisplay(int32_t v) { return display.width > 0 ? v * display.width / 320 : v; }
 int32_t DisplayToScreen(int32_t v) { return display.width > 0 ? v * 320 / display.width : v; }
@@ -65,6 +69,7 @@ bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string&
     return false;
   }
   if (!detail::Active().OpenWindow(displayWidth, displayHeight, caption)) return false;
+  detail::Active().SetCaption(caption);
   display.width = displayWidth;
   display.height = displayHeight;
   display.presented = Surface(displayWidth, displayHeight);
@@ -93,13 +98,24 @@ void Present(const Surface& work) {
     display.work.pixels = work.pixels;
     display.presentedMade = false;
     display.shownIsFrame = true;
-    detail::Active().Show(display.work);
+    if (detail::NoticeUp()) {
+      display.shown = PresentedAtDisplaySize();
+      detail::DrawNotice(display.shown);
+      display.shownIsFrame = false;
+      detail::Active().Show(display.shown);
+    } else {
+      detail::Active().Show(display.work);
+    }
   }
   ++display.frames;
   if (presentObserver) presentObserver();
 }
 
+void SetWindowCaption(const std::string& caption) { detail::Active().SetCaption(caption); }
+std::string WindowCaption() { return detail::Active().Caption(); }
+
 uint32_t PresentedFrames() { return display.frames; }
+void CountPresentedFramesFrom(uint32_t n) { display.frames = n; }
 void SetFramesInPause(uint32_t frames) { display.framesInPause = frames; }
 uint32_t ScriptFrames() { return display.frames + display.framesInPause; }
 void SetPresentObserver(void (*observer)()) { presentObserver = observer; }
@@ -111,6 +127,7 @@ void PresentDisplaySurface(const Surface& displaySized) {
   std::fill(display.shown.pixels.begin(), display.shown.pixels.end(), uint16_t{0});
   const Rect whole{0, 0, displaySized.width, displaySized.height};
   Blit(display.shown, whole, displaySized, whole, false);
+  if (detail::NoticeUp()) detail::DrawNotice(display.shown);
   display.shownIsFrame = false;
   detail::Active().Show(display.shown);
 }

@@ -2,6 +2,7 @@
 // surface at 640x480 (each pixel doubled) or 320x240.
 //
 // display.cpp: the display.
+// display_notice.cpp: the one-line notice along its bottom.
 // png_writer.cpp: writing a surface as PNG.
 #pragma once
 #include <cstdint>
@@ -15,6 +16,9 @@ namespace plat {
 // default, resizable with integer scaling and black borders; Alt+Enter and
 // F11 toggle desktop full screen.
 bool OpenDisplay(int32_t displayWidth, int32_t displayHeight, const std::string& caption);
+// The window's title (what is being watched); headless it is only kept.
+void SetWindowCaption(const std::string& caption);
+std::string WindowCaption();
 void CloseDisplay();
 int32_t DisplayWidth();
 int32_t DisplayHeight();
@@ -22,6 +26,9 @@ int32_t DisplayHeight();
 // Shows the work surface scaled to the display size. Counts presented frames.
 void Present(const Surface& work);
 uint32_t PresentedFrames();
+// Counts the presented frames on from n (a recorded game played back keeps
+// the frame numbers it had).
+void CountPresentedFramesFrom(uint32_t n);
 // A pause presents nothing, so its frame periods are counted apart (the
 // harness sets them, one per period since the pause began, 0 outside a
 // pause). Script lines timed by frames are due at ScriptFrames(): the
@@ -42,6 +49,11 @@ void GetPresentedDisplay(Surface& out);
 void PresentDisplaySurface(const Surface& displaySized);
 
 void ShowCursor(bool visible);
+
+// A line of text along the bottom of the display for forMs of the clock, over
+// the game's frames and any menu or box, until then or the next notice. The
+// game's own frame (the work surface) stays as it was drawn.
+void ShowNotice(const std::string& text, uint32_t forMs);
 
 // Desktop full screen or a window. The player switches with Alt+Enter or F11;
 // the observer hears of every such switch (not of SetDisplayFullScreen).

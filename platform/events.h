@@ -14,6 +14,8 @@ enum class MessageType : int32_t {
   MenuCommand,    // a = command identifier
   MusicFinished,  // a = notification code, b = device id
   Quit,           // the process is asked to end
+  RightClick,     // a, b = position on the 320x240 screen
+  Wheel,          // a = steps the wheel turned, away from the player counting up
 };
 
 struct Message {

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -108,6 +111,24 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// What the link at path points to, however long: the size lstat told is only a
+// first guess, as the link may change in between.
+bool ReadLink(const std::string& path, size_t guess, std::string& text, std::string& why) {
+  text.resize(guess + 1);
+  for (;;) {
+    const ssize_t length = readlink(path.c_str(), text.data(), text.size());
+    if (length < 0) {
+      why = Reason(errno);
+      return false;
+    }
+    if (static_cast<size_t>(length) < text.size()) {
+      text.resize(static_cast<size_t>(length));
+      return true;
+    }
+    text.resize(text.size() * 2);
+  }
+}
+
 // The end of the chain of symbolic links that starts at path (path itself
 // when it is none); exists tells whether something is there.
 bool FinalTarget(const std::string& path, std::string& target, bool& exists, struct stat& info, std::string& why) {
@@ -121,13 +142,8 @@ bool FinalTarget(const std::string& path, std::string& target, bool& exists, str
     }
     exists = true;
     if (!S_ISLNK(info.st_mode)) return true;
-    char link[4096];
-    const ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
-    if (length < 0) {
-      why = Reason(errno);
-      return false;
-    }
-    const std::string next(link, static_cast<size_t>(length));
+    std::string next;
+    if (!ReadLink(target, static_cast<size_t>(info.st_size), next, why)) return false;
     target = next.front() == '/' ? next : DirectoryOf(target) + "/" + next;
   }
   why = Reason(ELOOP);
@@ -262,6 +278,25 @@ bool MoveFileAside(const std::string& path, const std::string& newPath, std::str
   return false;
 }
 
+bool MakeDirectories(const std::string& path, std::string& why) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (std::filesystem::is_directory(path)) return true;
+  why = error ? error.message() : "it is not a directory";
+  return false;
+}
+
+std::vector<std::string> ListRegularFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 FileLock::FileLock(const std::string& lockPath, int waitMs) {
   fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd_ < 0) return;
@@ -325,6 +360,49 @@ int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds) {
   }
   closedir(folder);
   return removed;
+}
+
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view suffix) {
+  std::vector<std::string> names;
+  DIR* folder = opendir(dir.c_str());
+  if (!folder) return names;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) continue;
+    struct stat info {};
+    const std::string file = dir + "/" + std::string(name);
+    if (lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) names.emplace_back(name);
+  }
+  closedir(folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MakeFolders(const std::string& dir, std::string& why) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    why = error.message();
+    return false;
+  }
+  return true;
+}
+
+bool RemoveFile(const std::string& path, std::string& why) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    why = Reason(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    why = NotRegularReason(info);
+    return false;
+  }
+  if (unlink(path.c_str()) != 0) {
+    why = Reason(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace plat

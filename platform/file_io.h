@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -44,6 +45,13 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 // Renames path to newPath (replacing a regular file there). False with why.
 bool MoveFileAside(const std::string& path, const std::string& newPath, std::string& why);
 
+// Creates a directory and those above it that are missing. False with the
+// reason in `why` when it is not there afterwards.
+bool MakeDirectories(const std::string& path, std::string& why);
+// The names of the regular files in a directory, sorted; empty when it is
+// missing or cannot be read.
+std::vector<std::string> ListRegularFiles(const std::string& dir);
+
 // An advisory lock that two copies of the game take around a save: flock on
 // a lock file of its own, so that the rename of the saved file cannot undo
 // it. It waits at most waitMs for a copy that holds it (one that hangs must
@@ -74,5 +82,14 @@ bool MoveToRescue(const std::string& path, std::string& keptAs, std::string& why
 // older than minAgeSeconds (a younger one may be another copy's save in
 // progress). Returns how many went.
 int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds);
+
+// The regular files directly in dir whose names end in suffix (the names
+// only), sorted; none when dir cannot be read. Links are not followed.
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view suffix);
+// Creates dir and any missing folder above it. False with why.
+bool MakeFolders(const std::string& dir, std::string& why);
+// Removes a regular file (never a link's target, a folder or anything else).
+// False with why.
+bool RemoveFile(const std::string& path, std::string& why);
 
 }  // namespace plat

@@ -5,30 +5,15 @@
 
 namespace plat {
 namespace {
-
-// The headless machine has no sticks, so the game plays on its keyboard.
-class NoJoysticks final : public JoystickDriver {
- public:
-  bool Start() override { return true; }
-  void Stop() override {}
-  void List(std::vector<JoystickId>& attached) override { attached.clear(); }
-  bool Open(JoystickId, std::string&) override { return false; }
-  void Close(JoystickId) override {}
-  JoystickResult Acquire(JoystickId) override { return JoystickResult::Failed; }
-  void Unacquire(JoystickId) override {}
-  JoystickResult Poll(JoystickId) override { return JoystickResult::Failed; }
-  JoystickResult Read(JoystickId, JoystickState&) override { return JoystickResult::Failed; }
-};
-
 JoystickDriver* installed = nullptr;
-
 }  // namespace
 
+// Headless, the machine's own controllers are never read (runs stay the
+// same everywhere); the virtual ones of a script are.
 JoystickDriver& Joysticks() {
-  static NoJoysticks none;
   if (installed) return *installed;
   if (CurrentBackend() == Backend::Sdl) return detail::SdlJoysticks();
-  return none;
+  return detail::ScriptedJoysticks();
 }
 
 void SetJoystickDriver(JoystickDriver* driver) { installed = driver; }

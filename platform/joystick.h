@@ -3,9 +3,11 @@
 //
 // joystick.cpp: the sticks and their driver.
 // joystick_axis.cpp: scaling an axis.
+// sdl/joystick_sdl_buttons.cpp: the game's button numbers and their names.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -60,5 +62,35 @@ void SetJoystickDriver(JoystickDriver* driver);
 // Turns a raw axis reading (-32768..32767) into the -1000..1000 range with
 // the centre half reading 0. Anything past half the travel reads at least 1.
 int32_t ScaleJoystickAxis(int32_t raw);
+
+// A game controller's buttons by the names every controller mapping uses
+// ("a", "b", "start", "dpup" ...), as the game numbers them in
+// JoystickState.buttons: button 1 is "a" and the other face buttons follow,
+// "start" is button 9 (the pause). A plain stick's button N has no name of
+// its own and reads "buttonN". 0 stands for no button.
+int32_t PadButtonByName(std::string_view name);
+std::string PadButtonName(int32_t button);
+// The controller's own numbering of its buttons and axes (what a mapping
+// and a virtual controller use), -1 for an unknown name.
+int32_t ControllerButtonByName(std::string_view name);
+int32_t ControllerAxisByName(std::string_view name);
+// The game's number of a controller button (0 for none).
+int32_t PadButtonOfControllerButton(int32_t controllerButton);
+
+// A controller's buttons as keys of the game's virtual-key table, the way the
+// menus and boxes read them (the desktop's own codes for a gamepad where it
+// has them, unused codes for the rest). The left stick reads as the D-pad.
+constexpr int32_t PadKeyA = 0xC3;
+constexpr int32_t PadKeyB = 0xC4;
+constexpr int32_t PadKeyUp = 0xCB;
+constexpr int32_t PadKeyDown = 0xCC;
+constexpr int32_t PadKeyLeft = 0xCD;
+constexpr int32_t PadKeyRight = 0xCE;
+constexpr int32_t PadKeyStart = 0xCF;
+// The key of a button by the game's number, 0 for a button without one (a
+// plain stick's twelfth and beyond); and back.
+int32_t PadKeyOfButton(int32_t button);
+int32_t PadButtonOfKey(int32_t key);
+bool IsPadKey(int32_t key);
 
 }  // namespace plat

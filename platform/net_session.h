@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,7 +82,21 @@ struct Address {
 // port outside 1..65535 or an unclosed bracket.
 bool ParseAddress(const std::string& text, Address& out);
 
-enum class OpenError { None, CannotResolve, CannotListen, CannotConnect, WrongIdentity, SessionFull, NoAnswer };
+enum class OpenError {
+  None,
+  CannotResolve,
+  CannotListen,
+  CannotConnect,
+  WrongIdentity,
+  SessionFull,
+  NoAnswer,
+  Cancelled,  // the join's watch gave it up
+};
+
+// Called about every 50 ms while a join waits on the line (for the
+// connection, then for the host's answer), so that the caller can serve its
+// window; false gives the join up (OpenError::Cancelled). Empty: no watch.
+using JoinWatch = std::function<bool()>;
 
 struct SessionInfo {
   std::string name;
@@ -95,7 +110,8 @@ struct Provider {
   // Hosts a session named `name` on the address (port 0: any free port).
   std::unique_ptr<Session> (*host)(const Address& address, const Identity& identity, const std::string& name,
                                    OpenError& error);
-  std::unique_ptr<Session> (*join)(const Address& address, const Identity& identity, OpenError& error);
+  std::unique_ptr<Session> (*join)(const Address& address, const Identity& identity, OpenError& error,
+                                   const JoinWatch& watch);
   // Asks the address (empty host: the local network) for the sessions of
   // this identity that have room for a player, waiting up to waitMs.
   std::vector<SessionInfo> (*find)(const Address& where, const Identity& identity, int32_t waitMs);

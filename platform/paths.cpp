@@ -43,6 +43,8 @@ std::string ExecutableDir() {
   return exe.parent_path().string();
 }
 
+std::string HomeOverride() { return homeOverride; }
+
 std::string UserDataDir() {
   return Created(homeOverride.empty() ? XdgDir("XDG_DATA_HOME", ".local/share") : homeOverride);
 }

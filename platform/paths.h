@@ -12,5 +12,7 @@ std::string UserDataDir();
 std::string UserConfigDir();
 // Overrides both of the above (the --home option).
 void SetHomeOverride(const std::string& dir);
+// The override given (empty when none).
+std::string HomeOverride();
 
 }  // namespace plat

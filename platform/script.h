@@ -1,6 +1,8 @@
 // The headless harness's scripted input: one event per line,
-// "<time> down|up <key>", "click x y", "move x y", "menu id", "type text",
-// "close". A time is a frame count N or a clock tick @T (16 ms each).
+// "<time> down|up <key>", "click x y", "rclick x y", "move x y", "wheel n",
+// "menu id", "type text", "close", and for virtual game controllers
+// "down|up padN:<button>", "axis padN:<axis> <value>", "plug padN",
+// "unplug padN". A time is a frame count N or a clock tick @T (16 ms each).
 //
 // script.cpp: reading a script.
 // key_names.cpp: the key names a script may use.
@@ -12,7 +14,25 @@
 
 namespace plat {
 
-enum class ScriptAction { Down, Up, Click, Move, Menu, Type, Close };
+enum class ScriptAction {
+  Down,
+  Up,
+  Click,
+  RightClick,
+  Move,
+  Wheel,
+  Menu,
+  Type,
+  Close,
+  PadDown,
+  PadUp,
+  PadAxis,
+  Plug,
+  Unplug
+};
+
+// Virtual controllers a script may use: pad1 to pad8.
+constexpr int32_t ScriptPadCount = 8;
 
 struct ScriptEvent {
   bool atTick = false;  // time is a clock tick (@T), else a presented-frame count
@@ -20,9 +40,12 @@ struct ScriptEvent {
   ScriptAction action = ScriptAction::Close;
   int32_t key = 0;       // virtual key (down, up)
   int32_t sideKey = 0;   // the left-hand variant set with it (shift, ctrl, alt), or 0
-  int32_t x = 0, y = 0;  // click, move
+  int32_t x = 0, y = 0;  // click, rclick, move; x: the wheel's steps
   int32_t id = 0;        // menu
   std::string text;      // type
+  int32_t pad = 0;       // the virtual controller (1..ScriptPadCount) of a pad line
+  int32_t control = 0;   // its button or axis, by the controller's numbering
+  int32_t value = 0;     // axis: -32768..32767
   int32_t line = 0;      // 1-based line in the file
 };
 
@@ -39,6 +62,8 @@ std::string QuotedWord(std::string_view word);
 
 // Parses a whole script. On success the events come back ordered by time
 // within each kind of time (a stable sort, so equal times keep file order).
+// A pad that the script presses but never plugs is plugged in at the start
+// (a plug at frame 0 before everything else, line 0).
 bool ParseScript(std::string_view text, std::vector<ScriptEvent>& events, ScriptError& error);
 
 // Virtual key for a script key name ("space", "kp4", "f10", "a" ...), with the

@@ -7,6 +7,7 @@ constexpr int32_t PauseMenuResource = 102;
 constexpr int32_t AboutDialogLarge = 106;
 constexpr int32_t AboutDialogSmall = 113;
 constexpr int32_t KeysDialog = 121;
+constexpr int32_t ReplaysDialog = 122;
 
 // The Keys dialog's controls: one button per player and key, fire, left,
 // right, up and down in that order, the line that says what to do, and
@@ -15,6 +16,15 @@ constexpr int32_t KeysButtonPlayer1 = 1001;  // to 1005
 constexpr int32_t KeysButtonPlayer2 = 1011;  // to 1015
 constexpr int32_t KeysPrompt = 1020;
 constexpr int32_t KeysPresets = 1021;
+
+// The Replays dialog's controls: the kept replays, the chosen one's
+// description, what the last button did, and the buttons.
+constexpr int32_t ReplaysList = 1030;
+constexpr int32_t ReplaysDetail = 1031;
+constexpr int32_t ReplaysStatus = 1032;
+constexpr int32_t ReplaysWatch = 1033;
+constexpr int32_t ReplaysKeep = 1034;
+constexpr int32_t ReplaysDelete = 1035;
 
 enum MenuCommand : int32_t {
   CmdGameStart = 40001,
@@ -37,6 +47,10 @@ enum MenuCommand : int32_t {
   CmdKeys = 40036,
   CmdSoundVolume25 = 40040,  // 40041 50%, 40042 75%, 40043 100%
   CmdMusicVolume25 = 40044,  // to 40047
+  CmdController1 = 40048,    // player 1's controller on or off
+  CmdController2 = 40049,    // player 2's
+  CmdMapEditor = 40050,
+  CmdReplays = 40051,
 };
 
 // Commands 200 to 299 select an input device (200 + its index).

@@ -25,9 +25,11 @@ MenuItem OptionPopup(const char* text, int32_t first, std::initializer_list<cons
 
 plat::ui::Menu PauseMenu() {
   return plat::ui::Menu{{
-      Popup("&File", {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
-                      Item("Return to Demonstration", CmdReturnToDemo),
-                      Item("Reset to default option setting", CmdResetOptions), Separator(), Item("Exit", CmdExit)}),
+      Popup("&File",
+            {Item("Game Start", CmdGameStart), Item("Un-Pause", CmdUnPause), Separator(),
+             Item("Return to Demonstration", CmdReturnToDemo), Item("Reset to default option setting", CmdResetOptions),
+             Separator(), Item("Map Editor...", CmdMapEditor), Item("Replays...", CmdReplays), Separator(),
+             Item("Exit", CmdExit)}),
       Popup(
           "&Options",
           {OptionPopup("Game Mode", CmdRuleTidemere, {"Tidemere", "Orbtide"}),
@@ -38,6 +40,9 @@ plat::ui::Menu PauseMenu() {
            OptionPopup("Handicap 2P", CmdHandicap2P1, {"1 (EASY)", "2", "3", "4", "5 (HARD)"}), Item("Sound", CmdSound),
            Item("Music", CmdMusic), OptionPopup("Sound Volume", CmdSoundVolume25, {"25%", "50%", "75%", "100%"}),
            OptionPopup("Music Volume", CmdMusicVolume25, {"25%", "50%", "75%", "100%"}), Item("Keys...", CmdKeys),
+           // Which controller plays which side, each switched on or off.
+           Popup("Player Controllers",
+                 {Item("1P: no controller", CmdController1), Item("2P: no controller", CmdController2)}),
            OptionPopup("Screen Resolution", CmdResolution640,
                        {"(640\xC3\x97"
                         "480)",
@@ -99,6 +104,24 @@ plat::ui::DialogTemplate MakeKeysDialog() {
 }
 const plat::ui::DialogTemplate KeysTemplate = MakeKeysDialog();
 
+// The Replays dialog, for the 320x240 display too: the kept replays, one a
+// row, the chosen one told in full below them, and what to do with it.
+const plat::ui::DialogTemplate ReplaysTemplate{
+    "Replays",
+    300,
+    186,
+    {
+        {ControlKind::Text, -1, "Mode, date, score, length, ranking", {4, 4, 296, 14}},
+        {ControlKind::List, ReplaysList, "", {4, 16, 296, 118}},
+        {ControlKind::Text, ReplaysDetail, "", {4, 122, 296, 144}},
+        {ControlKind::Text, ReplaysStatus, "", {4, 146, 296, 158}},
+        {ControlKind::Button, ReplaysWatch, "Watch", {4, 164, 70, 180}, true},
+        {ControlKind::Button, ReplaysKeep, "Keep", {78, 164, 144, 180}},
+        {ControlKind::Button, ReplaysDelete, "Delete", {152, 164, 218, 180}},
+        {ControlKind::Button, 2, "Close", {226, 164, 292, 180}},
+    },
+};
+
 }  // namespace
 
 plat::ui::Menu LoadMenuResource(int32_t id) { return id == PauseMenuResource ? PauseMenu() : plat::ui::Menu{}; }
@@ -107,5 +130,6 @@ const plat::ui::DialogTemplate* LoadDialogResource(int32_t id) {
   if (id == AboutDialogLarge) return &AboutLarge;
   if (id == AboutDialogSmall) return &AboutSmall;
   if (id == KeysDialog) return &KeysTemplate;
+  if (id == ReplaysDialog) return &ReplaysTemplate;
   return nullptr;
 }

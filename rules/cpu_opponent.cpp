@@ -2,8 +2,8 @@
 // shot, then the launcher turned to the choice and fired.
 #include <cstddef>  // before the display headers, which use size_t
 
+#include "frame/frame_service.h"
 #include "graphics/pictures.h"
-#include "platform/events.h"
 #include "rules/rules_internal.h"
 #include "state/command_codes.h"
 #include "state/game_config.h"
@@ -98,7 +98,7 @@ void ApplyPointerAim(int16_t side) {
   if (width <= 0) return;
   int32_t x = 0, y = 0;
   bool held = false;
-  plat::GetPointerOnDisplay(x, y, held);
+  ReadPointer(x, y, held);
   // A pointer beyond the display's edges aims at the edge: outside 0..61
   // the command would become a fire or a turn.
   if (x < 0) x = 0;

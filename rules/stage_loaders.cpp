@@ -57,25 +57,27 @@ void CaptureStage() {
   CaptureSceneBelowCreditLine();
 }
 
-// The part both two-field loaders share: the fields, the background and the
-// two launcher bases.
-void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool markers) {
-  ResetPlayfield();
-  ClearGrids();
-  if (mapPieces) LoadPictureRange(MapPieceFirst, MapPieceLast);
-  ReadStageMap(folder, number, 2);
+// The fields, the background and the two launcher bases of the map in
+// MapImage: the part both two-field loaders share.
+void ShowTwoFieldMap(bool markers) {
   CopyMapWords();
   BuildVsFields(markers);
   DrawStageBackground();
   DrawPicture(Pictures::LauncherBase, 24, 184);
   DrawPicture(Pictures::LauncherBase, 168, 184);
 }
-}  // namespace
 
-void LoadPuzzleMap(int32_t number) {
+void LoadTwoFieldMap(const char* folder, int32_t number, bool mapPieces, bool markers) {
   ResetPlayfield();
   ClearGrids();
-  ReadStageMap("\\MAP\\", number, 0);
+  if (mapPieces) LoadPictureRange(MapPieceFirst, MapPieceLast);
+  ReadStageMap(folder, number, 2);
+  ShowTwoFieldMap(markers);
+}
+
+// The puzzle round of the map in MapImage, from the field to the captured
+// scene.
+void ShowPuzzleMap() {
   CopyMapWords();
   BuildPuzzleField();
   DrawStageBackground();
@@ -95,6 +97,21 @@ void LoadPuzzleMap(int32_t number) {
   }
   DrawStageNumber();
   CaptureStage();
+}
+}  // namespace
+
+void LoadPuzzleMap(int32_t number) {
+  ResetPlayfield();
+  ClearGrids();
+  ReadStageMap("\\MAP\\", number, 0);
+  ShowPuzzleMap();
+}
+
+void LoadPuzzleMapImage(const MapImageRecord& image) {
+  ResetPlayfield();
+  ClearGrids();
+  MapImage = image;
+  ShowPuzzleMap();
 }
 
 void LoadVsMap() {
@@ -120,5 +137,15 @@ void LoadVsCpuMap() {
   const bool pieces = ShellState.RuleSet == 2 && ShellState.CourseChoice == 3;
   LoadTwoFieldMap("\\COM\\", VsCpuMapNumber(), pieces, false);
   DrawPlateTitle();
+  CaptureStage();
+}
+
+void LoadVsCpuMapImage(const MapImageRecord& image) {
+  ResetPlayfield();
+  ClearGrids();
+  LoadPictureRange(MapPieceFirst, MapPieceLast);
+  MapImage = image;
+  ShowTwoFieldMap(false);
+  DrawStageNumber();
   CaptureStage();
 }

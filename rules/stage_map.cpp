@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_io.h"
 #include "resources/data_pack.h"
+#include "resources/own_maps.h"
 #include "rules/rules_internal.h"
 #include "state/round_words.h"
 
@@ -22,6 +23,23 @@ MapImageRecord EmptyMap(int16_t layout) {
   return image;
 }
 
+// The data pack's map of folder and number, with its file's path and, when
+// it cannot be read whole, why.
+bool ReadPackMap(const char* folder, int32_t number, MapImageRecord& out, std::string& path, std::string& why) {
+  char name[24];
+  std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
+  path = DataFilePath(name, folder);
+  std::string bytes;
+  const plat::ReadStatus status = plat::ReadFileStart(path, MapFileSize, bytes, why);
+  if (status == plat::ReadStatus::Missing) why = "it is missing";
+  if (status == plat::ReadStatus::Ok && bytes.size() < static_cast<size_t>(MapFileSize)) {
+    why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(MapFileSize) + " bytes";
+  }
+  uint8_t image[MapFileSize] = {};
+  std::memcpy(image, bytes.data(), bytes.size());
+  return status == plat::ReadStatus::Ok && DecodeMapImage(image, bytes.size(), out);
+}
+
 }  // namespace
 
 MapImageRecord MapImage;
@@ -33,22 +51,35 @@ void TellStageMapProblem(const std::string& mapFile, const std::string& problem,
   plat::MessageBox("The stage map " + mapFile + " " + problem + "; " + outcome + ".", "Orbtide");
 }
 
+bool OwnMapsPlayed() {
+  const ShellStateRecord& s = ShellState;
+  // Two networked copies must play the same map, and the attract cycle
+  // shows the game's own.
+  return s.OwnMapsOn != 0 && s.AttractActive == 0 && s.NetworkGameActive == 0;
+}
+
+bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image) {
+  std::string path, why;
+  return ReadPackMap(folder, number, image, path, why);
+}
+
 bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%03d.map", static_cast<int>(number));
   StageMapInPlay.folder = folder;
   std::erase(StageMapInPlay.folder, '\\');
   StageMapInPlay.number = number;
-  const std::string path = DataFilePath(name, folder);
-  std::string bytes, why;
-  const plat::ReadStatus status = plat::ReadFileStart(path, MapFileSize, bytes, why);
-  if (status == plat::ReadStatus::Missing) why = "it is missing";
-  if (status == plat::ReadStatus::Ok && bytes.size() < static_cast<size_t>(MapFileSize)) {
-    why = "it holds " + std::to_string(bytes.size()) + " of its " + std::to_string(MapFileSize) + " bytes";
+  if (OwnMapsPlayed()) {
+    const OwnMap own = ReadOwnMap(StageMapInPlay.folder, number);
+    if (own.status == OwnMapStatus::Ok) {
+      MapImage = own.image;
+      return true;
+    }
+    if (own.status == OwnMapStatus::Damaged) {
+      TellStageMapProblem(OwnMapPath(StageMapInPlay.folder, number), "cannot be played (" + own.why + ")",
+                          "the game's own map is played instead");
+    }
   }
-  uint8_t image[MapFileSize] = {};
-  std::memcpy(image, bytes.data(), bytes.size());
-  if (status != plat::ReadStatus::Ok || !DecodeMapImage(image, bytes.size(), MapImage)) {
+  std::string path, why;
+  if (!ReadPackMap(folder, number, MapImage, path, why)) {
     MapImage = EmptyMap(defaultLayout);
     TellStageMapProblem(path, "cannot be read (" + why + ")", "the round starts with an empty field");
     return false;

@@ -28,6 +28,11 @@ bool ReadStageMap(const char* folder, int32_t number, int16_t defaultLayout);
 // example "cannot be read (it is missing)", "the round starts with an empty
 // field"), and on standard error.
 void TellStageMapProblem(const std::string& mapFile, const std::string& problem, const std::string& outcome);
+// In a game (OwnMapsPlayed) a player's own map of the number comes first;
+// a damaged one is told the same way, and ours is played.
+bool OwnMapsPlayed();
+// The data pack's own map of folder and number, whole, or false.
+bool ReadDataPackMap(const char* folder, int32_t number, MapImageRecord& image);
 int32_t VsMapNumber();
 int32_t VsCpuMapNumber();
 void LoadPuzzleMap(int32_t number);
@@ -37,6 +42,10 @@ void LoadVsMap();
 // right from 168.
 void SpawnRoundWinMark(int16_t side, int16_t wins);
 void LoadVsCpuMap();
+// The same two loaders on a map given as an image (the map editor's trial;
+// the map pieces' pictures are loaded whatever the course).
+void LoadPuzzleMapImage(const MapImageRecord& image);
+void LoadVsCpuMapImage(const MapImageRecord& image);
 void PlaceStageBubble1P(int16_t kind, int16_t column, int16_t row);
 void PlaceStageBubble2P(int16_t kind, int16_t column, int16_t row);
 void InitSide(int16_t launcherX, int16_t launcherY, int16_t leftWall, int16_t rightWall);

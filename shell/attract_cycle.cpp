@@ -24,6 +24,7 @@ AttractStep NextAttractStep(AttractStep step, int16_t menuEvent) {
   const auto index = static_cast<int>(step);
   if (index >= AttractStepCount) return step;
   if (menuEvent == MenuEvent::GameStart) return AttractStep::Start;
+  if (menuEvent == MenuEvent::MapEditor) return AttractStep::Editor;
   const AttractRow& row = AttractTable[index];
   return menuEvent == MenuEvent::Fire ? row.onFire : row.onOther;
 }
@@ -35,7 +36,7 @@ void RunTableStep(AttractStep step) {
 
 AttractStep RunAttractCycle(AttractRunner runStep) {
   AttractStep step = AttractStep::TitleA;
-  while (step != AttractStep::Start && step != AttractStep::Top) {
+  while (step != AttractStep::Start && step != AttractStep::Top && step != AttractStep::Editor) {
     runStep(step);
     step = NextAttractStep(step, ShellState.MenuEvent);
   }

@@ -1,5 +1,7 @@
 #include "shell/config_store.h"
+
 #include "shell/registry.h"
+#include "shell/replay_player.h"
 #include "state/game_config.h"
 
 #include <string>
@@ -95,7 +97,12 @@ void LoadConfig() {
   LoadVolumes();
 }
 
-void SaveConfig() { SaveOptionFile(OptionFilePath(), GameConfig); }
+// A replay plays with the recorded options and rankings; the player's own
+// stay as they are on disk.
+void SaveConfig() {
+  if (WatchingReplay()) return;
+  SaveOptionFile(OptionFilePath(), GameConfig);
+}
 
 void RemoveLeftoverTemporaries() {
   // A minute is far longer than any save takes, so a younger one may be

@@ -19,8 +19,9 @@ const StartupSetting StartupSettings[15] = {
     {"OPT_SOUND", SettingKind::ToggledSwitch, 1, &GameConfig.soundOn},
     {"OPT_MUSIC", SettingKind::ToggledSwitch, 1, &GameConfig.musicOn},
     {"OPT_CDR", SettingKind::Switch, 1, &Registry.cdRepeat},
-    {"OPT_JOY1", SettingKind::Switch, 0, &Registry.joy1Enabled},
-    {"OPT_JOY2", SettingKind::Switch, 0, &Registry.joy2Enabled},
+    // Controllers play from the first start: one plugged in takes its side.
+    {"OPT_JOY1", SettingKind::ToggledSwitch, 1, &Registry.joy1Enabled},
+    {"OPT_JOY2", SettingKind::ToggledSwitch, 1, &Registry.joy2Enabled},
     {"OPT_FIRE1", SettingKind::KeyCode, Code(Keys1.fireKey), &GameConfig.keyBinding[0].fireKey, 0},
     {"OPT_LEFT1", SettingKind::KeyCode, Code(Keys1.leftKey), &GameConfig.keyBinding[0].leftKey, 0},
     {"OPT_RIGHT1", SettingKind::KeyCode, Code(Keys1.rightKey), &GameConfig.keyBinding[0].rightKey, 0},

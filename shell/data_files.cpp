@@ -1,5 +1,6 @@
 #include "shell/data_files.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/file_io.h"
@@ -16,6 +17,21 @@ std::string WithoutTrailingSeparator(std::string dir) {
 // Whether the data root came from --data: then it is the one place looked in.
 bool RootNamed = false;
 
+// folder/relative with each leading "../" taken off the folder's end, so the
+// place reads as the installation names it ("/usr/share/games/tidepop", not
+// "/usr/games/../share/games/tidepop"). The executable's folder comes from
+// the system with its links resolved, so the short form is the same place.
+std::string Beside(std::string folder, std::string relative) {
+  while (relative.rfind("../", 0) == 0) {
+    const size_t slash = folder.rfind('/');
+    if (slash == std::string::npos || slash == 0 || folder.compare(slash, std::string::npos, "/..") == 0) break;
+    folder.resize(slash);
+    relative.erase(0, 3);
+  }
+  if (relative.empty()) return folder;
+  return folder.back() == '/' ? folder + relative : folder + "/" + relative;
+}
+
 }  // namespace
 
 bool DataFileReadable(const std::string& path) {
@@ -27,11 +43,13 @@ bool DataFileReadable(const std::string& path) {
 
 std::vector<std::string> DataRootPlaces() {
   const std::string root = WithoutTrailingSeparator(plat::ExecutableDir());
-  // Installed: <prefix>/bin/tidepop with its pack in <prefix>/share/tidepop,
-  // wherever the prefix was moved to, else where the build meant to install.
-  std::vector<std::string> places = {root, root + "/../share/tidepop"};
-  const std::string installed = TIDEPOP_INSTALLED_DATA_DIR;
-  if (installed != places.back()) places.push_back(installed);
+  // Installed: <prefix>/bin/tidepop with its pack in <prefix>/share/tidepop
+  // (a package: /usr/games/tidepop and /usr/share/games/tidepop), wherever the
+  // prefix was moved to, else where the build meant to install it.
+  std::vector<std::string> places = {root};
+  for (const std::string& place : {Beside(root, TIDEPOP_DATA_FROM_BIN), std::string(TIDEPOP_INSTALLED_DATA_DIR)}) {
+    if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+  }
   return places;
 }
 

@@ -13,10 +13,16 @@
 #include "platform/process_end.h"
 #include "platform/ui/ui_menu_bar.h"
 #include "shell/config_store.h"
+#include "shell/game_recording.h"
 #include "shell/harness.h"
+#include "shell/replay_player.h"
 #include "state/shell_state.h"
 
 void ExitGame() {
+  // A recorded game closed in its middle: the recording ends here. A
+  // replay's recorded close ends the replay.
+  CutGameRecording();
+  if (WatchingReplay()) EndReplayAtRecordedExit();
   // A close or quit still queued must not start the exit a second time
   // from inside the pumps below, and nothing may enter the menu once the
   // exit has begun (the Alt of an Alt+F4 comes up after the close).

@@ -12,6 +12,7 @@
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "frame/input_tape.h"
 #include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
@@ -20,6 +21,8 @@
 #include "platform/file_io.h"
 #include "platform/process_end.h"
 #include "rules/rules.h"
+#include "shell/game_recording.h"
+#include "shell/replay_player.h"
 #include "shell/state_game_line.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -39,6 +42,7 @@ struct Recorder {
   bool inPause = false;
   uint32_t pauseStart = 0;  // the tick the pause on show began
   std::string lastTable;    // the random table as last written to the state file
+  bool held = false;        // presents go unrecorded (a replay's start-up)
 };
 Recorder R;
 
@@ -59,7 +63,10 @@ bool CloseRecords() {
 
 // No orderly exit: nothing is shut down and no destructor runs, only every
 // record written so far reaches its file.
-[[noreturn]] void EndRun() { plat::EndProcess(HarnessExitCode()); }
+[[noreturn]] void EndRun() {
+  CutGameRecording();
+  plat::EndProcess(HarnessExitCode());
+}
 
 void TakeShot(const std::string& file) {
   std::vector<uint8_t> rgb;
@@ -102,6 +109,8 @@ void WriteDrawLog(uint32_t frame) {
 }
 
 void OnPresent() {
+  if (R.held) return;
+  TapePresent(HashGameState);
   const uint32_t frame = plat::PresentedFrames();
   WriteDrawLog(frame);
   // Read on every present, traced or not, so the records never change the
@@ -113,6 +122,8 @@ void OnPresent() {
     if (!shot.atTick && shot.when == frame) TakeShot(shot.file);
   }
   if (R.options.hasFrameLimit && frame >= R.options.frameLimit) EndRun();
+  GameRecordingPresent();
+  ReplayFramePresented();
 }
 
 void OnTicks(uint32_t ticks) {
@@ -173,6 +184,9 @@ std::string StateBlock(uint32_t frame, uint32_t tick) {
   }
   return block;
 }
+
+void HoldHarnessRecords(bool held) { R.held = held; }
+void TakeRandomTableAsShown() { R.lastTable = DescribeRandomTable(); }
 
 int HarnessExitCode() {
   const bool recordsWritten = CloseRecords();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "modes/map_editor.h"
 #include "platform/script.h"
 #include "shell/config_tables.h"
 #include "state/game_config.h"
@@ -54,14 +55,15 @@ constexpr ValueOption FileOptions[] = {
     {"--script", &HarnessOptions::scriptFile},    {"--trace", &HarnessOptions::traceFile},
     {"--state", &HarnessOptions::stateFile},      {"--sound-log", &HarnessOptions::soundLogFile},
     {"--draw-log", &HarnessOptions::drawLogFile}, {"--home", &HarnessOptions::homeDir},
-    {"--data", &HarnessOptions::dataDir},
+    {"--data", &HarnessOptions::dataDir},         {"--record", &HarnessOptions::recordFile},
+    {"--replay", &HarnessOptions::replayFile},
 };
 
 bool TakesValue(const std::string& arg) {
   for (const ValueOption& option : FileOptions) {
     if (arg == option.name) return true;
   }
-  return arg == "--frames" || arg == "--ticks" || arg == "--shot";
+  return arg == "--frames" || arg == "--ticks" || arg == "--shot" || arg == "--edit";
 }
 
 }  // namespace
@@ -122,6 +124,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--ticks") {
       if (!ParseCount(value, o.tickLimit)) return fail("--ticks needs a number, not " + plat::QuotedWord(value));
       o.hasTickLimit = true;
+    } else if (arg == "--edit") {
+      if (!ParseMapName(value, o.editFolder, o.editNumber))
+        return fail("--edit needs a map as FOLDER/NNN (MAP/001, VS/000, COM/012), not " + plat::QuotedWord(value));
     } else if (arg == "--shot") {
       HarnessShot shot;
       if (!ParseShot(value, shot))
@@ -167,7 +172,13 @@ std::string HarnessUsage() {
          "  --script FILE       scripted input, one '<time> <action>' a line; a time N\n"
          "                      is due at presented frame N or, while paused, once the\n"
          "                      pause has counted on to N (a frame every 5 ticks);\n"
-         "                      @T at clock tick T\n"
+         "                      @T at clock tick T. Actions: down|up KEY, click X Y,\n"
+         "                      move X Y, menu ID, type TEXT, close; for virtual game\n"
+         "                      controllers pad1..pad8: down|up padN:BUTTON (SDL's\n"
+         "                      names: a, b, x, y, start, back, dpup, leftshoulder ...),\n"
+         "                      axis padN:AXIS VALUE (leftx, lefty ...; -32768..32767),\n"
+         "                      plug padN, unplug padN (a pad pressed but never\n"
+         "                      plugged is there from the start)\n"
          "  --shot N:FILE.png   write the display as PNG when frame N is presented;\n"
          "                      @T:FILE.png at clock tick T instead (repeatable)\n"
          "  --trace FILE        one line per presented frame:\n"
@@ -183,10 +194,15 @@ std::string HarnessUsage() {
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"
+         "  --record FILE       write the recording of the run's game to FILE as well\n"
+         "  --replay FILE       play a recorded game back (in a window: Space pauses,\n"
+         "                      Right held plays four times as fast, Escape leaves)\n"
          "  --synctest          run every frame of a round twice from a snapshot of the\n"
          "                      whole state; report the first frame whose runs part\n"
          "  --home DIR          where the option file and the settings live\n"
          "  --data DIR          where the data pack is (default: the executable's folder)\n"
+         "  --edit FOLDER/NNN   open the map editor on a map first (MAP/001, VS/000,\n"
+         "                      COM/012); the game goes on when it is left\n"
          "  -h, --help, --version\n"
          "\n"
          "The command line \"lobby\" starts a network game from a lobby.\n";

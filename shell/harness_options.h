@@ -26,7 +26,12 @@ struct HarnessOptions {
   std::string drawLogFile;
   std::string homeDir;
   std::string dataDir;
-  bool synctest = false;  // every round frame run twice from one snapshot
+  std::string recordFile;  // the recording of the run's game
+  std::string replayFile;  // a recording to play back instead of a game
+  bool synctest = false;   // every round frame run twice from one snapshot
+  // --edit FOLDER/NNN: the map the editor opens on at start (empty: none).
+  std::string editFolder;
+  int32_t editNumber = 0;
 };
 
 enum class CommandLineAction { Run, Help, Version, Error };

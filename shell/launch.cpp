@@ -6,11 +6,15 @@
 #include "modes/modes.h"
 #include "modes/synctest.h"
 #include "platform/backend.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/data_files.h"
+#include "shell/game_recording.h"
 #include "shell/harness.h"
 #include "shell/harness_options.h"
+#include "shell/main_loop.h"
+#include "shell/replay_player.h"
 #include "shell/startup.h"
 #include "state/shell_state.h"
 
@@ -33,9 +37,12 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   if (!options.homeDir.empty()) plat::SetHomeOverride(options.homeDir);
   plat::SetSettingsFile(plat::UserConfigDir() + "/settings.ini");
   ShellState.DataRoot = ChooseDataRoot(options.dataDir);
+  ShellState.OwnMapsOn = 1;
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
   SetSynctest(options.synctest);
+  SetRecordingOff(options.synctest);
+  SetRecordFile(options.recordFile);
 
   plat::StartOptions start;
   start.backend = options.headless ? plat::Backend::Headless : plat::Backend::Sdl;
@@ -46,6 +53,16 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   }
   if (!options.soundLogFile.empty() && !SetSoundLogFile(options.soundLogFile.c_str())) return 1;
   if (!StartHarness(options)) return 1;
+  if (!options.replayFile.empty()) {
+    std::string why;
+    if (!LoadReplay(options.replayFile, why)) {
+      plat::MessageBox(options.replayFile + ": " + why, "Orbtide");
+      HarnessExitCode();
+      return 1;
+    }
+    WatchLoadedReplay();
+  }
+  if (!options.editFolder.empty()) OpenEditorAtStart(options.editFolder, options.editNumber);
   WinMain(parsed.gameCommandLine);
   return 1;
 }

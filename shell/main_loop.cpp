@@ -3,6 +3,7 @@
 #include "audio/effect_numbers.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
+#include "modes/map_editor.h"
 #include "network/network.h"
 #include "picture_names.h"
 #include "platform/dialogs.h"
@@ -48,9 +49,11 @@ void ForgetPressesForBoxes() {
   IgnoreKeysUntilReleased();
 }
 
-}  // namespace
+std::string EditorFolderAtStart;
+int32_t EditorNumberAtStart = 0;
 
-void BeginMainLoopPass() {
+// The words of the attract cycle: at each pass, and back from the editor.
+void PrepareAttractCycle() {
   ShellStateRecord& s = ShellState;
   s.StartKeyActive = 0;
   s.PauseAllowed = 0;
@@ -60,6 +63,17 @@ void BeginMainLoopPass() {
   s.ReturnToDemoEnabled = 0;
   s.AttractActive = 1;
   UpdateMenuItems();
+}
+
+}  // namespace
+
+void OpenEditorAtStart(const std::string& folder, int32_t number) {
+  EditorFolderAtStart = folder;
+  EditorNumberAtStart = number;
+}
+
+void BeginMainLoopPass() {
+  PrepareAttractCycle();
   ShowLogo();
 }
 
@@ -82,10 +96,18 @@ bool TryLobbyStart() {
 }
 
 void MainLoop() {
+  if (!EditorFolderAtStart.empty()) MapEditor(EditorFolderAtStart, EditorNumberAtStart);
   for (;;) {
     BeginMainLoopPass();
     if (TryLobbyStart()) continue;
     ForgetPressesForBoxes();
-    if (RunAttractCycle() == AttractStep::Start) StartGame();
+    AttractStep end = RunAttractCycle();
+    // Back from the editor the cycle starts again at its title.
+    while (end == AttractStep::Editor) {
+      MapEditorFromMenu();
+      PrepareAttractCycle();
+      end = RunAttractCycle();
+    }
+    if (end == AttractStep::Start) StartGame();
   }
 }

@@ -11,4 +11,6 @@ void UpdateMatchPointChecks();
 void UpdateHandicap1PChecks();
 void UpdateHandicap2PChecks();
 void UpdateSwitchChecks();
+// Which controller plays which side, and whether each is switched on.
+void UpdateControllerLines();
 void UpdateAllMenuChecks();

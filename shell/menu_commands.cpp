@@ -14,6 +14,7 @@
 #include "shell/menu_option_groups.h"
 #include "shell/pause.h"
 #include "shell/registry.h"
+#include "shell/replays_dialog.h"
 #include "shell/volume_settings.h"
 #include "state/game_config.h"
 #include "state/menu_event_codes.h"
@@ -63,6 +64,11 @@ void OnMenuCommand(int32_t command) {
       ShellState.Paused = 0;
       ShellState.AnyInput = 1;
       break;
+    case CmdMapEditor:
+      ShellState.Paused = 0;
+      ShellState.AnyInput = 1;
+      ShellState.MenuEvent = MenuEvent::MapEditor;
+      break;
     case CmdReturnToDemo:
       ShellState.AnyInput = 1;
       ShellState.Paused = 0;
@@ -76,6 +82,9 @@ void OnMenuCommand(int32_t command) {
       break;
     case CmdExit:
       ExitGame();
+    case CmdReplays:
+      ShowMenuBox(ShowReplaysDialog);
+      break;
     case CmdKeys:
       ShowMenuBox(ShowKeysDialog);
       break;
@@ -89,6 +98,14 @@ void OnMenuCommand(int32_t command) {
       break;
     case CmdMusic:
       ToggleSwitch(GameConfig.musicOn, "OPT_MUSIC");
+      break;
+    case CmdController1:
+      ToggleSwitch(Registry.joy1Enabled, "OPT_JOY1");
+      UpdateControllerLines();
+      break;
+    case CmdController2:
+      ToggleSwitch(Registry.joy2Enabled, "OPT_JOY2");
+      UpdateControllerLines();
       break;
     case CmdResolution640:
       SetResolution(1);

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_modal.h"
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
+#include "shell/game_recording.h"
 #include "shell/menu_checks.h"
 #include "shell/window_proc.h"
 #include "state/game_config.h"
@@ -46,18 +47,26 @@ void PauseGame() {
   plat::ui::SetModalIdle(KeepClockRunning);
   ShellState.Paused = 1;
 
-  plat::ui::AttachMenu(LoadMenuResource(PauseMenuResource));
+  plat::ui::AttachMenu(LoadMenuResource(PauseMenuResource), CmdUnPause);
   UpdateAllMenuChecks();
   UpdateMenuItems();
   plat::ui::DrawMenuBar();
   plat::ShowCursor(true);
   // The release of the key that started the pause must not end it at once,
   // unless that release came before the pause did (a quick tap), or no key
-  // here started it (the peer did).
-  ShellState.IgnorePauseKeyUp = startedByPeer || PauseKeyTapOver() ? 0 : 1;
+  // here started it (the peer did, or a controller's pause button, which has
+  // no release to wait for).
+  const bool byPad = TakePadPause();
+  ShellState.IgnorePauseKeyUp = startedByPeer || byPad || PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
+  // With a controller in hand there is no other way into the menu.
+  if (byPad) plat::ui::TrackMenuByPad();
 
-  while (ShellState.Paused) PauseStep();
+  // The menu and the boxes read the machine themselves: a recorded game
+  // keeps what they changed, a replayed one puts that in place.
+  RunUntaped(TapeBlob::PauseChanges, [] {
+    while (ShellState.Paused) PauseStep();
+  });
 
   ResumePresentFlip();
   RestoreSurfaces();
@@ -69,10 +78,13 @@ void PauseGame() {
   // The piece starts again from its beginning, under the Music switch as it is now.
   if (musicWasStarted) StartMusic(MusicState.lastMusic, static_cast<int16_t>(MusicState.lastLoop));
   PausePicture = plat::Surface();
+  // The button that resumed does not also fire.
+  IgnorePadButtonsUntilReleased();
   if (ShellState.NetworkGameActive) SendNetworkPauseEnded();
-  // Only "Game Start" and "Return to Demonstration" may leave a command
-  // behind; a click on the frozen screen during the pause is no fire.
-  if (ShellState.MenuEvent != MenuEvent::GameStart && ShellState.MenuEvent != MenuEvent::ReturnToDemo) {
+  // Only "Game Start", "Map Editor..." and "Return to Demonstration" may
+  // leave a command behind; a click on the frozen screen is no fire.
+  const int16_t event = ShellState.MenuEvent;
+  if (event != MenuEvent::GameStart && event != MenuEvent::MapEditor && event != MenuEvent::ReturnToDemo) {
     ShellState.MenuEvent = MenuEvent::None;
   }
 }
@@ -81,7 +93,7 @@ void ShowMenuBox(void (*show)()) {
   const int32_t wasPaused = ShellState.Paused;
   ShellState.Paused = 1;
   plat::ui::SetModalIdle(KeepClockRunning);
-  show();
+  RunUntaped(TapeBlob::BoxChanges, show);
   if (wasPaused != 0) return;
   ShellState.Paused = 0;
   plat::ui::SetModalIdle(nullptr);
@@ -92,6 +104,7 @@ void PauseStep() {
   ServiceNetworkInPause();
   plat::Message message;
   if (plat::PollMessage(message)) WindowProc(message);
+  if (ShellState.Paused) plat::ui::LookAtPadsForMenu();
   if (Registry.joy1Enabled || Registry.joy2Enabled) {
     ReadJoysticks();
     if (ShellState.JoyPauseRequest) {

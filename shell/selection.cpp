@@ -10,6 +10,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "picture_names.h"
+#include "resources/own_maps.h"
 #include "rules/rules.h"
 #include "shell/game_modes.h"
 #include "shell/menu_checks.h"
@@ -33,6 +34,7 @@ struct SelectionRecord {
   int32_t confirmDelay = 0;
   uint32_t deadline = 0;
   const CourseScreenRow* course = nullptr;
+  bool ownMaps = false;  // a player's own map will stand in for one of ours
 };
 SelectionRecord Sel;
 
@@ -80,6 +82,11 @@ void DrawItems(const SelectItems& list, int32_t dy) {
     if (item.jitter) x += RuntimeRand() % 2;
     DrawPicture(picture, static_cast<int16_t>(x), static_cast<int16_t>(y));
   }
+}
+
+// The corner says when the game will play any of the player's own maps.
+void DrawOwnMapsLine() {
+  if (Sel.ownMaps) DrawText8(8, 228, "OWN MAPS");
 }
 
 void DrawTime(int32_t dy, const char* text) {
@@ -157,11 +164,13 @@ void RunScreen(void (*draw)(), bool cappedTime, int16_t lower, int16_t raise, in
 void DrawGameScreen() {
   DrawItems(GameScreenFixed, 0);
   DrawItems(GameModeOfChoice(Sel.cursor).onGameScreen, 0);
+  DrawOwnMapsLine();
 }
 
 void DrawCourseScreen() {
   DrawItems(CourseScreenFixed, 0);
   DrawItems(CourseScreenByCursor[Sel.cursor - 1], 0);
+  DrawOwnMapsLine();
 }
 
 // The walking figure goes from where the game screen showed it for the
@@ -207,6 +216,7 @@ int16_t GameSelectScreen() {
   if (tile == Pictures::SelectionTileOrbtide) FreePicture(tile);
   PlayMusic(Music::Selection, 1);
   Sel = SelectionRecord();
+  Sel.ownMaps = ShellState.OwnMapsOn != 0 && AnyOwnMapInUse();
   Sel.deadline = FrameTicks() + FramePeriod;
   StartCountdown();
   ShellState.GameStartEnabled = 0;

@@ -3,8 +3,10 @@
 #include "audio/audio.h"
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "input/input.h"
 #include "network/network.h"
 #include "platform/events.h"
+#include "platform/ui/ui_modal.h"
 #include "shell/config_store.h"
 #include "shell/exit_game.h"
 #include "shell/menu_checks.h"
@@ -34,4 +36,6 @@ void InstallShellHooks() {
   InstallFrameServiceHooks(
       {plat::GetKeyboardState, PauseFromFrameService, WindowProc, ExitGame, UpdateMenuItems, SaveConfig});
   SetMusicMessagePump(PumpMessages);
+  // The menus and boxes take the controllers as well as the keyboard.
+  plat::ui::SetPadKeys(MarkPadKeys, IgnorePadButtonsUntilReleased);
 }

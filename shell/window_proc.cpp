@@ -87,6 +87,16 @@ int32_t WindowProc(const plat::Message& message) {
       ShellState.MenuEvent = MenuEvent::Fire;
       PlayerState[0].Command = Command::Fire;
       ++ShellState.Clicks;
+      ShellState.ClickX = message.a;
+      ShellState.ClickY = message.b;
+      break;
+    case plat::MessageType::RightClick:
+      ++ShellState.RightClicks;
+      ShellState.RightClickX = message.a;
+      ShellState.RightClickY = message.b;
+      break;
+    case plat::MessageType::Wheel:
+      ShellState.WheelSteps += message.a;
       break;
     case plat::MessageType::MusicFinished:
       OnMusicNotify(message.a, message.b);

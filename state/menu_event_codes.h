@@ -11,5 +11,10 @@ constexpr int16_t Right = 3;
 constexpr int16_t Up = 4;
 constexpr int16_t Down = 5;
 constexpr int16_t GameStart = 6;     // the "Game Start" menu command
+constexpr int16_t MapEditor = 7;     // the "Map Editor..." menu command
 constexpr int16_t ReturnToDemo = 9;  // the "Return to Demonstration" menu command
+
+// Fire ends a step of the attract cycle, and so do the menu commands that
+// leave the cycle for a game or the map editor.
+constexpr bool EndsAttractStep(int16_t event) { return event == Fire || event == GameStart || event == MapEditor; }
 }  // namespace MenuEvent

@@ -22,6 +22,9 @@ struct ShellStateRecord {
   int32_t GameStartEnabled = 0;
   int32_t ReturnToDemoEnabled = 0;
   int32_t PauseAllowed = 0;
+  // A screen that reads Escape as one of its keys (the map editor): only the
+  // Pause key pauses there.
+  int32_t EscapeIsKey = 0;
   int32_t StartKeyActive = 0;
   int32_t JoyPauseRequest = 0;
   int32_t NetworkGameActive = 0;
@@ -37,12 +40,22 @@ struct ShellStateRecord {
   // Every click on the game counts here, so a screen that takes a click as
   // fire sees it even when the key scan of the same service overwrote it.
   uint32_t Clicks = 0;
+  // Where the last left click and the last right click landed on the
+  // 320x240 screen, the right clicks and the wheel's steps (away from the
+  // player counting up), for the screens that take the pointer.
+  int32_t ClickX = 0, ClickY = 0;
+  uint32_t RightClicks = 0;
+  int32_t RightClickX = 0, RightClickY = 0;
+  int32_t WheelSteps = 0;
   // The characters typed, as the keyboard's layout gives them: the last
   // TypedRingSize of them, the n-th typed at TypedRing[n % TypedRingSize].
   static constexpr uint32_t TypedRingSize = 32;
   char TypedRing[TypedRingSize] = {};
   uint32_t TypedCount = 0;
   TypedCodeBuffer TypedCode;
+  // Players' own maps take the place of ours in games (the running game
+  // turns this on; a test that wants them does too).
+  int32_t OwnMapsOn = 0;
   // Short name of the screen on show, for the harness trace ("logo", "title", ...).
   const char* ScreenName = "logo";
 };
@@ -66,6 +79,7 @@ void ForEachShellStateField(Visit&& visit, States&... states) {
   visit("GameStartEnabled", states.GameStartEnabled...);
   visit("ReturnToDemoEnabled", states.ReturnToDemoEnabled...);
   visit("PauseAllowed", states.PauseAllowed...);
+  visit("EscapeIsKey", states.EscapeIsKey...);
   visit("StartKeyActive", states.StartKeyActive...);
   visit("JoyPauseRequest", states.JoyPauseRequest...);
   visit("NetworkGameActive", states.NetworkGameActive...);
@@ -77,10 +91,17 @@ void ForEachShellStateField(Visit&& visit, States&... states) {
   visit("EscapeLeavesWait", states.EscapeLeavesWait...);
   visit("EnterHeld", states.EnterHeld...);
   visit("Clicks", states.Clicks...);
+  visit("ClickX", states.ClickX...);
+  visit("ClickY", states.ClickY...);
+  visit("RightClicks", states.RightClicks...);
+  visit("RightClickX", states.RightClickX...);
+  visit("RightClickY", states.RightClickY...);
+  visit("WheelSteps", states.WheelSteps...);
   visit("TypedRing", states.TypedRing...);
   visit("TypedCount", states.TypedCount...);
   visit("TypedCode.characters", states.TypedCode.characters...);
   visit("TypedCode.count", states.TypedCode.count...);
+  visit("OwnMapsOn", states.OwnMapsOn...);
 }
 
 // Puts ShellState back to its start-up state (tests).

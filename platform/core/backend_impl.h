@@ -19,11 +19,16 @@ class BackendImpl {
  public:
   virtual ~BackendImpl() = default;
   virtual uint32_t ClockMs() = 0;
+  // True when the clock moves only as it is read (headless, by default).
+  virtual bool VirtualClock() const { return false; }
   virtual void AdvanceClockTo(uint32_t ms) = 0;
   // Blocks until the clock reaches ms, or (wakeOnInput) until input is waiting.
   virtual void WaitUntil(uint32_t ms, bool wakeOnInput) = 0;
   virtual bool OpenWindow(int32_t width, int32_t height, const std::string& caption) = 0;
   virtual void CloseWindow() = 0;
+  // The window's title; headless it is only kept.
+  virtual void SetCaption(const std::string& caption) { caption_ = caption; }
+  const std::string& Caption() const { return caption_; }
   // Puts a surface on the screen scaled to the display: the 320x240 work
   // surface of a frame, or a display-sized one (menus, boxes).
   virtual void Show(const Surface& surface) = 0;
@@ -44,6 +49,7 @@ class BackendImpl {
 
  private:
   bool fullScreen_ = false;
+  std::string caption_;
 };
 
 // Tells the game the player switched full screen (Alt+Enter, F11).

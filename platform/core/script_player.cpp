@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/virtual_pads.h"
 #include "platform/events.h"
 #include "platform/ui/ui_menu_bar.h"
 
@@ -70,9 +71,17 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
       pointerY_ = event.y;
       PostMessage({MessageType::LeftClick, event.x, event.y});
       break;
+    case ScriptAction::RightClick:
+      pointerX_ = event.x;
+      pointerY_ = event.y;
+      PostMessage({MessageType::RightClick, event.x, event.y});
+      break;
     case ScriptAction::Move:
       pointerX_ = event.x;
       pointerY_ = event.y;
+      break;
+    case ScriptAction::Wheel:
+      PostMessage({MessageType::Wheel, event.x, 0});
       break;
     case ScriptAction::Menu:
       ui::ChooseMenuCommand(event.id);  // the path of a choice made with the mouse
@@ -82,6 +91,19 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
       break;
     case ScriptAction::Close:
       PostMessage({MessageType::Close, 0, 0});
+      break;
+    case ScriptAction::PadDown:
+    case ScriptAction::PadUp:
+      TheVirtualPads().SetButton(event.pad, event.control, event.action == ScriptAction::PadDown);
+      break;
+    case ScriptAction::PadAxis:
+      TheVirtualPads().SetAxis(event.pad, event.control, event.value);
+      break;
+    case ScriptAction::Plug:
+      TheVirtualPads().Plug(event.pad);
+      break;
+    case ScriptAction::Unplug:
+      TheVirtualPads().Unplug(event.pad);
       break;
   }
 }

@@ -1,5 +1,6 @@
 // Plays a script of input lines (script.h) into the game: keys held and
-// pressed, clicks, pointer moves, menu commands, typed text, a close. Each
+// pressed, clicks, pointer moves, menu commands, typed text, a close, and
+// the virtual controllers' plugs, buttons and axes (core/virtual_pads.h). Each
 // line is applied once its frame count or clock tick is due, in file order.
 // Headless it is the only input; in a window it adds to the real devices.
 #pragma once

@@ -33,6 +33,7 @@ class HeadlessBackend final : public BackendImpl {
     }
     return now;
   }
+  bool VirtualClock() const override { return !realClock_; }
   void AdvanceClockTo(uint32_t ms) override {
     if (realClock_) return;
     uint32_t now = nowMs_.load();

@@ -154,7 +154,8 @@ std::unique_ptr<Session> HostInProcess(const Address& address, const Identity& i
   return std::make_unique<LoopbackSession>(link, Host);
 }
 
-std::unique_ptr<Session> JoinInProcess(const Address& address, const Identity& identity, OpenError& error) {
+std::unique_ptr<Session> JoinInProcess(const Address& address, const Identity& identity, OpenError& error,
+                                       const JoinWatch&) {
   Harbour& harbour = Hosted();
   std::lock_guard lock(harbour.mutex);
   const std::shared_ptr<Link> link = harbour.At(address.port);

@@ -97,7 +97,7 @@ uint16_t LocalPort(int fd) {
   return ntohs(reinterpret_cast<sockaddr_in6*>(&local)->sin6_port);
 }
 
-int Connect(const Endpoint& endpoint, int32_t timeoutMs) {
+int Connect(const Endpoint& endpoint, int32_t timeoutMs, const JoinWatch& watch) {
   int fd = socket(endpoint.family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   SetNonBlocking(fd);
@@ -106,10 +106,16 @@ int Connect(const Endpoint& endpoint, int32_t timeoutMs) {
       CloseFd(fd);
       return -1;
     }
+    constexpr int32_t WatchSliceMs = 50;
     pollfd wait{fd, POLLOUT, 0};
+    int ready = 0;
+    for (int32_t left = timeoutMs; left > 0 && ready == 0; left -= WatchSliceMs) {
+      if (watch && !watch()) break;
+      ready = poll(&wait, 1, std::min(left, WatchSliceMs));
+    }
     int error = 0;
     socklen_t size = sizeof error;
-    if (poll(&wait, 1, timeoutMs) != 1 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+    if (ready != 1 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
       CloseFd(fd);
       return -1;
     }

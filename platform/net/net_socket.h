@@ -23,8 +23,9 @@ std::string HostText(const Endpoint& endpoint);
 int Listen(const Endpoint& endpoint);        // -1 on failure
 int BindDatagram(const Endpoint& endpoint);  // -1 on failure
 uint16_t LocalPort(int fd);
-// Connects within timeoutMs; -1 on failure.
-int Connect(const Endpoint& endpoint, int32_t timeoutMs);
+// Connects within timeoutMs; -1 on failure, or when the watch (asked every
+// 50 ms, if any) gives up.
+int Connect(const Endpoint& endpoint, int32_t timeoutMs, const JoinWatch& watch = {});
 // A non-blocking socket, or -1; outOfDescriptors tells a failure for want
 // of a descriptor (the connection then stays queued).
 int Accept(int listenFd, bool& outOfDescriptors);

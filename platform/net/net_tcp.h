@@ -12,7 +12,8 @@ namespace plat::net::tcp {
 
 std::unique_ptr<Session> Host(const Address& address, const Identity& identity, const std::string& name,
                               OpenError& error);
-std::unique_ptr<Session> Join(const Address& address, const Identity& identity, OpenError& error);
+std::unique_ptr<Session> Join(const Address& address, const Identity& identity, OpenError& error,
+                              const JoinWatch& watch);
 std::vector<SessionInfo> Find(const Address& where, const Identity& identity, int32_t waitMs);
 
 }  // namespace plat::net::tcp

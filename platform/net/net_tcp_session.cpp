@@ -353,11 +353,22 @@ std::unique_ptr<Session> Host(const Address& address, const Identity& identity, 
   return nullptr;
 }
 
-std::unique_ptr<Session> Join(const Address& address, const Identity& identity, OpenError& error) {
+std::unique_ptr<Session> Join(const Address& address, const Identity& identity, OpenError& error,
+                              const JoinWatch& watch) {
   const std::vector<sock::Endpoint> endpoints = sock::Resolve(address, false, false);
   error = endpoints.empty() ? OpenError::CannotResolve : OpenError::CannotConnect;
+  bool cancelled = false;
+  const JoinWatch watched = [&] {
+    cancelled = cancelled || (watch && !watch());
+    return !cancelled;
+  };
   for (const sock::Endpoint& endpoint : endpoints) {
-    int fd = sock::Connect(endpoint, GreetingLimitMs);
+    int fd = sock::Connect(endpoint, GreetingLimitMs, watched);
+    if (cancelled) {
+      sock::CloseFd(fd);
+      error = OpenError::Cancelled;
+      return nullptr;
+    }
     if (fd < 0) continue;
     const std::vector<uint8_t> hello = wire::MakeFrame(wire::Hello, identity.data(), identity.size());
     if (!sock::WriteAll(fd, hello.data(), hello.size())) {
@@ -367,7 +378,7 @@ std::unique_ptr<Session> Join(const Address& address, const Identity& identity, 
     wire::FrameReader reader;
     const auto deadline = Clock::now() + std::chrono::milliseconds(GreetingLimitMs);
     error = OpenError::NoAnswer;
-    while (Clock::now() < deadline) {
+    while (Clock::now() < deadline && watched()) {
       if (!sock::WaitReadable({fd}, 50)[0]) continue;
       uint8_t bytes[256];
       bool lost = false;
@@ -386,7 +397,8 @@ std::unique_ptr<Session> Join(const Address& address, const Identity& identity, 
       break;
     }
     sock::CloseFd(fd);
-    if (error == OpenError::SessionFull || error == OpenError::WrongIdentity) return nullptr;
+    if (cancelled) error = OpenError::Cancelled;
+    if (error == OpenError::SessionFull || error == OpenError::WrongIdentity || cancelled) return nullptr;
   }
   return nullptr;
 }

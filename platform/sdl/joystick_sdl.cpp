@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include "platform/core/virtual_pads.h"
+
 namespace plat::detail {
 namespace {
 
@@ -97,6 +99,7 @@ class SdlJoystickDriver final : public JoystickDriver {
     SDL_JoystickUpdate();
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i) {
+      if (virtualOnly_ && !SDL_JoystickIsVirtual(i)) continue;
       const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(i);
       if (instance >= 0) attached.push_back(IdOf(instance));
     }
@@ -161,6 +164,8 @@ class SdlJoystickDriver final : public JoystickDriver {
     return JoystickResult::Ok;
   }
 
+  void SetVirtualOnly(bool only) { virtualOnly_ = only; }
+
  private:
   OpenStick* Find(JoystickId id) {
     const auto it = open_.find(id);
@@ -168,14 +173,72 @@ class SdlJoystickDriver final : public JoystickDriver {
   }
 
   bool started_ = false;
+  bool virtualOnly_ = false;
   std::map<JoystickId, OpenStick> open_;
+};
+
+SdlJoystickDriver& TheSdlDriver() {
+  static SdlJoystickDriver driver;
+  return driver;
+}
+
+// Headless, the only controllers are the virtual ones a script plugs in,
+// and SDL's controller support comes up with the first of them: a run of
+// keys alone never touches it, and no controller on the machine can change
+// what a run does.
+class ScriptedSticks final : public JoystickDriver {
+ public:
+  bool Start() override {
+    started_ = true;
+    return true;
+  }
+  void Stop() override {
+    if (up_) Sdl().Stop();
+    up_ = started_ = false;
+  }
+  void List(std::vector<JoystickId>& attached) override {
+    attached.clear();
+    if (!started_ || (!up_ && !BringUp())) return;
+    Sdl().List(attached);
+  }
+  bool Open(JoystickId id, std::string& name) override { return up_ && Sdl().Open(id, name); }
+  void Close(JoystickId id) override {
+    if (up_) Sdl().Close(id);
+  }
+  JoystickResult Acquire(JoystickId id) override { return up_ ? Sdl().Acquire(id) : JoystickResult::Failed; }
+  void Unacquire(JoystickId id) override {
+    if (up_) Sdl().Unacquire(id);
+  }
+  JoystickResult Poll(JoystickId id) override { return up_ ? Sdl().Poll(id) : JoystickResult::Failed; }
+  JoystickResult Read(JoystickId id, JoystickState& state) override {
+    return up_ ? Sdl().Read(id, state) : JoystickResult::Failed;
+  }
+
+ private:
+  static SdlJoystickDriver& Sdl() { return TheSdlDriver(); }
+  bool BringUp() {
+    if (!VirtualPadsInUse()) return false;
+    Sdl().SetVirtualOnly(true);
+    if (!Sdl().Start()) return false;
+    up_ = true;
+    return true;
+  }
+
+  bool started_ = false;
+  bool up_ = false;
 };
 
 }  // namespace
 
 JoystickDriver& SdlJoysticks() {
-  static SdlJoystickDriver driver;
+  SdlJoystickDriver& driver = TheSdlDriver();
+  driver.SetVirtualOnly(false);
   return driver;
+}
+
+JoystickDriver& ScriptedJoysticks() {
+  static ScriptedSticks sticks;
+  return sticks;
 }
 
 }  // namespace plat::detail

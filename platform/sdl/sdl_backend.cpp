@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -84,6 +85,23 @@ class SdlBackend final : public BackendImpl {
   }
   void AdvanceClockTo(uint32_t) override {}
 
+  // Under X, SDL gives the desktop the title in UTF-8 only through the C
+  // library's character locale, which is plain ASCII unless set: for a title
+  // beyond ASCII it is made UTF-8 for the call, then put back.
+  void SetCaption(const std::string& caption) override {
+    BackendImpl::SetCaption(caption);
+    if (!window_) return;
+    const bool ascii = std::all_of(caption.begin(), caption.end(), [](char c) { return (c & 0x80) == 0; });
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = current ? current : "C";
+    const bool utf8 = saved.find("UTF-8") != std::string::npos || saved.find("utf8") != std::string::npos;
+    if (ascii || utf8 || !(std::setlocale(LC_CTYPE, "C.UTF-8") || std::setlocale(LC_CTYPE, "C.utf8"))) {
+      SDL_SetWindowTitle(window_, caption.c_str());
+      return;
+    }
+    SDL_SetWindowTitle(window_, caption.c_str());
+    std::setlocale(LC_CTYPE, saved.c_str());
+  }
   bool OpenWindow(int32_t width, int32_t height, const std::string& caption) override {
     CloseWindow();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -200,12 +218,19 @@ class SdlBackend final : public BackendImpl {
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A click on the borders counts at the nearest edge.
-        if (event.button.button == SDL_BUTTON_LEFT && picture_) {
+        if ((event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) && picture_) {
           int32_t x = 0, y = 0;
           picture_->FromEvent(event.button.x, event.button.y, x, y);
-          PostMessage({MessageType::LeftClick, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
+          const MessageType type =
+              event.button.button == SDL_BUTTON_LEFT ? MessageType::LeftClick : MessageType::RightClick;
+          PostMessage({type, DisplayToScreen(Clamp(x, width_)), DisplayToScreen(Clamp(y, height_))});
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        const int32_t steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (steps != 0) PostMessage({MessageType::Wheel, steps, 0});
+        break;
+      }
       default:
         break;
     }

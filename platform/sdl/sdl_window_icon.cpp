@@ -16,7 +16,7 @@ void SetWindowIcon(SDL_Window* window) {
   std::vector<uint8_t> rgba;
   int32_t w = 0, h = 0;
   const std::string candidates[] = {ExecutableDir() + "/tidepop.png",
-                                    TIDEPOP_INSTALLED_DATA_DIR "/../icons/hicolor/64x64/apps/tidepop.png"};
+                                    TIDEPOP_INSTALLED_ICON_DIR "/64x64/apps/tidepop.png"};
   for (const std::string& path : candidates) {
     if (!ReadPngRgba(path, 256, rgba, w, h)) continue;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);

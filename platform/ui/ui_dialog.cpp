@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/joystick.h"
 #include "platform/ui/ui_font.h"
 
 namespace plat::ui {
@@ -158,6 +160,10 @@ void Dialog::Key(int32_t key, bool shift) {
     return;
   }
   dropNextChar_ = false;
+  if (IsPadKey(key)) {
+    PadKey(key);
+    return;
+  }
   Control* focused = focus_ >= 0 ? &controls_[static_cast<size_t>(focus_)] : nullptr;
   const ControlKind kind = focused ? focused->form.kind : ControlKind::Text;
   if (key == KeyTab) {
@@ -167,11 +173,7 @@ void Dialog::Key(int32_t key, bool shift) {
   } else if ((key == KeyEnter || key == KeySpace) && kind == ControlKind::Button) {
     Command(focused->form.id);
   } else if (key == KeyEnter) {
-    int32_t id = CommandOk;
-    for (const Control& control : controls_) {
-      if (control.form.isDefault && control.enabled) id = control.form.id;
-    }
-    Command(id);
+    Command(DefaultCommand());
   } else if (kind == ControlKind::List) {
     const int32_t page = std::max((focused->form.rect.Height() - 4) / ListRowHeight - 1, 1);
     const int32_t at = focused->selection;
@@ -185,6 +187,70 @@ void Dialog::Key(int32_t key, bool shift) {
     focused->form.text.pop_back();
     if (proc_) proc_(*this, DialogMessage::EditChanged, focused->form.id);
   }
+}
+
+int32_t Dialog::DefaultCommand() const {
+  int32_t id = CommandOk;
+  for (const Control& control : controls_) {
+    if (control.form.isDefault && control.enabled) id = control.form.id;
+  }
+  return id;
+}
+
+// A controller: A as Enter (the focused button, else the default one), B as
+// Cancel, the D-pad from control to control by where they stand (and up and
+// down a list, leaving it at its ends).
+void Dialog::PadKey(int32_t key) {
+  if (key == PadKeyA) {
+    Key(KeyEnter, false);
+    return;
+  }
+  // B cancels where there is a Cancel button; a box without one (an
+  // About box, a message) it closes as its default button does.
+  if (key == PadKeyB) {
+    const Control* cancel = Find(CommandCancel);
+    Command(cancel == nullptr || cancel->form.kind != ControlKind::Button ? DefaultCommand() : CommandCancel);
+    return;
+  }
+  int32_t dx = 0, dy = 0;
+  if (key == PadKeyLeft) dx = -1;
+  if (key == PadKeyRight) dx = 1;
+  if (key == PadKeyUp) dy = -1;
+  if (key == PadKeyDown) dy = 1;
+  if (dx == 0 && dy == 0) return;
+  Control* focused = focus_ >= 0 ? &controls_[static_cast<size_t>(focus_)] : nullptr;
+  if (focused && focused->form.kind == ControlKind::List && dy != 0) {
+    const int32_t before = focused->selection;
+    MoveSelection(*focused, before + dy);
+    if (focused->selection != before) return;
+  }
+  MoveFocusToward(dx, dy);
+}
+
+// The nearest focusable control whose centre lies that way, what lies off
+// the line counting double.
+void Dialog::MoveFocusToward(int32_t dx, int32_t dy) {
+  if (focus_ < 0) {
+    MoveFocus(1);
+    return;
+  }
+  const Rect& from = controls_[static_cast<size_t>(focus_)].form.rect;
+  const int32_t fx = from.left + from.right, fy = from.top + from.bottom;  // centres, doubled
+  int32_t best = -1, bestScore = 0;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (static_cast<int32_t>(i) == focus_ || !Focusable(controls_[i])) continue;
+    const Rect& r = controls_[i].form.rect;
+    const int32_t ox = r.left + r.right - fx, oy = r.top + r.bottom - fy;
+    const int32_t along = ox * dx + oy * dy;
+    if (along <= 0) continue;
+    const int32_t across = dx != 0 ? std::abs(oy) : std::abs(ox);
+    const int32_t score = along + 2 * across;
+    if (best < 0 || score < bestScore) {
+      best = static_cast<int32_t>(i);
+      bestScore = score;
+    }
+  }
+  if (best >= 0) focus_ = best;
 }
 
 void Dialog::Char(int32_t character) {
@@ -222,6 +288,7 @@ void Dialog::Click(int32_t x, int32_t y) {
     if (control.form.kind == ControlKind::List) {
       const int32_t row = FirstVisibleRow(control) + (y - r.top - 2) / ListRowHeight;
       if (row < static_cast<int32_t>(control.items.size())) MoveSelection(control, row);
+      if (proc_) proc_(*this, DialogMessage::ListClicked, control.form.id);
     }
     return;
   }

@@ -3,6 +3,9 @@
 // given as data. A dialog procedure receives the initialisation and every
 // command (button pressed, Enter for the default button, Escape as command 2)
 // and ends the dialog itself, as dialogs of this kind have always worked.
+// A controller works every dialog too: A as Enter, B as Cancel (or, in a box
+// without a Cancel button, as its default button), the D-pad from control to
+// control.
 //
 // ui_dialog.cpp: the dialog's model and its input.
 // ui_dialog_draw.cpp: drawing a dialog and the program icon.
@@ -37,7 +40,9 @@ struct DialogTemplate {
 };
 
 // KeyCaptured carries the virtual key as its id (see Dialog::CaptureKey).
-enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer, KeyCaptured };
+// ListClicked: a click anywhere in a list (id: the list's), after any change
+// of its selection it made, also on the row already selected.
+enum class DialogMessage { Init, Command, SelectionChanged, EditChanged, Timer, KeyCaptured, ListClicked };
 
 class Dialog;
 // Returns nonzero when it handled the message.
@@ -104,6 +109,10 @@ class Dialog {
   Rect OnDisplay(const Rect& clientRect) const;
   bool Focusable(const Control& control) const;
   void MoveFocus(int32_t step);
+  void MoveFocusToward(int32_t dx, int32_t dy);
+  void PadKey(int32_t key);
+  // What Enter sends: the enabled default button's command, else OK.
+  int32_t DefaultCommand() const;
   void Command(int32_t id);
   void MoveSelection(Control& list, int32_t row);
   int32_t FirstVisibleRow(const Control& list) const;

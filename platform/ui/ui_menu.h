@@ -68,6 +68,11 @@ class MenuTracker {
   Result Char(char character);
 
   int32_t ChosenCommand() const { return chosen_; }
+  // Where the navigation stands: the bar's title, then the highlighted row
+  // of each open popup. Restore opens the same popups again and highlights
+  // the same rows; false (nothing changed) when the path does not fit.
+  std::vector<int32_t> Path() const;
+  bool Restore(const std::vector<int32_t>& path);
   int32_t BarHot() const { return barHot_; }
   const std::vector<OpenPopup>& Open() const { return open_; }
 

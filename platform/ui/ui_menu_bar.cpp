@@ -1,8 +1,13 @@
 #include "platform/ui/ui_menu_bar.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "platform/joystick.h"
 
 #include "platform/display.h"
 #include "platform/ui/ui_modal.h"
@@ -11,9 +16,14 @@ namespace plat::ui {
 namespace {
 
 constexpr int32_t KeyAlt = 18, KeyF10 = 121, KeyEnter = 13, KeyEscape = 27, KeyPause = 19;
+constexpr int32_t KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
 struct MenuBarState {
   std::unique_ptr<Menu> menu;
+  int32_t resumeCommand = 0;      // what leaving the bar by controller asks for
+  std::vector<int32_t> padPath;   // where the controller last was in the menu
+  uint8_t padKeys[256] = {};      // the controllers' keys at the last look outside the menu
+  uint32_t loopsEndedAtLook = 0;  // ModalLoopsEnded() then
   const Surface* backdrop = nullptr;
   bool tracking = false;
   bool trackingEnded = false;   // a command was chosen from outside the loop
@@ -38,6 +48,33 @@ void ShowWithTracker(const MenuTracker& tracker) {
   PresentDisplaySurface(screen);
 }
 
+// A controller steps through the menu as the arrows and Enter do; B steps
+// back a level and, at the bar, leaves the menu and the pause, as Start does
+// from anywhere in it.
+MenuTracker::Result PadKey(MenuTracker& tracker, int32_t key, bool& resume) {
+  switch (key) {
+    case PadKeyUp:
+      return tracker.Key(KeyUp);
+    case PadKeyDown:
+      return tracker.Key(KeyDown);
+    case PadKeyLeft:
+      return tracker.Key(KeyLeft);
+    case PadKeyRight:
+      return tracker.Key(KeyRight);
+    case PadKeyA:
+      return tracker.Key(KeyEnter);
+    case PadKeyB:
+      if (!tracker.Open().empty()) return tracker.Key(KeyEscape);
+      resume = true;
+      return MenuTracker::Result::Cancelled;
+    case PadKeyStart:
+      resume = true;
+      return MenuTracker::Result::Cancelled;
+    default:
+      return MenuTracker::Result::Continue;
+  }
+}
+
 // The modal menu loop: runs until a choice, a cancel or a window close.
 void TrackMenu(MenuTracker& tracker) {
   MenuBarState& state = State();
@@ -46,6 +83,7 @@ void TrackMenu(MenuTracker& tracker) {
   {
     ModalPump pump;
     MenuTracker::Result result = MenuTracker::Result::Continue;
+    bool resume = false, byPad = false;
     ShowWithTracker(tracker);
     while (result == MenuTracker::Result::Continue && !state.trackingEnded) {
       const UiEvent event = pump.Next();
@@ -56,6 +94,11 @@ void TrackMenu(MenuTracker& tracker) {
           if (event.key == KeyEscape || event.key == KeyPause) {
             pump.PassReleaseOn(event.key);
             result = MenuTracker::Result::Cancelled;
+            break;
+          }
+          if (IsPadKey(event.key)) {
+            byPad = true;
+            result = PadKey(tracker, event.key, resume);
             break;
           }
           result = tracker.Key(event.key);
@@ -76,7 +119,10 @@ void TrackMenu(MenuTracker& tracker) {
       if (result == MenuTracker::Result::Continue && !state.trackingEnded) ShowWithTracker(tracker);
     }
     state.tracking = false;
+    // A controller that chose comes back to the same place next time.
+    if (byPad) state.padPath = result == MenuTracker::Result::Chosen ? tracker.Path() : std::vector<int32_t>{};
     if (result == MenuTracker::Result::Chosen) PostMessage({MessageType::MenuCommand, tracker.ChosenCommand()});
+    if (resume && state.resumeCommand != 0) PostMessage({MessageType::MenuCommand, state.resumeCommand});
   }
   if (state.menu) DrawMenuBar();
 }
@@ -94,14 +140,63 @@ void TrackFromKeyboard(char accelerator) {
 
 }  // namespace
 
-void AttachMenu(Menu menu) { State().menu = std::make_unique<Menu>(std::move(menu)); }
-void DetachMenu() { State().menu.reset(); }
+void AttachMenu(Menu menu, int32_t resumeCommand) {
+  MenuBarState& state = State();
+  state.menu = std::make_unique<Menu>(std::move(menu));
+  state.resumeCommand = resumeCommand;
+  // What is held as the menu comes presses nothing in it.
+  GetKeysWithPads(state.padKeys);
+  state.loopsEndedAtLook = ModalLoopsEnded();
+}
+void DetachMenu() {
+  State().menu.reset();
+  State().padPath.clear();
+}
+
+void TrackMenuByPad() {
+  MenuBarState& state = State();
+  if (!state.menu || state.tracking) return;
+  MenuTracker tracker(*state.menu, DisplayWidth(), DisplayHeight());
+  tracker.EnterByKeyboard();
+  if (!tracker.Restore(state.padPath)) tracker.Key(KeyDown);
+  TrackMenu(tracker);
+  // A button still held from the menu is no new press.
+  GetKeysWithPads(state.padKeys);
+  state.loopsEndedAtLook = ModalLoopsEnded();
+}
+
+void LookAtPadsForMenu() {
+  MenuBarState& state = State();
+  if (!state.menu || state.tracking) return;
+  uint8_t now[256];
+  GetKeysWithPads(now);
+  // A box or menu since the last look took the presses made meanwhile.
+  const bool fresh = state.loopsEndedAtLook == ModalLoopsEnded();
+  state.loopsEndedAtLook = ModalLoopsEnded();
+  const auto pressed = [&](int32_t key) { return fresh && (now[key] & 0x80) && !(state.padKeys[key] & 0x80); };
+  const bool enter =
+      pressed(PadKeyA) || pressed(PadKeyUp) || pressed(PadKeyDown) || pressed(PadKeyLeft) || pressed(PadKeyRight);
+  const bool resume = pressed(PadKeyB);
+  std::copy(std::begin(now), std::end(now), std::begin(state.padKeys));
+  if (resume && state.resumeCommand != 0) {
+    PostMessage({MessageType::MenuCommand, state.resumeCommand});
+  } else if (enter) {
+    TrackMenuByPad();
+  }
+}
 Menu* AttachedMenu() { return State().menu.get(); }
 
 bool CheckMenuItem(int32_t command, bool checked) {
   MenuItem* item = State().menu ? FindMenuItem(*State().menu, command) : nullptr;
   if (item == nullptr) return false;
   item->checked = checked;
+  return true;
+}
+
+bool SetMenuItemText(int32_t command, const std::string& text) {
+  MenuItem* item = State().menu ? FindMenuItem(*State().menu, command) : nullptr;
+  if (item == nullptr || text.empty()) return false;
+  item->text = text;
   return true;
 }
 

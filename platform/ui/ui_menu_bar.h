@@ -4,13 +4,16 @@
 // command message, as the harness's "menu" line is.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "platform/events.h"
 #include "platform/surface.h"
 #include "platform/ui/ui_menu.h"
 
 namespace plat::ui {
 
-void AttachMenu(Menu menu);
+// resumeCommand: what a controller's B at the bar or its Start asks for
+// (leaving the pause), 0 for nothing.
+void AttachMenu(Menu menu, int32_t resumeCommand = 0);
 void DetachMenu();
 // The attached menu, or nullptr.
 Menu* AttachedMenu();
@@ -19,6 +22,8 @@ Menu* AttachedMenu();
 // menu is attached or no item carries the command.
 bool CheckMenuItem(int32_t command, bool checked);
 bool EnableMenuItem(int32_t command, bool enabled);
+// A new label for the item carrying the command (a '&' in it marks an accelerator).
+bool SetMenuItemText(int32_t command, const std::string& text);
 
 // The picture the bar and the boxes are drawn over (the frozen screen of a
 // pause); nullptr: the last presented frame. The caller keeps it alive.
@@ -39,5 +44,13 @@ bool ChooseMenuCommand(int32_t command);
 // and releases of keys a modal loop took are dropped. True when the message
 // was the toolkit's and the game must not act on it.
 bool HandleNonClientMessage(const Message& message);
+
+// A controller enters the menu: the first menu open with its first item
+// highlighted, or where the controller last chose something.
+void TrackMenuByPad();
+// For the loop that waits under the attached menu: a controller's A or
+// D-pad pressed since the last look enters the menu, its B asks for the
+// resume command.
+void LookAtPadsForMenu();
 
 }  // namespace plat::ui

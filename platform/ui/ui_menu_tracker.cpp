@@ -259,6 +259,31 @@ MenuTracker::Result MenuTracker::Char(char character) {
   return Accelerate(deepest.owner->items, lower, deepest.hot, false);
 }
 
+std::vector<int32_t> MenuTracker::Path() const {
+  std::vector<int32_t> path{barHot_};
+  for (const OpenPopup& popup : open_) path.push_back(popup.hot);
+  return path;
+}
+
+bool MenuTracker::Restore(const std::vector<int32_t>& path) {
+  const auto titles = static_cast<int32_t>(menu_.popups.size());
+  if (path.size() < 2 || path[0] < 0 || path[0] >= titles) return false;
+  const MenuItem& title = menu_.popups[static_cast<size_t>(path[0])];
+  if (!title.IsPopup() || title.grayed) return false;
+  OpenBarPopup(path[0], false);
+  for (size_t level = 1; level < path.size(); ++level) {
+    OpenPopup& popup = open_.back();
+    const int32_t row = path[level];
+    const auto& items = popup.owner->items;
+    if (row < 0 || row >= static_cast<int32_t>(items.size()) || items[static_cast<size_t>(row)].IsSeparator()) break;
+    popup.hot = row;
+    const MenuItem& item = items[static_cast<size_t>(row)];
+    if (level + 1 < path.size() && item.IsPopup() && !item.grayed) OpenSubmenu(open_.size() - 1, false);
+  }
+  if (open_.back().hot < 0) open_.back().hot = FirstSelectable(open_.back().owner->items);
+  return true;
+}
+
 void MenuTracker::Draw(Surface& surface) const {
   DrawMenuBarTitles(surface, menu_, barHot_);
   for (const OpenPopup& popup : open_) DrawPopup(surface, popup);

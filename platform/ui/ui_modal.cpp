@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/joystick.h"
 
 namespace plat::ui {
 namespace {
@@ -20,12 +21,29 @@ std::bitset<256>& SwallowedReleases() {
 }
 
 void (*modalIdle)() = nullptr;
+void (*padRead)(uint8_t keys[256]) = nullptr;
+void (*padLoopEnded)() = nullptr;
+uint32_t loopsEnded = 0;
 
-bool Repeats(int32_t key) { return key == 8 || (key >= 33 && key <= 40) || key == 46; }
+bool Repeats(int32_t key) {
+  return key == 8 || (key >= 33 && key <= 40) || key == 46 || (key >= PadKeyUp && key <= PadKeyRight);
+}
 
 }  // namespace
 
 void SetModalIdle(void (*idle)()) { modalIdle = idle; }
+
+void SetPadKeys(void (*read)(uint8_t keys[256]), void (*loopEnded)()) {
+  padRead = read;
+  padLoopEnded = loopEnded;
+}
+
+uint32_t ModalLoopsEnded() { return loopsEnded; }
+
+void GetKeysWithPads(uint8_t state[256]) {
+  GetKeyboardState(state);
+  if (padRead) padRead(state);
+}
 
 void ClickOnDisplay(const Message& click, int32_t& x, int32_t& y) {
   const int32_t width = DisplayWidth() > 0 ? DisplayWidth() : 320;
@@ -54,7 +72,7 @@ bool SwallowKeyRelease(const Message& message) {
 void ResetSwallowedReleases() { SwallowedReleases().reset(); }
 
 ModalPump::ModalPump() {
-  GetKeyboardState(keys_);
+  GetKeysWithPads(keys_);
   for (size_t key = 0; key < 256; ++key) heldAtStart_[key] = keys_[key] & 0x80;
   bool held = false;
   GetPointerOnDisplay(pointerX_, pointerY_, held);
@@ -67,6 +85,8 @@ ModalPump::~ModalPump() {
     if ((now[key] & 0x80) && !heldAtStart_[key] && !passedOn_[key]) SwallowedReleases().set(key);
   }
   for (const Message& message : heldBack_) PostMessage(message);
+  if (padLoopEnded) padLoopEnded();
+  ++loopsEnded;
 }
 
 void ModalPump::Gather() {
@@ -92,6 +112,9 @@ void ModalPump::Gather() {
         }
         break;
       }
+      case MessageType::RightClick:
+      case MessageType::Wheel:
+        break;  // meant for the box; the screen under it must not see them later
       case MessageType::Close:
       case MessageType::Quit:
         heldBack_.push_back(message);
@@ -106,7 +129,7 @@ void ModalPump::Gather() {
   const uint32_t now = ClockMs();
   lastLookMs_ = now;
   uint8_t state[256];
-  GetKeyboardState(state);
+  GetKeysWithPads(state);
   for (int32_t key = 1; key < 256; ++key) {
     const auto k = static_cast<size_t>(key);
     const bool down = (state[k] & 0x80) != 0, was = (keys_[k] & 0x80) != 0;

@@ -59,6 +59,17 @@ class ModalPump {
 // is where the click was reported, else the click's screen position scaled up.
 void ClickOnDisplay(const Message& click, int32_t& x, int32_t& y);
 
+// The game's controllers, read with the keyboard by every modal loop as the
+// keys of their buttons (plat::PadKeyOfButton: PadKeyA chooses, PadKeyB goes
+// back, the D-pad's keys move). loopEnded is told when a loop ends, so that a
+// button still held then does not act on the game. nullptr: no controllers.
+void SetPadKeys(void (*read)(uint8_t keys[256]), void (*loopEnded)());
+// The keyboard state with the controllers' keys in it.
+void GetKeysWithPads(uint8_t state[256]);
+// How many modal loops have ended in this run: a press made in one of them
+// is no press for whoever looks at the controllers after it.
+uint32_t ModalLoopsEnded();
+
 // Called on every pass of a modal loop's wait, so that the game's own clock
 // watchers (a harness that ends a run or takes a shot at a tick) keep running
 // while a menu or a box is up. nullptr: none.

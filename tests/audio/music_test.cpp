@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/paths.h"
 #include "state/game_config.h"
 #include "state/shell_state.h"
 #include "tests/audio/short_track_run.h"
@@ -34,18 +35,23 @@ class Music : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "music");
     ShellState.DataRoot = root_.string();
+    // The player's own folder, empty unless a test puts a piece there.
+    plat::SetHomeOverride((root_ / "home").string());
   }
   void TearDown() override {
     ResetAudioState();
     plat::Stop();
+    plat::SetHomeOverride("");
     fs::remove_all(root_);
   }
-  // A silent WAVE file standing for a track, ms long.
-  void Track(int track, uint32_t ms, const char* extension = ".wav") {
+  // A silent WAVE file standing for a track, ms long, in the pack (or below another root).
+  void Track(int track, uint32_t ms, const char* extension = ".wav", const fs::path& below = {}) {
     const auto image = audio_test::WaveBuilder().Format(1, 8000, 8).Data(8 * ms).Image();
     char name[32];
     std::snprintf(name, sizeof name, "track%02d", track);
-    std::ofstream(root_ / "music" / (name + std::string(extension)), std::ios::binary)
+    const fs::path folder = (below.empty() ? root_ : below) / "music";
+    fs::create_directories(folder);
+    std::ofstream(folder / (name + std::string(extension)), std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
   }
   fs::path root_;
@@ -105,6 +111,38 @@ TEST_F(Music, PlayersOwnFilesStandInForTheShippedOnes) {
   ASSERT_TRUE(FindTrackFile(root_.string(), 5, path));
   EXPECT_EQ(fs::path(path).extension(), ".ogg");
   EXPECT_FALSE(FindTrackFile(root_.string(), 6, path));
+}
+
+// Music 0 is track 2: a 500 ms piece in the player's folder stands in for the
+// pack's 2 s one, and either alone plays; the one that played is told by when it ends.
+TEST_F(Music, APlayersPieceInTheUserDataFolderPlaysInsteadOfThePacks) {
+  struct Case {
+    const char* what;
+    bool players, packs;
+    bool plays, endsByHalfASecond;
+  };
+  const Case cases[] = {{"both", true, true, true, true},
+                        {"the player's only", true, false, true, true},
+                        {"the pack's only", false, true, true, false},
+                        {"neither", false, false, false, false}};
+  const fs::path home = root_ / "home";
+  for (const Case& c : cases) {
+    ResetAudioState();
+    fs::remove_all(root_ / "music");
+    fs::remove_all(home / "music");
+    if (c.players) Track(2, 500, ".wav", home);
+    if (c.packs) Track(2, 2000);
+    testing::internal::CaptureStderr();
+    PlayMusic(0, 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(IsMusicPlaying(), c.plays) << c.what;
+    plat::AdvanceVirtualClockTo(plat::ClockMs() + 600);
+    EXPECT_EQ(IsMusicPlaying(), c.plays && !c.endsByHalfASecond) << c.what;
+    if (!c.plays) {
+      // Both places named, the player's first.
+      EXPECT_NE(told.find("not found in " + home.string() + " or " + root_.string()), std::string::npos) << told;
+    }
+  }
 }
 
 TEST_F(Music, NoticeFromAnEarlierDeviceIsIgnored) {

@@ -110,6 +110,25 @@ inline std::vector<GameLine> ReadGameLines(const fs::path& stateFile) {
   return lines;
 }
 
+// Both sides' launcher angles, by presented frame, from a state file.
+inline std::map<uint32_t, std::pair<int, int>> ReadSideAngles(const fs::path& stateFile) {
+  std::map<uint32_t, std::pair<int, int>> angles;
+  std::istringstream in(ReadText(stateFile));
+  std::string line, word;
+  uint32_t frame = 0;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    words >> word;
+    if (word == "frame") words >> frame;
+    if (word != "side") continue;
+    int side = 0, score = 0, angle = 0;
+    std::string scoreWord, angleWord;
+    words >> side >> scoreWord >> score >> angleWord >> angle;
+    (side == 0 ? angles[frame].first : angles[frame].second) = angle;
+  }
+  return angles;
+}
+
 class GameRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -140,28 +140,38 @@ std::vector<uint32_t> MusicRestarts(const fs::path& soundLog) {
   return frames;
 }
 
-// One player pauses at frame 300 and goes on at tick 5000 (after the pause
-// began however the two copies met: frames take 5 to 15 ticks): the other
-// copy pauses with it and goes on with it, once each, and the fields stay
+// One player pauses at frame 300, and the pause ends at tick 5000 (after the
+// pause began however the two copies met: frames take 5 to 15 ticks): from
+// the pause menu of the copy that paused, or by one short tap of Escape on
+// the other copy, whose pause the peer started. Either way the other copy
+// pauses with it and both go on together, once each, and the fields stay
 // mirrored. Either side may pause: the joiner (the parent) or the host.
-TEST_F(NetworkRun, APauseOnOneSidePausesBoth) {
+TEST_F(NetworkRun, APauseOnOneSidePausesBothAndOneKeyEndsIt) {
   WriteScript("pause.txt", "300 down escape\n301 up escape\n@5000 menu 40002\n");
-  for (const bool hostPauses : {false, true}) {
-    const std::string pauser = " --frames 1500 --script " + Path("pause.txt").string();
-    const std::string other = " --frames 5000";
-    const Pair run = RunPair("--autoplay=1" + (hostPauses ? pauser : other) + " --sound-log " +
+  WriteScript("paused.txt", "300 down escape\n301 up escape\n");
+  WriteScript("tap.txt", "@5000 down escape\n@5000 up escape\n");
+  struct Row {
+    bool hostPauses;
+    bool otherEnds;
+  };
+  for (const Row row : {Row{false, false}, Row{true, false}, Row{false, true}, Row{true, true}}) {
+    SCOPED_TRACE(std::string(row.hostPauses ? "host" : "joiner") + " pauses, " +
+                 (row.otherEnds ? "the other taps Escape" : "its menu ends it"));
+    const std::string pauser = " --frames 1500 --script " + Path(row.otherEnds ? "paused.txt" : "pause.txt").string();
+    const std::string other = row.otherEnds ? " --frames 5000 --script " + Path("tap.txt").string() : " --frames 5000";
+    const Pair run = RunPair("--autoplay=1" + (row.hostPauses ? pauser : other) + " --sound-log " +
                                  Path("host.sounds").string() + " --state " + Path("host.state").string(),
-                             "--autoplay=1" + (hostPauses ? other : pauser) + " --sound-log " +
+                             "--autoplay=1" + (row.hostPauses ? other : pauser) + " --sound-log " +
                                  Path("joiner.sounds").string() + " --state " + Path("joiner.state").string(),
                              60);
-    EXPECT_EQ(run.host, 0) << hostPauses << ReadText(Path("host.err"));
-    EXPECT_EQ(run.joiner, 0) << hostPauses << ReadText(Path("joiner.err"));
+    EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
+    EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
     const std::vector<uint32_t> host = MusicRestarts(Path("host.sounds"));
     const std::vector<uint32_t> joiner = MusicRestarts(Path("joiner.sounds"));
-    ASSERT_EQ(joiner.size(), 1u) << hostPauses << ReadText(Path("joiner.sounds"));
-    ASSERT_EQ(host.size(), 1u) << hostPauses << ReadText(Path("host.sounds"));
-    EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5) << hostPauses;
-    EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u) << hostPauses;
+    ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
+    ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
+    EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
+    EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u);
   }
 }
 

@@ -24,7 +24,8 @@ class RawPeer {
  public:
   ~RawPeer() { Close(); }
 
-  // Connects (retrying while the copy starts up) and greets with identity.
+  // Connects (retrying while the copy starts up) and greets with identity;
+  // then announces its player (0: none).
   bool Join(uint16_t port, const plat::net::Identity& identity, uint32_t player, int seconds = 20) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < giveUp) {
@@ -41,10 +42,38 @@ class RawPeer {
     SendFrame(wire::Hello, std::vector<uint8_t>(identity.begin(), identity.end()));
     wire::Frame answer;
     if (!NextFrame(answer, 5000) || answer.type != wire::Welcome) return false;
+    if (player != 0) SendPlayer(player);
+    return true;
+  }
+
+  // Listens on a loopback port of its own for a copy to join (Port() says
+  // which); AcceptJoiner takes its greeting and welcomes it, and that is all.
+  bool Listen() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || listen(listener_, 4) != 0) return false;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size);
+    port_ = ntohs(at.sin_port);
+    return true;
+  }
+  uint16_t Port() const { return port_; }
+  bool AcceptJoiner(int timeoutMs) {
+    pollfd wait{listener_, POLLIN, 0};
+    if (poll(&wait, 1, timeoutMs) != 1) return false;
+    fd_ = accept(listener_, nullptr, nullptr);
+    wire::Frame hello;
+    if (fd_ < 0 || !NextFrame(hello, 5000) || hello.type != wire::Hello) return false;
+    SendFrame(wire::Welcome, {});
+    return true;
+  }
+
+  void SendPlayer(uint32_t player) {
     std::vector<uint8_t> id;
     wire::PutWord(id, player);
     SendFrame(wire::Player, id);
-    return true;
   }
 
   void SendFrame(uint8_t type, const std::vector<uint8_t>& body) {
@@ -75,7 +104,10 @@ class RawPeer {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     std::vector<uint8_t> got;
     while (std::chrono::steady_clock::now() < giveUp) {
-      if (!NextMessage(got, 200)) continue;
+      if (!NextMessage(got, 200)) {
+        if (ended_) return false;
+        continue;
+      }
       if (got.size() >= kind.size() && std::memcmp(got.data(), kind.data(), kind.size()) == 0) {
         if (image) *image = got;
         return true;
@@ -87,6 +119,17 @@ class RawPeer {
   void Close() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    if (listener_ >= 0) close(listener_);
+    listener_ = -1;
+  }
+  // True once the copy has closed its end (it waits up to timeoutMs).
+  bool ClosedByCopy(int timeoutMs) {
+    wire::Frame frame;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < giveUp) {
+      if (!NextFrame(frame, 50) && ended_) return true;
+    }
+    return ended_;
   }
 
  private:
@@ -109,13 +152,19 @@ class RawPeer {
       if (poll(&wait, 1, static_cast<int>(left)) <= 0) continue;
       uint8_t bytes[2048];
       const ssize_t got = recv(fd_, bytes, sizeof bytes, 0);
-      if (got <= 0) return false;
+      if (got <= 0) {
+        ended_ = true;
+        return false;
+      }
       reader_.Feed(bytes, static_cast<size_t>(got));
     }
     return true;
   }
 
   int fd_ = -1;
+  int listener_ = -1;
+  uint16_t port_ = 0;
+  bool ended_ = false;
   wire::FrameReader reader_;
 };
 

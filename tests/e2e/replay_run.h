@@ -25,6 +25,11 @@ class OwnPackRun : public GameRun {
     for (const char* folder : {"MAP", "VS", "COM", "music"})
       fs::create_directory_symlink(build / folder, dir_ / "pack" / folder);
   }
+  // Writes a script and gives its path.
+  std::string WriteStart(const std::string& name, const std::string& text) const {
+    WriteScript(name, text);
+    return Path(name).string();
+  }
 };
 
 }  // namespace e2e

@@ -361,5 +361,27 @@ TEST_F(ScreenTexts, TwoPlayerMatchesPlayedByTheComputer) {
   ExpectClear("two", "--autoplay=1,2 --frames 2500 --script " + Path("two.txt").string(), 2000);
 }
 
+TEST_F(ScreenTexts, MapEditorWithItsChecksTheQuestionAndATrial) {
+  MakeHome("home", 2, false);
+  // Along the first row into the kind list and a kind chosen there, colour
+  // 5 placed (the map does not allow it), Escape's question and back, the
+  // colour allowed, down to the strip and along it, then the map tried in a
+  // round the computer plays, left for the demonstration: the editor asks
+  // about the changes first, and they are thrown away.
+  WriteScript("editor.txt",
+              "5 down right\n30 up right\n32 down down\n32 up down\n34 down space\n34 up space\n"
+              "36 down 5\n36 up 5\n38 down space\n38 up space\n40 down escape\n40 up escape\n"
+              "44 down escape\n44 up escape\n46 down c\n46 up c\n48 down down\n66 up down\n"
+              "68 down right\n68 up right\n70 down right\n70 up right\n74 down f5\n74 up f5\n"
+              "400 down escape\n401 up escape\n@2100 menu 40004\n@2200 down n\n@2200 up n\n");
+  ExpectClear("editor",
+              "--autoplay --edit MAP/200 --frames 500 --trace " + Path("editor.trace").string() + " --script " +
+                  Path("editor.txt").string(),
+              450);
+  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("editor.trace")), 6),
+            (std::vector<std::string>{"loading", "editor", "puzzle", "editor", "logo", "title"}));
+  EXPECT_FALSE(fs::exists(Path("home") / "maps"));
+}
+
 }  // namespace
 }  // namespace e2e

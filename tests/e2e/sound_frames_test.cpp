@@ -15,19 +15,7 @@ struct FrameWords {
 std::map<uint32_t, FrameWords> ReadFrameWords(const fs::path& stateFile) {
   std::map<uint32_t, FrameWords> frames;
   for (const GameLine& game : ReadGameLines(stateFile)) frames[game.frame].credits = game.Number("credits");
-  std::istringstream in(ReadText(stateFile));
-  std::string line, word;
-  uint32_t frame = 0;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    words >> word;
-    if (word == "frame") words >> frame;
-    if (word != "side") continue;
-    int side = 0, score = 0, angle = 0;
-    std::string scoreWord, angleWord;
-    words >> side >> scoreWord >> score >> angleWord >> angle;
-    if (side == 0) frames[frame].angle = angle;
-  }
+  for (const auto& [frame, angles] : ReadSideAngles(stateFile)) frames[frame].angle = angles.first;
   return frames;
 }
 

@@ -189,7 +189,10 @@ TEST_F(HeadlessRun, AMissingPackNamesEveryPlaceLookedInAndTheDataOption) {
   const int status = std::system(command.c_str());
   EXPECT_EQ(status == -1 ? -1 : (status >> 8) & 0xFF, 1);
   const std::string err = ReadText(Path("alone.err"));
-  for (const std::string& place : {Path("bin").string() + "\n", Path("bin").string() + "/../share/tidepop\n",
+  // The installed place beside the executable's folder, as a package lays it out
+  // (../share/tidepop, or ../share/games/tidepop below /usr), written short.
+  const std::string beside = (Path("bin") / TIDEPOP_DATA_FROM_BIN).lexically_normal().string();
+  for (const std::string& place : {Path("bin").string() + "\n", beside + "\n",
                                    std::string(TIDEPOP_INSTALLED_DATA_DIR) + "\n", std::string("--data DIR")}) {
     EXPECT_NE(err.find(place), std::string::npos) << place << " in:\n" << err;
   }

@@ -52,6 +52,32 @@ TEST(SessionListDialog, FirstSearchAfterThreeSecondsAndNoneOnceTheUserActs) {
   EXPECT_EQ(chosen.address.port, 4001);
 }
 
+// Any click in the list stops its refresh: on the row already selected
+// (which changes nothing) and on the empty space below the rows.
+TEST(SessionListDialog, AClickOnTheChosenRowOrBelowTheRowsStopsTheRefresh) {
+  for (const int32_t row : {0, 5}) {
+    int searches = 0;
+    std::vector<plat::net::SessionInfo> sessions;
+    plat::net::SessionInfo chosen;
+    const SessionSearch search = [&] {
+      ++searches;
+      return std::vector<plat::net::SessionInfo>{{"harbour", {"127.0.0.1", 4000}}};
+    };
+    Dialog d(*LoadNetworkDialogResource(SessionListDialog), SessionListProcedure(search, sessions, chosen));
+    d.PlaceOn(640, 480);
+    d.Start();
+    d.TimerTick(d.TimerDue());
+    ASSERT_EQ(d.Selection(NetworkListControl), 0);
+    ASSERT_TRUE(d.TimerArmed());
+    const plat::Rect frame = d.Frame();
+    d.Click(frame.left + plat::ui::DialogBorder + 20,
+            frame.top + plat::ui::DialogBorder + plat::ui::CaptionHeight + 10 + 2 + row * plat::ui::ListRowHeight + 4);
+    EXPECT_FALSE(d.TimerArmed()) << row;
+    EXPECT_EQ(d.Selection(NetworkListControl), 0) << row;
+    EXPECT_EQ(searches, 1) << row;
+  }
+}
+
 TEST(SessionListDialog, CreateAndCancelEndIt) {
   for (const auto& [key, result] : {std::pair<char, int32_t>{'c', 2}, {'j', -1}}) {
     std::vector<plat::net::SessionInfo> sessions;

@@ -48,7 +48,8 @@ bool IsSource(const fs::path& p) {
 }
 
 bool Exempt(const std::string& topFolder) {
-  static const std::set<std::string> exempt{"platform", "tools", "tests", "bench", "fuzz"};
+  // debian/ holds the packaging, and a package build's tree while it builds.
+  static const std::set<std::string> exempt{"platform", "tools", "tests", "bench", "fuzz", "debian"};
   // Build trees and hidden folders hold no sources of ours.
   return exempt.count(topFolder) > 0 || topFolder.rfind("build", 0) == 0 || topFolder.rfind(".", 0) == 0;
 }
@@ -202,6 +203,9 @@ TEST(IncludeRules, TheFloorScanFindsArrowsUpAndSideways) {
   std::ofstream(root / "shell" / "main.cpp") << "#include \"rules/field.h\"\n#include \"state/words.h\"\n";
   std::ofstream(root / "annex" / "new.cpp") << "int x;\n";
   std::ofstream(root / "tests" / "any_test.cpp") << "#include \"shell/shell.h\"\n";
+  // A package build's tree below debian/, with a generated source in it.
+  fs::create_directories(root / "debian" / "build" / "generated");
+  std::ofstream(root / "debian" / "build" / "generated" / "made.cpp") << "#include \"shell/shell.h\"\n";
   std::vector<std::string> offences = FloorOffences(root);
   std::sort(offences.begin(), offences.end());
   const std::vector<std::string> expected{

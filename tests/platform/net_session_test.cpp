@@ -65,7 +65,7 @@ Pair Connect(const Place& place) {
   // The host answers a greeting only while it reads, as its receive thread would.
   bool arrived = false;
   std::thread wait([&] { arrived = p.host->WaitForPeer(4000); });
-  p.joiner = transport.join({loopback, ListeningPort(*p.host)}, Game, error);
+  p.joiner = transport.join({loopback, ListeningPort(*p.host)}, Game, error, {});
   wait.join();
   EXPECT_EQ(error, OpenError::None);
   EXPECT_TRUE(arrived);
@@ -136,10 +136,10 @@ TEST_P(SessionTest, RefusesAnotherApplicationAndAThirdPlayer) {
     Received r;
     for (int i = 0; i < 30; ++i) p.host->Receive(r, 50);
   });
-  third = GetParam().Transport().join(at, Game, error);
+  third = GetParam().Transport().join(at, Game, error, {});
   EXPECT_EQ(third, nullptr);
   EXPECT_EQ(error, OpenError::SessionFull);
-  third = GetParam().Transport().join(at, Stranger, error);
+  third = GetParam().Transport().join(at, Stranger, error, {});
   EXPECT_EQ(third, nullptr);
   EXPECT_EQ(error, OpenError::WrongIdentity);
   pump.join();
@@ -232,6 +232,30 @@ TEST(TcpSession, OutOfDescriptorsTheHostRestsAndFreesStrangers) {
   }
 }
 
+// A join waiting on a host that takes the connection and never answers asks
+// its watch all the while, about every 50 ms, and gives up at once when the
+// watch says so.
+TEST(TcpSession, AJoinAsksItsWatchAndStopsWhenItSaysSo) {
+  const int mute = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof at;
+  ASSERT_EQ(bind(mute, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(listen(mute, 4), 0);
+  getsockname(mute, reinterpret_cast<sockaddr*>(&at), &size);
+  const Address where{"127.0.0.1", ntohs(at.sin_port)};
+  int asked = 0;
+  OpenError error = OpenError::None;
+  const auto begun = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Tcp().join(where, Game, error, [&] { return ++asked < 10; }));
+  const auto took = std::chrono::steady_clock::now() - begun;
+  EXPECT_EQ(error, OpenError::Cancelled);
+  EXPECT_EQ(asked, 10);
+  EXPECT_LT(took, std::chrono::milliseconds(1500));
+  close(mute);
+}
+
 TEST(TcpSession, OversizedFrameIsSkippedAndTheStreamStaysInStep) {
   OpenError error = OpenError::None;
   auto host = Tcp().host({"127.0.0.1", 0}, Game, "guarded", error);
@@ -285,7 +309,7 @@ TEST_P(SessionTest, SessionsAreFoundByIdentityWhileTheyHaveRoom) {
   EXPECT_EQ(found[0].address.port, port);
   // A joined session has no room left.
   std::thread serve([&] { ours->WaitForPeer(2000); });
-  auto joiner = transport.join(found[0].address, Game, error);
+  auto joiner = transport.join(found[0].address, Game, error, {});
   serve.join();
   ASSERT_TRUE(joiner);
   std::thread again([&] {

@@ -1,6 +1,10 @@
 #include "platform/script.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +120,81 @@ TEST(PlatScript, OrdersByTimeWithinEachKindKeepingFileOrderForEqualTimes) {
   std::string keys;
   for (const ScriptEvent& e : events) keys += static_cast<char>(e.key);
   EXPECT_EQ(keys, "CFADEB");
+}
+
+// Virtual controllers: buttons and axes by the controllers' own names.
+TEST(PlatScript, ReadsControllerLines) {
+  struct Case {
+    const char* line;
+    ScriptAction action;
+    int32_t pad, control, value;
+  };
+  const Case cases[] = {
+      {"10 down pad1:a", ScriptAction::PadDown, 1, SDL_CONTROLLER_BUTTON_A, 0},
+      {"12 up pad1:dpup", ScriptAction::PadUp, 1, SDL_CONTROLLER_BUTTON_DPAD_UP, 0},
+      {"12 down pad8:start", ScriptAction::PadDown, 8, SDL_CONTROLLER_BUTTON_START, 0},
+      {"30 axis pad2:leftx -20000", ScriptAction::PadAxis, 2, SDL_CONTROLLER_AXIS_LEFTX, -20000},
+      {"30 axis pad2:righty 32767", ScriptAction::PadAxis, 2, SDL_CONTROLLER_AXIS_RIGHTY, 32767},
+      {"30 axis pad2:lefty -32768", ScriptAction::PadAxis, 2, SDL_CONTROLLER_AXIS_LEFTY, -32768},
+      {"@40 plug pad3", ScriptAction::Plug, 3, 0, 0},
+      {"41 unplug pad3", ScriptAction::Unplug, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    ASSERT_TRUE(plat::ParseScript(c.line, events, error)) << c.line << ": " << error.what;
+    const ScriptEvent& e = events.back();
+    EXPECT_EQ(e.action, c.action) << c.line;
+    EXPECT_EQ(e.pad, c.pad) << c.line;
+    EXPECT_EQ(e.control, c.control) << c.line;
+    EXPECT_EQ(e.value, c.value) << c.line;
+    EXPECT_EQ(e.key, 0) << c.line;
+  }
+}
+
+TEST(PlatScript, RejectsBadControllerLines) {
+  const struct {
+    const char* line;
+    const char* what;
+  } cases[] = {
+      {"5 down pad0:a", "expected pad1 to pad8, not 'pad0:a'"},
+      {"5 down pad9:a", "expected pad1 to pad8, not 'pad9:a'"},
+      {"5 down padx:a", "expected pad1 to pad8, not 'padx:a'"},
+      {"5 down pad1:jump", "unknown controller button 'jump'"},
+      {"5 down pad1:", "unknown controller button ''"},
+      {"5 down pad1:leftx", "unknown controller button 'leftx'"},
+      {"5 axis pad1:a 100", "unknown controller axis 'a'"},
+      {"5 axis pad1:leftx", "expected an axis value from -32768 to 32767"},
+      {"5 axis pad1:leftx 32768", "expected an axis value from -32768 to 32767"},
+      {"5 axis space 100", "expected padN:axis"},
+      {"5 plug pad1:a", "expected padN"},
+      {"5 unplug", "expected padN"},
+      {"5 plug pad2 now", "unexpected 'now'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptEvent> events;
+    ScriptError error;
+    EXPECT_FALSE(plat::ParseScript(c.line, events, error)) << c.line;
+    EXPECT_EQ(error.what, c.what) << c.line;
+  }
+}
+
+// A pad the script presses is there from the start, unless the script
+// plugs it itself.
+TEST(PlatScript, APadPressedButNeverPluggedIsPluggedAtTheStart) {
+  std::vector<ScriptEvent> events;
+  ScriptError error;
+  ASSERT_TRUE(plat::ParseScript("@5 down pad2:b\n9 axis pad1:leftx 5\n20 plug pad3\n30 down pad3:a\n", events, error));
+  std::vector<std::pair<ScriptAction, int32_t>> order;
+  for (const ScriptEvent& e : events) order.emplace_back(e.action, e.pad);
+  const std::vector<std::pair<ScriptAction, int32_t>> expected = {
+      {ScriptAction::Plug, 1}, {ScriptAction::Plug, 2},    {ScriptAction::PadAxis, 1},
+      {ScriptAction::Plug, 3}, {ScriptAction::PadDown, 3}, {ScriptAction::PadDown, 2},
+  };
+  EXPECT_EQ(order, expected);
+  EXPECT_FALSE(events[0].atTick);
+  EXPECT_EQ(events[0].time, 0u);
+  EXPECT_EQ(events[0].line, 0);
 }
 
 TEST(PlatScript, EmptyAndCommentOnlyScriptsHaveNoEvents) {

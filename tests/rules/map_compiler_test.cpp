@@ -59,9 +59,7 @@ TEST(MapCompiler, CompiledMapMatchesItsSource) {
   EXPECT_EQ(image.Background, 2);
   EXPECT_EQ(image.Background2, 11);
   EXPECT_EQ(image.Music, 20);
-  for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(image.AllowedColours[k], k == 3 ? 1 : 0);
-  }
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(image.AllowedColours[k], 1);
   EXPECT_EQ(image.ForcedKinds[0].Kind, 9);
   EXPECT_EQ(image.ForcedKinds[0].DrawNumber, 1);
   EXPECT_EQ(image.ForcedKinds[2].Kind, 13);

@@ -49,7 +49,7 @@ TEST_F(StageMap, PuzzleMapPlacesEveryKindWithItsBehaviour) {
   EXPECT_EQ(StageMusic, 20);
   const PlayerStateRecord& side = PlayerState[0];
   EXPECT_EQ(Bubbles(0), 20);
-  EXPECT_EQ(side.Grid[12][0], 4);  // the random colour of a map allowing only colour 4
+  EXPECT_EQ(side.Grid[12][0], 1);  // the random colour: the generator's first draw from seed 1
   const struct {
     int16_t column, kind, behaviour, picture;
   } cells[] = {
@@ -62,7 +62,7 @@ TEST_F(StageMap, PuzzleMapPlacesEveryKindWithItsBehaviour) {
     EXPECT_EQ(s.Behaviour, c.behaviour) << "kind " << c.kind;
     EXPECT_EQ(s.Picture, c.picture) << "kind " << c.kind;
   }
-  // Forced table: draw 1 is the star, draw 2 the fire bubble, the rest colour 4.
+  // Forced table: draw 1 is the star, draw 2 the fire bubble, the rest random colours.
   EXPECT_EQ(side.LoadedKind, 9);
   EXPECT_EQ(side.NextKind, 10);
   EXPECT_EQ(PlayerState[1].ForcedKinds[2].Kind, 13);
@@ -248,8 +248,9 @@ int AttemptsUntil(uint32_t& seed, int colour) {
 
 TEST_F(StageMap, RandomColourOfAPuzzleMapDrawsOncePerAttempt) {
   uint32_t seed = 1;
-  AttemptsUntil(seed, 4);  // the one random cell; the first two draws are forced
-  LoadPuzzleMap(3);
+  AttemptsUntil(seed, 4);  // the one random cell; the launcher's two draws are forced
+  LoadPuzzleMap(6);
+  EXPECT_EQ(PlayerState[0].Grid[1][0], 4);
   EXPECT_EQ(RandomState.Seed, seed);
 }
 

@@ -87,7 +87,7 @@ TEST_F(Config, FirstStartWritesWhatAnInstallerWouldAndReadsItSilently) {
   const std::string boxes = LoadCatchingBoxes();
   EXPECT_EQ(Count(boxes, "error"), 0) << boxes;
   const std::pair<const char*, uint32_t> expected[] = {
-      {"OPT_SOUND", 1},  {"OPT_MUSIC", 1},  {"OPT_CDR", 1},     {"OPT_JOY1", 0},  {"OPT_JOY2", 0},
+      {"OPT_SOUND", 1},  {"OPT_MUSIC", 1},  {"OPT_CDR", 1},     {"OPT_JOY1", 1},  {"OPT_JOY2", 1},
       {"OPT_FIRE1", 32}, {"OPT_LEFT1", 37}, {"OPT_RIGHT1", 39}, {"OPT_UP1", 38},  {"OPT_DOWN1", 40},
       {"OPT_FIRE2", 96}, {"OPT_LEFT2", 97}, {"OPT_RIGHT2", 99}, {"OPT_UP2", 101}, {"OPT_DOWN2", 98},
   };

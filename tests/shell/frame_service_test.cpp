@@ -125,6 +125,34 @@ TEST_F(FrameService, PauseKeyAfterMenuEndedPauseIsSwallowedOnce) {
   EXPECT_EQ(PauseCalls, 1);
 }
 
+// The network peer's pause runs through RunPause; a tap of Escape that ended
+// it (the window's keyboard still reports the press once, after the pause)
+// is the pause's, and starts no new one.
+std::vector<std::vector<int>> KeyboardLooks;
+void LatchedKeyboard(uint8_t state[256]) {
+  for (int i = 0; i < 256; ++i) state[i] = 0;
+  if (KeyboardLooks.empty()) return;
+  for (const int key : KeyboardLooks.front()) state[key] = 0x80;
+  KeyboardLooks.erase(KeyboardLooks.begin());
+}
+
+// The pause, ended by a tap whose press the next look still sees.
+void PauseEndedByATap() {
+  ++PauseCalls;
+  KeyboardLooks = {{Escape}};
+}
+
+TEST_F(FrameService, ATapThatEndedThePeersPauseStartsNoOther) {
+  SetFrameServiceHooks({LatchedKeyboard, PauseEndedByATap, FakeWindowProc});
+  KeyboardLooks.clear();
+  ServiceFrame(1);
+  RunPause();
+  EXPECT_EQ(PauseCalls, 1);
+  ServiceFrame(1);
+  ServiceFrame(1);
+  EXPECT_EQ(PauseCalls, 1);
+}
+
 TEST_F(FrameService, SwallowedPauseKeyStillScansWithoutScanRequest) {
   ShellState.IgnorePauseKeyUp = 1;
   EXPECT_EQ(Call({Escape, Space}, 0), 1);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "graphics/pictures.h"
-#include "puzzle_round.h"
 #include "rules/rules.h"
 #include "stage_play.h"
 #include "state/shell_state.h"
@@ -35,12 +34,11 @@ RoundTrace Play(int32_t map, int16_t round, bool drawn, int32_t frames) {
     const PictureEntry* bubble = Picture(280);
     EXPECT_TRUE(bubble != nullptr && bubble->loaded != 0) << "the built pictures did not load";
   }
-  StartPuzzleRound(map, round);
-  if (!drawn) ReleaseScene();
+  StartStageRound(map, round);
   RoundTrace trace;
   uint64_t screen = spritetest::FrameHash();
   for (int32_t frame = 0; frame < frames && trace.result == 0; ++frame) {
-    trace.result = PlayPuzzleFrame();
+    trace.result = PlayComputerPuzzleFrame();
     trace.states.push_back(HashGameState());
     trace.seeds.push_back(RandomState.Seed);
     if (frame % ScreenLookEvery != 0) continue;
@@ -82,10 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Maps, DrawnRound, ::testing::Values(0, 67, 502));
 TEST(UndrawnRound, TheSpritePassDrawsRandomNumbersBeforeGo) {
   ResetGraphicsState();
   ShellState.DataRoot = TIDEPOP_BINARY_DIR;
-  StartPuzzleRound(1, 2);
-  ReleaseScene();
+  StartStageRound(1, 2);
   const uint32_t seed = RandomState.Seed;
-  PlayPuzzleFrame();
+  PlayComputerPuzzleFrame();
   EXPECT_NE(RandomState.Seed, seed);
   EXPECT_EQ(PlayerState[0].Active, 0);
 }

@@ -2,9 +2,11 @@
 
 #include <cstddef>  // before the display headers, which use size_t
 
+#include <climits>
+
 #include "graphics/pictures.h"
-#include "puzzle_round.h"
 #include "rules/rules.h"
+#include "state/game_config.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -15,10 +17,6 @@ int16_t LevelOfNode(int32_t node) {
   while (level < 6 && node >= firstNodeOfLevel[level]) ++level;
   return level;
 }
-
-// A generous frame limit: a shot is searched, aimed and flown in well under
-// a hundred frames, and the launcher fires by itself after 180.
-constexpr int32_t FramesPerShotLimit = 200;
 }  // namespace
 
 int16_t RouteRoundOfMap(int32_t map) {
@@ -29,6 +27,12 @@ int16_t RouteRoundOfMap(int32_t map) {
   return static_cast<int16_t>((LevelOfNode(node) - 1) * 5 + routeMap % 5 + 1);
 }
 
+void StartStageRound(int32_t map, int16_t round) {
+  GameConfig.soundOn = 0;  // no device: effects would only report failing voices
+  ReadStageMap("\\MAP\\", map, 0);
+  StartComputerPuzzleRound(MapImage, map, round);
+}
+
 StagePlayResult PlayStage(int32_t map, int16_t round, int32_t shotBound) {
   // Nothing loaded, nothing drawn: the round runs as on screen, only faster.
   ResetGraphicsState();
@@ -36,23 +40,7 @@ StagePlayResult PlayStage(int32_t map, int16_t round, int32_t shotBound) {
   StagePlayResult result;
   result.loaded = ReadStageMap("\\MAP\\", map, 0);
   if (!result.loaded) return result;
-  StartPuzzleRound(map, round);
-  ReleaseScene();
-  const PlayerStateRecord& side = PlayerState[0];
-  const int32_t frameLimit = shotBound * FramesPerShotLimit;
-  for (int32_t frame = 0; frame < frameLimit; ++frame) {
-    const int16_t outcome = PlayPuzzleFrame();
-    // Two draws set up the launcher; every shot that does not clear the
-    // field draws one more.
-    result.shots = side.DrawCount - 2 + (outcome == 2 ? 1 : 0);
-    result.drops = side.CeilingDrop;
-    result.frames = side.FrameCount;
-    if (outcome != 0) {
-      result.cleared = outcome == 2;
-      result.lost = outcome == 1;
-      return result;
-    }
-    if (result.shots > shotBound) return result;
-  }
+  StartStageRound(map, round);
+  static_cast<PuzzlePlayResult&>(result) = PlayComputerPuzzleRound(INT32_MAX, shotBound);
   return result;
 }

@@ -85,7 +85,7 @@ Joined Join(std::string_view provider) {
   if (!j.host) return j;
   bool arrived = false;
   std::thread wait([&] { arrived = j.host->WaitForPeer(4000); });
-  j.joiner = transport.join({loopback, plat::net::ListeningPort(*j.host)}, id, error);
+  j.joiner = transport.join({loopback, plat::net::ListeningPort(*j.host)}, id, error, {});
   wait.join();
   if (!arrived) j.joiner.reset();
   return j;

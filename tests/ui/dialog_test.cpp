@@ -43,7 +43,7 @@ struct Log {
   std::vector<std::string> lines;
   plat::ui::DialogProc Proc() {
     return [this](Dialog& d, DialogMessage m, int32_t id) {
-      const char* names[] = {"init", "command", "selection", "edit"};
+      const char* names[] = {"init", "command", "selection", "edit", "timer", "key", "list click"};
       lines.push_back(std::string(names[static_cast<int>(m)]) + " " + std::to_string(id));
       if (m == DialogMessage::Command && (id == JoinId || id == CancelId)) d.End(id);
       return 1;
@@ -144,6 +144,10 @@ TEST_F(DialogControls, Clicks) {
   EXPECT_EQ(dialog.Selection(ListId), 2);
   ClickOn(Picker.controls[1].rect, 4 * plat::ui::ListRowHeight - 2);  // the fourth row, the last one shown
   EXPECT_EQ(dialog.Selection(ListId), 3);
+  // A click on the row already chosen changes nothing, and still tells.
+  log.lines.clear();
+  ClickOn(Picker.controls[1].rect, 4 * plat::ui::ListRowHeight - 2);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"list click 100"});
   ClickOn(Picker.controls[2].rect);
   EXPECT_EQ(dialog.Focus(), EditId);
   ClickOn(Picker.controls[4].rect);

@@ -48,22 +48,25 @@ TEST_F(MenuNavigation, TheMenuHasItsItemsInOrder) {
   EXPECT_EQ(menu.popups[0].text, "&File");
   EXPECT_EQ(menu.popups[1].text, "&Options");
   EXPECT_EQ(menu.popups[2].text, "&About");
-  const std::vector<int32_t> file = {40001, 40002, 0, 40004, 40005, 0, 40006};
+  const std::vector<int32_t> file = {40001, 40002, 0, 40004, 40005, 0, 40050, 40051, 0, 40006};
   ASSERT_EQ(menu.popups[0].items.size(), file.size());
   for (size_t i = 0; i < file.size(); ++i) {
     EXPECT_EQ(menu.popups[0].items[i].command, file[i]) << i;
     EXPECT_EQ(menu.popups[0].items[i].IsSeparator(), file[i] == 0) << i;
   }
   const auto& options = menu.popups[1].items;
-  ASSERT_EQ(options.size(), 12u);
+  ASSERT_EQ(options.size(), 13u);
   EXPECT_EQ(options[9].text, "Music Volume");
   EXPECT_EQ(options[10].text, "Keys...");
+  EXPECT_EQ(options[11].text, "Player Controllers");
+  EXPECT_EQ(options[11].items[0].command, CmdController1);
+  EXPECT_EQ(options[11].items[1].command, CmdController2);
   EXPECT_EQ(options.back().text, "Screen Resolution");
   EXPECT_EQ(options.back().items[0].text,
             "(640\xC3\x97"
             "480)");
   // Every option command sits in exactly one place.
-  for (int32_t command = 40007; command <= 40047; ++command) {
+  for (int32_t command = 40007; command <= 40049; ++command) {
     const bool exists = command != 40010 && command != 40030 && (command < 40037 || command > 40039);
     EXPECT_EQ(plat::ui::FindMenuItem(menu, command) != nullptr, exists) << command;
   }
@@ -137,11 +140,11 @@ TEST_F(MenuNavigation, KeyboardWalk) {
       {Down, "bar 1 > 0 > 1"},
       {Down, "bar 1 > 0 > 0"},
       {Escape, "bar 1 > 0"},
+      {Up, "bar 1 > 12"},
       {Up, "bar 1 > 11"},
-      {Up, "bar 1 > 10"},
       {Left, "bar 0 > 0"},
-      {Up, "bar 0 > 6"},
-      {Up, "bar 0 > 4"},  // the separator is skipped
+      {Up, "bar 0 > 9"},
+      {Up, "bar 0 > 7"},  // the separator is skipped
       {Escape, "bar 0"},
       {character('o'), "bar 1 > 0"},
       {character('g'), "bar 1 > 1"},
@@ -171,8 +174,9 @@ TEST_F(MenuNavigation, KeyboardChoicesAndExits) {
       {{Down, Enter}, Result::Chosen, CmdGameStart},
       {{ch('o'), ch('c'), ch('9')}, Result::Chosen, 40014},
       {{ch('a'), ch('o')}, Result::Chosen, CmdAbout},
-      {{Right, Down, Up, Up, Enter}, Result::Chosen, CmdKeys},
-      {{Right, Down, Up, Up, Up, Up, Up, Enter}, Result::Chosen, CmdMusic},
+      {{Right, Down, Up, Up, Up, Enter}, Result::Chosen, CmdKeys},
+      {{Right, Down, Up, Up, Up, Up, Up, Up, Enter}, Result::Chosen, CmdMusic},
+      {{Right, Down, Up, Up, Right, Down, Enter}, Result::Chosen, CmdController2},
       {{ch('o'), ch('k')}, Result::Chosen, CmdKeys},
       // Sound, Sound Volume, Screen Resolution, Sound again
       {{ch('o'), ch('s'), ch('s'), ch('s'), ch('s'), Enter}, Result::Chosen, CmdSound},

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/maps/map_source.h"
+#include "resources/map_source.h"
 
 int main(int argc, char** argv) {
   std::string folder;

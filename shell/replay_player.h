@@ -1,0 +1,26 @@
+// Watching a recorded game: tidepop --replay FILE, in a window or headless
+// with the harness's records. The game starts from the recorded state and
+// takes everything from the tape, so its frames are the recorded ones. In a
+// window the frames keep the recorded pace: Space pauses, Right held plays
+// four times as fast, Escape leaves; the title says what is being watched.
+#pragma once
+#include <string>
+
+#include "shell/replay_file.h"
+
+// Reads FILE and checks that this game can play it: the format, the game's
+// version and the data it was played on. False with a message saying why not.
+bool LoadReplay(const std::string& path, std::string& message);
+// The loaded recording's header.
+const ReplayInfo& LoadedReplayInfo();
+// Plays the loaded recording; never returns (the run ends with it).
+[[noreturn]] void WatchLoadedReplay();
+
+bool WatchingReplay();
+// What the title says is being watched: the mode, the date, the score, the
+// ranking row.
+std::string DescribeReplay(const ReplayInfo& info);
+// Called by the harness at every presented frame: the pace and the keys.
+void ReplayFramePresented();
+// The recorded game was ended by an exit (its window closed): so is the replay.
+[[noreturn]] void EndReplayAtRecordedExit();
