@@ -75,9 +75,10 @@ Canvas DrawSystemFontSheet() {
 
 Canvas DrawFont8Glyph(int32_t code) { return SmallGlyph(Font8Rows(code), Font8Style); }
 
-// Eight wide like the other small fonts, one row taller for the rim above the letters.
+// Eight wide like the other small fonts, two rows taller for the rim above
+// the letters and below the tails of "," and ";".
 Canvas DrawAltFont8Glyph(int32_t code) {
-  Canvas c(8, 9, KeyColour);
+  Canvas c(8, 10, KeyColour);
   PaintGlyph(c, Glyph(code), 1, 1, 1, AltFont8Style);
   return c;
 }

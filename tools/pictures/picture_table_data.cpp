@@ -55,7 +55,7 @@ const PictureRange Fixed[] = {
      "8-pixel font, codes 48-90 (\":\" shows \".\", \"=\" points mark, \"?\" burst puff)"},
     Named("CountdownDigits", {167, 176, 48, 48, K, Art::Countdown, "CONTINUE countdown digits 0-9"}),
     {177, 177, 1, 1, K, Art::Gap, "second 8-pixel font, space (never drawn)"},
-    {178, 235, 8, 9, K, Art::FontAlt8, "second 8-pixel font, codes 33-90 (a dark rim all round)"},
+    {178, 235, 8, 10, K, Art::FontAlt8, "second 8-pixel font, codes 33-90 (a dark rim all round)"},
     {236, 246, 320, 240, O, Art::Scenery, "encounter backgrounds (ground line at y 224)"},
     {247, 258, 320, 240, O, Art::StageBackground, "stage backgrounds, route nodes 1-12"},
     {259, 259, 320, 240, K, Art::FieldFrame, "field frame over the stage, wide field (walls at x 24 and 296)"},
