@@ -126,8 +126,8 @@ void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
         ThickLine(c, x - 3, y - 3, x - 3, y - 1, 1.5, 0x4A9040);
       }
       break;
-    case Land::Volcano:
-      ShadedBall(c, x, y, 3, 2, r.detail);
+    case Land::Volcano:  // lumps of cooled lava
+      Lump(c, x, y, 2 + s.Next(2), 2, s.Next(2) == 0 ? 0x5C3428 : 0x6E4032, r.ground);
       break;
     case Land::Snow:
       Pine(c, x, y, s.Next(2) == 0 ? 0x3C6850 : 0x507868);
