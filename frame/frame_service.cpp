@@ -134,24 +134,25 @@ void TakeKeys() {
     ReadKeyboard();
     HideIgnoredKeys();
     if (sticks) ReadJoysticks();
+    if (!TapeRecording()) return;
   }
-  uint8_t keys[TapeKeyBytes];
-  std::memcpy(keys, KeySnapshot, 256);
+  uint8_t extra[TapeKeyExtraBytes];
   for (int side = 0; side < 2; ++side) {
     const auto command = static_cast<uint16_t>(PlayerState[side].Command);
-    keys[256 + 2 * side] = static_cast<uint8_t>(command);
-    keys[257 + 2 * side] = static_cast<uint8_t>(command >> 8);
+    extra[2 * side] = static_cast<uint8_t>(command);
+    extra[2 * side + 1] = static_cast<uint8_t>(command >> 8);
   }
-  keys[260] = s.JoyPauseRequest != 0 ? 1 : 0;
-  keys[261] = Taps.pauseTapOver ? 1 : 0;
-  TapeKeys(keys);
+  extra[4] = s.JoyPauseRequest != 0 ? 1 : 0;
+  extra[5] = Taps.pauseTapOver ? 1 : 0;
+  extra[6] = InputDeviceTable.pauseByPad != 0 ? 1 : 0;
+  TapeKeys(KeySnapshot, extra);
   if (!TapePlaying()) return;
-  std::memcpy(KeySnapshot, keys, 256);
   for (int side = 0; side < 2; ++side) {
-    PlayerState[side].Command = static_cast<int16_t>(keys[256 + 2 * side] | keys[257 + 2 * side] << 8);
+    PlayerState[side].Command = static_cast<int16_t>(extra[2 * side] | extra[2 * side + 1] << 8);
   }
-  s.JoyPauseRequest = keys[260];
-  Taps.pauseTapOver = keys[261] != 0;
+  s.JoyPauseRequest = extra[4];
+  Taps.pauseTapOver = extra[5] != 0;
+  InputDeviceTable.pauseByPad = extra[6];
 }
 
 // Tests the five bound keys in the order left, right, up, down, fire, so the

@@ -18,8 +18,13 @@ enum class Entry : uint8_t {
   Check = 6,    // the low 32 bits of the state hash, little-endian
   End = 7,      // the game ended here
   Tail = 8,     // the recording was cut here (the count before it still plays)
+  // The keys again, when one key alone went down or up (nearly always): its
+  // index (a varint) only.
+  KeyDown = 9,
+  KeyUp = 10,
 };
-constexpr uint8_t LastEntry = static_cast<uint8_t>(Entry::Tail);
+constexpr uint8_t LastEntry = static_cast<uint8_t>(Entry::KeyUp);
+constexpr uint8_t KeyHeld = 0x80;
 // A clock entry with a small difference is its head byte alone: heads from
 // ShortClock on stand for the differences from ShortClockLeast up.
 constexpr uint8_t ShortClock = 16;
@@ -30,7 +35,10 @@ constexpr int64_t ShortClockMost = ShortClockLeast + 255 - ShortClock;
 // the clock in each pump, the timed sounds as a frame is shown).
 constexpr uint32_t PumpContexts = 4;
 constexpr uint32_t StepContexts = 2 * PumpContexts;
-constexpr uint32_t CheckEvery = 64;  // presents between two state hashes kept
+// Presents between two state hashes kept (20 seconds of play): often enough
+// to tell where a replay left the recorded game, seldom enough to cost
+// nothing a frame.
+constexpr uint32_t CheckEvery = 250;
 constexpr uint8_t LastMessageType = static_cast<uint8_t>(plat::MessageType::Quit);
 
 enum class Mode { Off, Recording, Playing };
@@ -41,6 +49,7 @@ struct Head {
   Entry kind = Entry::Tail;
   bool shortClock = false;
   int64_t delta = 0;
+  int16_t singleKey = -1;  // KeyDown, KeyUp: the key's new value (the index follows)
 };
 
 struct TapeRecord {
@@ -139,6 +148,11 @@ class StreamReader {
   }
   if (k > LastEntry) return false;
   head.kind = static_cast<Entry>(k);
+  head.singleKey = -1;
+  if (head.kind == Entry::KeyDown || head.kind == Entry::KeyUp) {
+    head.singleKey = head.kind == Entry::KeyDown ? KeyHeld : 0;
+    head.kind = Entry::Keys;
+  }
   return true;
 }
 
@@ -172,6 +186,13 @@ struct EntryValues {
     }
     case Entry::Keys: {
       uint64_t count = 0;
+      v.keyChanges.clear();
+      if (head.singleKey >= 0) {
+        uint64_t index = 0;
+        if (!in.Varint(index) || index >= 256) return false;
+        v.keyChanges.emplace_back(static_cast<uint16_t>(index), static_cast<uint8_t>(head.singleKey));
+        return true;
+      }
       if (!in.Varint(count) || count == 0 || count > TapeKeyBytes) return false;
       v.keyChanges.clear();
       for (uint64_t i = 0; i < count; ++i) {
@@ -202,6 +223,9 @@ struct EntryValues {
     case Entry::End:
     case Entry::Tail:
       return true;
+    case Entry::KeyDown:
+    case Entry::KeyUp:
+      break;  // read as Keys with their one change
   }
   return false;
 }
@@ -224,6 +248,9 @@ const char* EntryName(Entry kind) {
       return "a frame";
     case Entry::End:
       return "the end of the game";
+    case Entry::KeyDown:
+    case Entry::KeyUp:
+      return "the keys";
     case Entry::Tail:
       return "the end of the recording";
   }
@@ -421,32 +448,48 @@ bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&)) {
   return true;
 }
 
-void TapeKeys(uint8_t keys[TapeKeyBytes]) {
+void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
+  uint8_t* const last = Tape.keys;
+  uint8_t* const lastExtra = Tape.keys + 256;
   if (Tape.mode == Mode::Playing) {
     EntryValues v;
     if (PlayedEntry(Entry::Keys, v)) {
       for (const auto& [index, value] : v.keyChanges) Tape.keys[index] = value;
     }
     if (Tape.mode == Mode::Playing) {
-      std::memcpy(keys, Tape.keys, TapeKeyBytes);
+      std::memcpy(snapshot, last, 256);
+      std::memcpy(extra, lastExtra, TapeKeyExtraBytes);
       return;
     }
   }
   if (!Recording()) return;
-  if (std::memcmp(keys, Tape.keys, TapeKeyBytes) == 0) {
+  // The common reading, the keys as they were: two comparisons.
+  if (std::memcmp(snapshot, last, 256) == 0 && std::memcmp(extra, lastExtra, TapeKeyExtraBytes) == 0) {
     ++Tape.unchanged;
     return;
   }
-  BeginEntry(Entry::Keys);
+  const auto now = [&](size_t i) { return i < 256 ? snapshot[i] : extra[i - 256]; };
   uint64_t count = 0;
-  for (size_t i = 0; i < TapeKeyBytes; ++i) count += keys[i] != Tape.keys[i] ? 1 : 0;
+  size_t changed = 0;
+  for (size_t i = 0; i < TapeKeyBytes; ++i) {
+    if (now(i) == Tape.keys[i]) continue;
+    ++count;
+    changed = i;
+  }
+  if (count == 1 && changed < 256 && (now(changed) == KeyHeld || now(changed) == 0)) {
+    BeginEntry(now(changed) == KeyHeld ? Entry::KeyDown : Entry::KeyUp);
+    PutVarint(Tape.stream, changed);
+    Tape.keys[changed] = now(changed);
+    return;
+  }
+  BeginEntry(Entry::Keys);
   PutVarint(Tape.stream, count);
   for (size_t i = 0; i < TapeKeyBytes; ++i) {
-    if (keys[i] == Tape.keys[i]) continue;
+    if (now(i) == Tape.keys[i]) continue;
     PutVarint(Tape.stream, i);
-    Tape.stream.push_back(keys[i]);
+    Tape.stream.push_back(now(i));
+    Tape.keys[i] = now(i);
   }
-  std::memcpy(Tape.keys, keys, TapeKeyBytes);
 }
 
 void TapePointer(int32_t& x, int32_t& y, bool& leftHeld) {

@@ -29,10 +29,11 @@ enum class TapeBlob : uint8_t {
 };
 
 // The frame service's readings of the keyboard and the sticks: the snapshot,
-// the two sides' commands after the sticks (a stick's start), the pause
-// request a stick's button made, and whether a pause key's tap was over
-// before the look.
-constexpr size_t TapeKeyBytes = 256 + 2 + 2 + 1 + 1;
+// then beside it the two sides' commands after the sticks (a stick's
+// start), the pause request a stick's button made, whether a pause key's tap
+// was over before the look, and a pad's pause press not yet taken.
+constexpr size_t TapeKeyExtraBytes = 2 + 2 + 1 + 1 + 1;
+constexpr size_t TapeKeyBytes = 256 + TapeKeyExtraBytes;
 
 // --- recording ----------------------------------------------------------------
 // Starts from the clock's last read: TapeStartClock gives it, the
@@ -82,8 +83,8 @@ uint32_t TapeTicks(uint32_t (*readMs)());
 // One message from the pump; false when none.
 bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&));
 // After the keyboard and sticks were read (recording), or instead (playing):
-// the values in `keys` are recorded, or replaced by the tape's.
-void TapeKeys(uint8_t keys[TapeKeyBytes]);
+// the snapshot and the words beside it are recorded, or replaced by the tape's.
+void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]);
 void TapePointer(int32_t& x, int32_t& y, bool& leftHeld);
 bool TapeMusicPlaying(bool playing);
 void RecordTapeBlob(TapeBlob tag, const std::vector<uint8_t>& bytes);

@@ -1,6 +1,8 @@
 // Any bytes as a recorded game: the reader refuses them or reads them whole;
 // what it reads is put in place as a game's start and its tape is played
 // through the frame service's readings, which must stop where the tape does.
+// The file's checksums keep most changed bytes out, so a first byte 'T'
+// makes the rest a tape and 'S' a packed start state, behind no checksum.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +22,16 @@ uint64_t NoHash() { return 0; }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Replay replay;
   std::string message;
-  if (!DecodeReplay(std::string_view(reinterpret_cast<const char*>(data), size), replay, message)) return 0;
+  if (size > 0 && data[0] == 'T') {
+    replay.stream.assign(data + 1, data + size);
+    size_t faultAt = 0;
+    if (!CheckTapeStream(replay.stream, faultAt, message)) return 0;
+  } else if (size > 0 && data[0] == 'S') {
+    size_t faultAt = 0;
+    if (!UnpackZeroRuns(data + 1, size - 1, replay.start, faultAt)) return 0;
+  } else if (!DecodeReplay(std::string_view(reinterpret_cast<const char*>(data), size), replay, message)) {
+    return 0;
+  }
   RestoreGameSnapshot(replay.start);
   Stopped = false;
   SetTapeStopHandler(OnStop);
@@ -37,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TapeMessage(got, NoMessage);
         break;
       case 1:
-        TapeKeys(keys);
+        TapeKeys(keys, keys + 256);
         break;
       case 2:
         TapeTicks(NoMs);

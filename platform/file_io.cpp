@@ -237,7 +237,7 @@ bool IsRegularFile(const std::string& path) {
 
 std::FILE* CreateTextFile(const std::string& path) { return std::fopen(path.c_str(), "w"); }
 
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why) {
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why, Durability durability) {
   std::string target;
   bool exists = false;
   struct stat info {};
@@ -256,7 +256,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
   }
   fchmod(fd, exists ? static_cast<mode_t>(info.st_mode & 07777) : NewFileMode());
   bool ok = WriteAll(fd, bytes, why);
-  if (ok && fsync(fd) != 0) {
+  if (ok && durability == Durability::Synced && fsync(fd) != 0) {
     why = Reason(errno);
     ok = false;
   }

@@ -40,7 +40,13 @@ std::FILE* CreateTextFile(const std::string& path);
 // beside the final target (the end of any symbolic links), then renamed over
 // it. Refuses a target that exists and is not a regular file. False with the
 // reason in `why` when anything fails; the old file is then as it was.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why);
+// Synced (the default) waits for the disk before the rename, so the file
+// survives a crash of the machine as well; Cached leaves that to the system,
+// for files that are written again and again and cost little when lost (a
+// recorded game): after a crash of the game it is still whole, old or new.
+enum class Durability { Synced, Cached };
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& why,
+                    Durability durability = Durability::Synced);
 
 // Renames path to newPath (replacing a regular file there). False with why.
 bool MoveFileAside(const std::string& path, const std::string& newPath, std::string& why);

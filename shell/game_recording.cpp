@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr auto SaveEvery = std::chrono::seconds(30);
+std::chrono::milliseconds SaveEvery = std::chrono::seconds(30);
 
 struct GameRecordingRecord {
   bool active = false;
@@ -43,16 +43,21 @@ std::vector<uint8_t> BytesOf(const T& record) {
   return {bytes, bytes + sizeof record};
 }
 
-// A free name in replays/: the date and time the game began, then a count
-// for a second game begun in the same second.
+// A name in replays/ no other recording has: the stem, or the stem and a
+// count (a second game begun in the same second, or ended with the same
+// mode and score).
+std::string FreePath(const std::string& stem) {
+  std::string path = stem + ReplaySuffix;
+  for (int n = 2; plat::IsRegularFile(path); ++n) path = stem + "-" + std::to_string(n) + ReplaySuffix;
+  return path;
+}
+
+// Named for the date and time the game began.
 std::string NewRecordingPath(int64_t startedAt) {
   const std::string folder = ReplaysFolder();
   std::string why;
   plat::MakeFolders(folder, why);
-  const std::string stem = ReplayStem(startedAt);
-  std::string path = folder + "/" + stem + ReplaySuffix;
-  for (int n = 2; plat::IsRegularFile(path); ++n) path = folder + "/" + stem + "-" + std::to_string(n) + ReplaySuffix;
-  return path;
+  return FreePath(folder + "/" + ReplayStem(startedAt));
 }
 
 void Write(const std::string& path) {
@@ -61,12 +66,16 @@ void Write(const std::string& path) {
   r.stream = TapeStream();
   r.info.frames = TapeFrames();
   std::string why;
-  if (plat::WriteWholeFile(path, EncodeReplay(r), why) || Recording.told) return;
+  if (plat::WriteWholeFile(path, EncodeReplay(r), why, plat::Durability::Cached) || Recording.told) return;
   Recording.told = true;
   std::fprintf(stderr, "tidepop: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
 }
 
 void WriteAll() {
+  // The pack is hashed for the first write, not at the game's start: a game
+  // begun and left within seconds then costs no reading of the pack.
+  ReplayInfo& info = Recording.replay.info;
+  if (info.dataHash == 0) info.dataHash = DataPackHash();
   Write(Recording.path);
   Write(RecordFile);
   Recording.lastSave = std::chrono::steady_clock::now();
@@ -128,7 +137,9 @@ void Finish(bool finished) {
   info.finished = finished;
   info.ranking = EnteredRow();
   // The finished game takes its full name: mode, date and score.
-  const std::string finalPath = finished ? FinishedReplayPath(Recording.path, info) : Recording.path;
+  const std::string named = FinishedReplayPath(Recording.path, info);
+  const std::string finalPath =
+      finished ? FreePath(named.substr(0, named.size() - std::strlen(ReplaySuffix))) : Recording.path;
   const std::string started = Recording.path;
   Recording.path = finalPath;
   WriteAll();
@@ -169,6 +180,7 @@ bool ApplyChanges(const std::vector<uint8_t>& changes) {
 }  // namespace
 
 void SetRecordFile(const std::string& path) { RecordFile = path; }
+void SetRecordingSaveEvery(std::chrono::milliseconds every) { SaveEvery = every; }
 void SetRecordingOff(bool off) { Off = off; }
 
 void BeginGameRecording(int16_t network) {
@@ -179,7 +191,6 @@ void BeginGameRecording(int16_t network) {
   StartTapeRecording(clock);
   ReplayInfo& info = Recording.replay.info;
   info.gameVersion = TIDEPOP_VERSION;
-  info.dataHash = DataPackHash();
   info.clock = clock;
   info.startClock = TapeStartClock();
   info.startFrame = plat::PresentedFrames();
@@ -192,7 +203,9 @@ void BeginGameRecording(int16_t network) {
   Recording.optionsAtStart = GameConfig;
   Recording.replay.start = TakeGameSnapshot();
   Recording.path = NewRecordingPath(info.startedAt);
-  WriteAll();
+  // The first write comes 30 seconds in (or at the end, or when the run is
+  // cut before): what a crash loses is at most those.
+  Recording.lastSave = std::chrono::steady_clock::now();
 }
 
 void NoteGameModeChosen() { Recording.modeChosen = Recording.active; }

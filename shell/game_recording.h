@@ -5,6 +5,7 @@
 // game goes on and once more at its end, so a crash loses at most the last
 // 30 seconds.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ void EndGameRecording();
 // recorded is written as it stands.
 void CutGameRecording();
 bool RecordingGame();
-// Every presented frame: the periodic write.
+// Every presented frame: the periodic write, every 30 seconds of the
+// machine's clock (tests set another span).
 void GameRecordingPresent();
+void SetRecordingSaveEvery(std::chrono::milliseconds every);
 // The file the game is being recorded to (empty when none).
 std::string GameRecordingPath();
 

@@ -1,6 +1,7 @@
 #include "shell/launch.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "audio/audio.h"
 #include "modes/modes.h"
@@ -41,7 +42,9 @@ int RunFromCommandLine(const std::vector<std::string>& args) {
   AutoplayP1 = options.autoplay ? 1 : 0;
   AutoplayP2 = options.autoplayP2 ? 1 : 0;
   SetSynctest(options.synctest);
-  SetRecordingOff(options.synctest);
+  // For measurement only, as TIDEPOP_SPIN_WAITS: the same run unrecorded.
+  const char* unrecorded = std::getenv("TIDEPOP_UNRECORDED");
+  SetRecordingOff(options.synctest || (unrecorded != nullptr && std::string(unrecorded) == "1"));
   SetRecordFile(options.recordFile);
 
   plat::StartOptions start;

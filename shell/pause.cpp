@@ -26,6 +26,8 @@ namespace {
 constexpr plat::Rect PausePlate{112, 98, 208, 126};
 // The menu's and the boxes' waits read the game's clock too.
 void KeepClockRunning() { FrameTicks(); }
+// The pause was started by a controller's pause button.
+bool PausedByPad = false;
 }  // namespace
 
 void PauseGame() {
@@ -56,15 +58,15 @@ void PauseGame() {
   // unless that release came before the pause did (a quick tap), or no key
   // here started it (the peer did, or a controller's pause button, which has
   // no release to wait for).
-  const bool byPad = TakePadPause();
-  ShellState.IgnorePauseKeyUp = startedByPeer || byPad || PauseKeyTapOver() ? 0 : 1;
+  PausedByPad = TakePadPause();
+  ShellState.IgnorePauseKeyUp = startedByPeer || PausedByPad || PauseKeyTapOver() ? 0 : 1;
   ShellState.JoyPauseRequest = 0;
-  // With a controller in hand there is no other way into the menu.
-  if (byPad) plat::ui::TrackMenuByPad();
 
   // The menu and the boxes read the machine themselves: a recorded game
   // keeps what they changed, a replayed one puts that in place.
   RunUntaped(TapeBlob::PauseChanges, [] {
+    // With a controller in hand there is no other way into the menu.
+    if (PausedByPad) plat::ui::TrackMenuByPad();
     while (ShellState.Paused) PauseStep();
   });
 

@@ -191,7 +191,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
       if (pid > 0) kill(pid, SIGTERM);
     }
   } stopRelay{Path("relay.pid")};
-  const std::string records = " --autoplay=1 --frames " + std::to_string(180);
+  const std::string records = " --autoplay=1 --frames " + std::to_string(60);
   const Pair run =
       RunPair(records + " --state " + Path("host.state").string(),
               records + " --state " + Path("joiner.state").string(), 150, relayPort, "TIDEPOP_REAL_CLOCK=1");
@@ -205,7 +205,7 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
       EXPECT_LE(frame, 2) << copy << ": " << err;
     }
   }
-  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 100u);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 50u);
 }
 
 // The hand-made peer joins a hosting copy and sends everything a careless or

@@ -127,6 +127,25 @@ TEST_F(ReplayRun, EachModeRecordedPlaysBackFrameForFrame) {
   EXPECT_NE(state.find(" handicap 1 3 "), std::string::npos);
 }
 
+// Game controllers (the harness's virtual ones): their sticks and buttons
+// reach the game as the keys they mark, and the tape keeps those, a pad's
+// pause button with them.
+TEST_F(ReplayRun, AGamePlayedWithControllersPlaysBack) {
+  const std::string pads =
+      "0 plug pad1\n10 down pad1:a\n12 up pad1:a\n20 down pad1:dpright\n22 up pad1:dpright\n"
+      "26 down pad1:a\n28 up pad1:a\n90 down pad1:a\n92 up pad1:a\n150 plug pad2\n"
+      "200 down pad1:dpleft\n200 down pad2:dpright\n240 up pad1:dpleft\n240 up pad2:dpright\n"
+      "250 down pad1:start\n252 up pad1:start\n@1420 down pad1:start\n@1422 up pad1:start\n"
+      "270 axis pad2:leftx 30000\n290 axis pad2:leftx 0\n300 unplug pad2\n";
+  ASSERT_EQ(Run("home", "--autoplay=1,2 --frames 360 --script " + WriteStart("pads.txt", pads) + " --record " +
+                            Path("pads.replay").string() + Records("pads")),
+            0)
+      << ReadText(Path("run.err"));
+  ASSERT_GT(FirstFrameOf(ReadTrace(Path("pads.trace")), "versus"), 0u) << "controller 1 did not reach the round";
+  EXPECT_TRUE(Replay("pads.replay", "played"));
+  EXPECT_GT(ExpectSameFrames("pads", "played", 360), 300u);
+}
+
 // The name entry's typed name, and the game's file in replays/ named by its
 // mode and score and kept for its ranking row; the replay leaves the
 // player's option file as it was.

@@ -75,7 +75,7 @@ std::vector<Taken> TakeAll(const std::vector<Reading>& readings) {
         break;
       case 'k':
         if (r.key >= 0) t.keys[r.key] = 0x80;
-        TapeKeys(t.keys);
+        TapeKeys(t.keys, t.keys + 256);
         break;
       case 'p':
         t.x = r.x;
@@ -224,7 +224,7 @@ TEST_F(Tape, AGameThatReadsOtherwiseIsOutOfStep) {
 
 TEST_F(Tape, AFrameWhoseStateIsNotTheRecordedOneIsOutOfStep) {
   uint32_t ms = 0;
-  const std::vector<Reading> readings = Frames(70, ms, 0, 0);
+  const std::vector<Reading> readings = Frames(260, ms, 0, 0);
   StateHash = 7;
   MachineMs = 0;
   TapeTicks(ReadMachineMs);
@@ -237,7 +237,7 @@ TEST_F(Tape, AFrameWhoseStateIsNotTheRecordedOneIsOutOfStep) {
   TakeAll(readings);
   EXPECT_EQ(Stops, 1);
   EXPECT_EQ(StoppedWhy, TapeStop::OutOfStep);
-  EXPECT_NE(StoppedDetail.find("frame 64"), std::string::npos) << StoppedDetail;
+  EXPECT_NE(StoppedDetail.find("frame 250"), std::string::npos) << StoppedDetail;
 }
 
 TEST_F(Tape, AStreamIsCheckedEntryByEntry) {

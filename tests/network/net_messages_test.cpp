@@ -56,8 +56,22 @@ TEST(NetMessageCheck, KindsLengthsFramesAndCommands) {
       {"data with a two-step turn", Data(100 * 256 + 252), yes},
       {"data with an unknown command", Data(100 * 256 + 6), no},
       {"data with command 200", Data(100 * 256 + 200), no},
+      // The edges of the command ranges: 0-5, 10-79, 251-252.
+      {"data with command 0", Data(100 * 256 + 0), yes},
+      {"data with command 5", Data(100 * 256 + 5), yes},
+      {"data with command 9", Data(100 * 256 + 9), no},
+      {"data with command 10", Data(100 * 256 + 10), yes},
+      {"data with command 79", Data(100 * 256 + 79), yes},
+      {"data with command 80", Data(100 * 256 + 80), no},
+      {"data with command 250", Data(100 * 256 + 250), no},
+      {"data with command 251", Data(100 * 256 + 251), yes},
+      {"data with command 253", Data(100 * 256 + 253), no},
+      {"data with command 255", Data(100 * 256 + 255), no},
+      {"data of value -1", Data(-1), no},
       {"short data", Kind("data"), no},
+      {"data of 11 bytes", WithInt(Kind("data", 3 + 4), 8, 100 * 256), no},
       {"data of 16 bytes", Data(100 * 256, 4), no},
+      {"data of 21 bytes", Data(100 * 256, 9), no},
       {"table", Kind("rnd", 512), yes},
       {"short table", Kind("rnd", 511), no},
       {"long table", Kind("rnd", 513), no},
@@ -65,22 +79,37 @@ TEST(NetMessageCheck, KindsLengthsFramesAndCommands) {
       {"start", Kind("start"), yes},
       {"start with a lead", WithInt(Kind("start", 4), 8, 7), yes},
       {"start with lead 0", WithInt(Kind("start", 4), 8, 0), no},
+      {"start with lead 1", WithInt(Kind("start", 4), 8, 1), yes},
+      {"start with lead 255", WithInt(Kind("start", 4), 8, 255), yes},
+      {"start with lead 256", WithInt(Kind("start", 4), 8, 256), no},
+      {"start with a negative lead", WithInt(Kind("start", 4), 8, -1), no},
       {"start with a tail", Kind("startx"), no},
       {"OK", Kind("OK"), yes},
       {"OK with a lead", WithInt(Kind("OK", 4), 8, 16), yes},
+      {"OK with lead 256", WithInt(Kind("OK", 4), 8, 256), no},
+      {"OK with lead 0", WithInt(Kind("OK", 4), 8, 0), no},
       {"conti", Kind("conti"), yes},
       {"paused, long", Kind("paused", 6), yes},
       {"paused, short", Kind("paused"), yes},
+      {"paused with 5 bytes after its field", Kind("paused", 5), no},
+      {"paused with 7 bytes after its field", Kind("paused", 7), no},
       {"exitpse", Kind("exitpse"), yes},
       {"end, short", Kind("end"), yes},
       {"end, long", Kind("end", 3), yes},
+      {"end with 2 bytes after its field", Kind("end", 2), no},
+      {"end with 4 bytes after its field", Kind("end", 4), no},
       {"end with an unterminated kind", unterminated, no},
       {"greeting", Hello("1.0.0"), yes},
       {"greeting without a version", Hello(""), no},
       {"greeting with a control character", Hello("1.0\n"), no},
+      {"greeting with the first and last printable characters", Hello(" 1.0~"), yes},
+      {"greeting with a character past them", Hello("1.0\x7f"), no},
+      {"greeting with a character before them", Hello("1.0\x1f"), no},
+      {"greeting with a version of all 16 characters", Hello("1.0.0-0123456789"), yes},
       {"greeting with bytes after its version", paddedVersion, no},
       {"greeting without its payload", Kind("hello"), no},
       {"out of step", WithInt(Kind("outstep", 4), 8, 42), yes},
+      {"out of step without its frame", Kind("outstep"), no},
       {"unknown kind", Kind("xyzzy"), no},
       {"nothing", {}, no},
   };
@@ -107,21 +136,21 @@ TEST(NetMessageCheck, DataValueSplitsIntoFrameAndCommand) {
 }
 
 TEST(NetMessageCheck, MirrorHashTravelsWithTheKey) {
-  std::vector<uint8_t> image = Data(12 * 256 + 1, 8);
-  const int32_t frame = 9;
   const uint32_t hash = 0xDEADBEEF;
-  std::memcpy(image.data() + 12, &frame, 4);
-  std::memcpy(image.data() + 16, &hash, 4);
-  NetMessage m;
-  const char* reason = "";
-  ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, m, reason), NetCheck::Accepted);
-  EXPECT_TRUE(m.hasMirror);
-  EXPECT_EQ(m.mirrorFrame, 9);
-  EXPECT_EQ(m.mirrorHash, hash);
-  // A hash of a frame not played before the key's is noise.
-  std::memcpy(image.data() + 12, "\x0c\0\0\0", 4);
-  ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, m, reason), NetCheck::Accepted);
-  EXPECT_FALSE(m.hasMirror);
+  // A hash of a frame not played before the key's (frame 12) is noise.
+  for (const auto& [mirrorFrame, kept] : {std::pair{9, true}, std::pair{11, true}, std::pair{1, true},
+                                          std::pair{12, false}, std::pair{0, false}, std::pair{-1, false}}) {
+    std::vector<uint8_t> image =
+        WithInt(WithInt(Data(12 * 256 + 1, 8), 12, mirrorFrame), 16, static_cast<int32_t>(hash));
+    NetMessage m;
+    const char* reason = "";
+    ASSERT_EQ(CheckNetMessage(image.data(), image.size(), 10, m, reason), NetCheck::Accepted) << mirrorFrame;
+    EXPECT_EQ(m.hasMirror, kept) << mirrorFrame;
+    if (kept) {
+      EXPECT_EQ(m.mirrorFrame, mirrorFrame);
+      EXPECT_EQ(m.mirrorHash, hash);
+    }
+  }
 }
 
 // The images as two copies exchange them, byte for byte: the kinds without

@@ -19,6 +19,7 @@
 #include "network/network.h"
 #include "network/peer_wait.h"
 #include "platform/backend.h"
+#include "state/command_codes.h"
 #include "state/player_state.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -309,6 +310,58 @@ TEST_F(NetReceive, KeysWaitForThePeersTableToHaveRoom) {
   SendLocalKeys(0);
   EXPECT_EQ(Lockstep.sendCounter, 10 + MaxLead + 1);
   EXPECT_EQ(PeerGot(200).size(), static_cast<size_t>(10 + MaxLead));
+}
+
+// Before the first frame this copy sends the lead's frames ahead (frame 1 and
+// the lead - 1 after it) and waits for the peer's first; then the round runs.
+TEST_F(NetReceive, ThePreRollSendsTheLeadsFramesAndTakesTheFirst) {
+  StartLockstep();
+  Lockstep.lead = 4;
+  PeerSends(Data(1 * 256 + 2));
+  ASSERT_TRUE(LockstepPreRoll());
+  EXPECT_EQ(Lockstep.sendCounter, 5);
+  EXPECT_EQ(Lockstep.framesPlayed, 1);
+  ApplyTakenKeys();
+  EXPECT_EQ(PlayerState[1].Command, 2);
+  std::vector<int32_t> frames;
+  for (const std::vector<uint8_t>& image : PeerGot(200)) {
+    int32_t value = 0;
+    if (image.size() >= 12 && std::memcmp(image.data(), "data", 4) == 0) std::memcpy(&value, image.data() + 8, 4);
+    frames.push_back(value / 256);
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+// The lead covers half the round trip and 20 ms more in whole 80 ms frames.
+TEST(LockstepLead, CoversHalfTheRoundTripAndTwentyMilliseconds) {
+  const struct {
+    int32_t roundTripMs, lead;
+  } cases[] = {{-1, MinLead}, {0, MinLead}, {120, 1},   {121, 2},        {280, 2},         {281, 3},
+               {440, 3},      {441, 4},     {2520, 16}, {2521, MaxLead}, {100000, MaxLead}};
+  for (const auto& c : cases) EXPECT_EQ(LeadForRoundTrip(c.roundTripMs), c.lead) << c.roundTripMs;
+}
+
+// One accepted fire of this copy's player opens a cooldown: a fire while it
+// runs goes as no command, and any command that goes closes the input.
+TEST(LockstepFire, OneFireOpensTheCooldown) {
+  const struct {
+    int16_t inputOpen, command, cooldown;
+    int16_t commandAfter, inputOpenAfter, cooldownAfter;
+  } cases[] = {
+      {1, Command::Fire, 0, Command::Fire, 0, 10},  {1, Command::Fire, 1, Command::None, 1, 1},
+      {1, Command::Fire, 10, Command::None, 1, 10}, {0, Command::Fire, 0, Command::Fire, 0, 0},
+      {1, Command::None, 0, Command::None, 1, 0},   {1, Command::Left, 3, Command::Left, 0, 3},
+  };
+  for (const auto& c : cases) {
+    PlayerStateRecord& p = PlayerState[0];
+    p.InputOpen = c.inputOpen;
+    p.Command = c.command;
+    p.FireCooldown = c.cooldown;
+    FilterLocalFire();
+    EXPECT_EQ(p.Command, c.commandAfter) << c.inputOpen << " " << c.command << " " << c.cooldown;
+    EXPECT_EQ(p.InputOpen, c.inputOpenAfter) << c.inputOpen << " " << c.command << " " << c.cooldown;
+    EXPECT_EQ(p.FireCooldown, c.cooldownAfter) << c.inputOpen << " " << c.command << " " << c.cooldown;
+  }
 }
 
 }  // namespace

@@ -100,21 +100,27 @@ TEST(FileIo, AWriteRefusesATargetThatIsNotARegularFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }
 
+// Whether or not it waits for the disk.
 TEST(FileIo, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
-  const fs::path dir = plat_test::FreshTestDir();
-  const std::string old(300, 'o');
-  std::ofstream(dir / "file") << old;
-  std::string why;
-  bool written = true;
-  {
-    const plat_test::FileSizeLimit fullDisk(100);
-    ASSERT_TRUE(fullDisk.Set());
-    written = plat::WriteWholeFile((dir / "file").string(), std::string(200, 'n'), why);
+  for (const plat::Durability durability : {plat::Durability::Synced, plat::Durability::Cached}) {
+    const fs::path dir = plat_test::FreshTestDir();
+    const std::string old(300, 'o');
+    std::ofstream(dir / "file") << old;
+    std::string why;
+    bool written = true;
+    {
+      const plat_test::FileSizeLimit fullDisk(100);
+      ASSERT_TRUE(fullDisk.Set());
+      written = plat::WriteWholeFile((dir / "file").string(), std::string(200, 'n'), why, durability);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(Text(dir / "file"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    ASSERT_TRUE(plat::WriteWholeFile((dir / "file").string(), "new", why, durability)) << why;
+    EXPECT_EQ(Text(dir / "file"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   }
-  EXPECT_FALSE(written);
-  EXPECT_FALSE(why.empty());
-  EXPECT_EQ(Text(dir / "file"), old);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST(FileIo, TwoWritersAtOnceNeverTearTheFile) {

@@ -295,6 +295,30 @@ TEST_F(Config, DamagedFieldsFallBackAndNamesEnd) {
   EXPECT_STREQ(GameConfig.puzzleRanking.rows[2].name, "WXY");
 }
 
+// Each option read from the file keeps the ends of its range (the choices its
+// menu offers) and falls back on the installer's value just outside them.
+TEST(OptionFileRanges, EachFieldKeepsItsEndsAndFallsBackJustPastThem) {
+  const GameConfigRecord& d = DefaultGameConfig;
+  const struct {
+    const char* name;
+    int16_t GameConfigRecord::*field;
+    int low, high;
+  } fields[] = {
+      {"rule set", &GameConfigRecord::ruleSet, 1, 2},       {"level", &GameConfigRecord::level, 1, 3},
+      {"credits", &GameConfigRecord::creditsOption, 1, 4},  {"match point", &GameConfigRecord::matchPoint, 1, 3},
+      {"1P handicap", &GameConfigRecord::handicap1P, 1, 5}, {"2P handicap", &GameConfigRecord::handicap2P, 1, 5},
+  };
+  for (const auto& f : fields) {
+    for (const auto& [value, kept] :
+         {std::pair{f.low - 1, false}, std::pair{f.low, true}, std::pair{f.high, true}, std::pair{f.high + 1, false}}) {
+      GameConfigRecord r = d;
+      r.*f.field = static_cast<int16_t>(value);
+      SanitizeConfig(r);
+      EXPECT_EQ(r.*f.field, kept ? value : d.*f.field) << f.name << " " << value;
+    }
+  }
+}
+
 TEST_F(Config, FailedSaveLeavesTheOldFileWhole) {
   LoadConfig();
   GameConfig = Customised();

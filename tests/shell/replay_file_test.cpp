@@ -133,7 +133,7 @@ TEST(ReplayFile, AnUnreadableTapeEntryIsNamedByItsByteInTheFile) {
   Replay r = Sample();
   // A head byte no entry has, in the second tape chunk.
   const size_t bad = 4096 + 101;
-  r.stream[bad] = 9;
+  r.stream[bad] = 13;
   const std::string file = EncodeReplay(r);
   const std::vector<size_t> chunks = ChunkStarts(file);
   Replay read;
