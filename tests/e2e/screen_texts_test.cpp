@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "graphics/pictures.h"
-#include "modes/modes.h"
 #include "platform/core/png_read.h"
 #include "platform/surface.h"
 #include "state/shell_state.h"
@@ -585,21 +584,8 @@ TEST_F(ScreenTexts, LongVsCourseWalksTheBattleShipAndTheStaffPages) {
 // staff roll as it scrolls over each group's background, and the score
 // screen all read clearly. (Two runs to the ending, about 3 seconds.)
 TEST_F(ScreenTexts, PuzzleEndingRollAndScoreOverThePalestBackgrounds) {
-  // A narrow field of two colours the computer clears in a few shots, on
-  // each group of the leftmost road, each group over a pale background.
   constexpr int16_t Palest[6] = {247, 248, 251, 249, 250, 254};
-  fs::create_directories(Path("maps"));
-  int16_t node = 0;
-  for (int group = 0; group < 6; ++group) {
-    node = RouteGraph[node].left;
-    for (int16_t stage = 0; stage < 5; ++stage) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%03d.txt", static_cast<int>(PuzzleMapNumber(node, stage, 1, 0)));
-      std::ofstream(Path("maps") / name) << "layout 1\nbackground " << Palest[group]
-                                         << "\noverlay 247\nmusic 3\ncolours 1 2\nfield\n1 1 2 2 1 1 2 2\n";
-      CompileMap(Path("maps") / name);
-    }
-  }
+  ASSERT_EQ(CompileEasyLeftRoad(Palest), 21);
   MakeHome("home", 1, false, 1);
   WriteScript("route.txt", "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n");
   const std::string options = "--autoplay --script " + Path("route.txt").string();
