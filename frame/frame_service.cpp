@@ -270,6 +270,9 @@ void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld) {
   TapePointer(x, y, leftHeld);
 }
 
+uint32_t MachineClockMs() { return TapeMachineWord(TapeWord::ClockMs, plat::ClockMs); }
+uint32_t MachineRealMs() { return TapeMachineWord(TapeWord::RealMs, plat::RealTimeMs); }
+
 bool MusicStillPlaying() {
   const bool playing = !TapePlaying() && IsMusicPlaying();
   return TapeMusicPlaying(playing);

@@ -45,6 +45,10 @@ void IdleOneTick();
 // plays (a wait on the music's end).
 void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld);
 bool MusicStillPlaying();
+// The machine's clock in milliseconds and the real time, as network play
+// reads them (plat::ClockMs, plat::RealTimeMs), taken the same way.
+uint32_t MachineClockMs();
+uint32_t MachineRealMs();
 
 // What the screens ask of the shell above them, through the hooks it installs
 // (frame/frame_service_hooks.h): the File menu's enable states after the

@@ -22,8 +22,10 @@ enum class Entry : uint8_t {
   // index (a varint) only.
   KeyDown = 9,
   KeyUp = 10,
+  Word = 11,  // the word's tag byte, then its zigzag difference from its last value
 };
-constexpr uint8_t LastEntry = static_cast<uint8_t>(Entry::KeyUp);
+constexpr uint8_t LastEntry = static_cast<uint8_t>(Entry::Word);
+constexpr uint8_t LastWord = static_cast<uint8_t>(TapeWord::PeerConnected);
 constexpr uint8_t KeyHeld = 0x80;
 // A clock entry with a small difference is its head byte alone: heads from
 // ShortClock on stand for the differences from ShortClockLeast up.
@@ -69,6 +71,7 @@ struct TapeRecord {
   int32_t pointerX = 0, pointerY = 0;
   uint8_t pointerHeld = 0;
   uint8_t music = 0;
+  uint32_t words[LastWord + 1] = {};
   uint32_t presents = 0;
   // Recording.
   std::vector<uint8_t> stream;
@@ -207,6 +210,8 @@ struct EntryValues {
       return in.Signed(v.dx) && in.Signed(v.dy) && in.Byte(v.byte) && v.byte <= 1;
     case Entry::Music:
       return in.Byte(v.byte) && v.byte <= 1;
+    case Entry::Word:
+      return in.Byte(v.byte) && v.byte >= 1 && v.byte <= LastWord && in.Signed(v.delta);
     case Entry::Blob: {
       uint64_t length = 0;
       return in.Byte(v.byte) && in.Varint(length) && in.Bytes(length, &v.blob);
@@ -242,6 +247,8 @@ const char* EntryName(Entry kind) {
       return "the pointer";
     case Entry::Music:
       return "the music";
+    case Entry::Word:
+      return "the machine's time";
     case Entry::Blob:
       return "a pause or a box";
     case Entry::Check:
@@ -326,6 +333,7 @@ void ResetValues(TapeClock clock, uint32_t lastClock) {
   Tape.pointerX = Tape.pointerY = 0;
   Tape.pointerHeld = 0;
   Tape.music = 0;
+  for (uint32_t& word : Tape.words) word = 0;
   Tape.presents = 0;
   Tape.unchanged = 0;
 }
@@ -538,6 +546,55 @@ bool TapeMusicPlaying(bool playing) {
     Tape.music = now;
   }
   return playing;
+}
+
+uint32_t TapeMachineWord(TapeWord word, uint32_t (*read)()) {
+  uint32_t& last = Tape.words[static_cast<uint8_t>(word)];
+  if (Tape.mode == Mode::Playing) {
+    EntryValues v;
+    if (PlayedEntry(Entry::Word, v)) {
+      if (v.byte != static_cast<uint8_t>(word)) {
+        Stop(TapeStop::OutOfStep, "the game read another word of the machine than the recording holds");
+      } else {
+        last = static_cast<uint32_t>(last + v.delta);
+      }
+    }
+    if (Tape.mode == Mode::Playing) return last;
+  }
+  const uint32_t now = read();
+  if (!Recording()) return now;
+  if (now == last) {
+    ++Tape.unchanged;
+    return now;
+  }
+  BeginEntry(Entry::Word);
+  Tape.stream.push_back(static_cast<uint8_t>(word));
+  PutSigned(Tape.stream, static_cast<int64_t>(now) - static_cast<int64_t>(last));
+  last = now;
+  return now;
+}
+
+bool TapeArrival(TapeBlob tag, std::vector<uint8_t>& bytes, bool (*take)(std::vector<uint8_t>& bytes)) {
+  if (Tape.mode == Mode::Playing) {
+    EntryValues v;
+    if (PlayedEntry(Entry::Blob, v)) {
+      if (v.byte != static_cast<uint8_t>(tag)) {
+        Stop(TapeStop::OutOfStep, "the recording holds another kind of arrival here");
+        return false;
+      }
+      bytes = std::move(v.blob);
+      return true;
+    }
+    if (Tape.mode == Mode::Playing) return false;
+  }
+  const bool came = take(bytes);
+  if (!Recording()) return came;
+  if (!came) {
+    ++Tape.unchanged;
+    return false;
+  }
+  RecordTapeBlob(tag, bytes);
+  return true;
 }
 
 void RecordTapeBlob(TapeBlob tag, const std::vector<uint8_t>& bytes) {

@@ -23,9 +23,10 @@ enum class TapeClock : uint8_t { Virtual = 0, Real = 1 };
 
 // What a blob on the tape holds.
 enum class TapeBlob : uint8_t {
-  PauseChanges = 1,  // the state a pause's menu changed
-  BoxChanges = 2,    // the state a box shown outside a pause changed
-  PeerInput = 3,     // what the network peer sent, as the game took it
+  PauseChanges = 1,    // the state a pause's menu changed
+  BoxChanges = 2,      // the state a box shown outside a pause changed
+  PeerInput = 3,       // what the network peer sent, as the game took it
+  SessionPlayers = 4,  // the network session's players, as the game asked for them
 };
 
 // The frame service's readings of the keyboard and the sticks: the snapshot,
@@ -87,6 +88,13 @@ bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&));
 void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]);
 void TapePointer(int32_t& x, int32_t& y, bool& leftHeld);
 bool TapeMusicPlaying(bool playing);
+// A word of the machine the tape follows as it is: the clock's milliseconds
+// and the real time, as network play reads them (kept when they change).
+enum class TapeWord : uint8_t { ClockMs = 1, RealMs = 2, PeerConnected = 3 };
+uint32_t TapeMachineWord(TapeWord word, uint32_t (*read)());
+// Something that may or may not have come (the network peer's mail): take()
+// fills bytes when it came. False when nothing came.
+bool TapeArrival(TapeBlob tag, std::vector<uint8_t>& bytes, bool (*take)(std::vector<uint8_t>& bytes));
 void RecordTapeBlob(TapeBlob tag, const std::vector<uint8_t>& bytes);
 // The blob the tape holds at this reading; false (out of step) when the tape
 // holds something else.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/joystick.h"
+
 // The keyboard as the frame service read it this frame, by virtual-key code
 // (0x80 set while held); the sticks mark the keys they drive in it.
 extern uint8_t KeySnapshot[256];
@@ -46,8 +48,8 @@ struct InputDeviceTableRecord {
   InputDevice* currentDevice = nullptr;  // the only device ever acquired
   int32_t joy1Present = 0;
   int32_t joy2Present = 0;
-  int32_t buttonHeld[2][4] = {};    // per stick, buttons 1 to 4 at its last read
-  int32_t pauseButtonHeld[2] = {};  // per stick, button 9 at its last read during play
+  int32_t buttonHeld[2][plat::JoystickButtonCount] = {};  // per stick, each button at its last read
+  int32_t pauseButtonHeld[2] = {};                        // per stick, button 9 at its last read during play
   // Per stick, the held button 9 was pressed to end a pause. It marks no
   // pause key until it is let go, or the game would pause again at once.
   int32_t pauseButtonEndedPause[2] = {};

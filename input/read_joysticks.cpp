@@ -12,8 +12,7 @@ namespace {
 
 constexpr int32_t KeyPause = 19;
 constexpr int32_t KeyEscape = 27;
-constexpr int32_t FireButtons = 4;
-constexpr int32_t PauseButton = 8;  // the ninth
+constexpr int32_t FaceButtons = 4;
 
 // Key codes come from the option file and the settings: a code outside the
 // snapshot marks nothing.
@@ -22,24 +21,38 @@ void MarkKey(int32_t key) {
 }
 
 bool IsDown(const plat::JoystickState& state, int32_t button) { return (state.buttons[button] & 0x80) != 0; }
+// By the game's button number; 0 (no button) is never down.
+bool Down(const plat::JoystickState& state, int32_t button) {
+  return button >= 1 && button <= plat::JoystickButtonCount && IsDown(state, button - 1);
+}
+
+// Any of the four face buttons fires, as on the arcade panel, unless the
+// player gave it another job; the bound fire button fires wherever it is.
+bool Fires(const PadBinding& pad, int32_t button) {
+  if (button == pad.fireButton) return true;
+  const bool otherJob = button == pad.startButton || button == pad.leftButton || button == pad.rightButton;
+  return button <= FaceButtons && !otherJob;
+}
 
 void MarkStick(int32_t player, const plat::JoystickState& state) {
   InputDeviceTableRecord& t = InputDeviceTable;
   ShellStateRecord& s = ShellState;
   const KeyBinding& keys = GameConfig.keyBinding[player];
+  const PadBinding& pad = Registry.padBinding[player];
   if (state.lY < 0) MarkKey(keys.upKey);
   if (state.lY > 0) MarkKey(keys.downKey);
-  if (state.lX < 0) MarkKey(keys.leftKey);
-  if (state.lX > 0) MarkKey(keys.rightKey);
+  if (state.lX < 0 || Down(state, pad.leftButton)) MarkKey(keys.leftKey);
+  if (state.lX > 0 || Down(state, pad.rightButton)) MarkKey(keys.rightKey);
 
   // At the continue prompt each new press is a start; elsewhere a held
   // button is fire on every read.
-  for (int32_t b = 0; b < FireButtons; ++b) {
+  for (int32_t b = 0; b < plat::JoystickButtonCount; ++b) {
     int32_t& held = t.buttonHeld[player][b];
     if (!IsDown(state, b)) {
       held = 0;
       continue;
     }
+    if (!Fires(pad, b + 1)) continue;
     if (!s.StartKeyActive) {
       MarkKey(keys.fireKey);
     } else if (!held) {
@@ -52,7 +65,7 @@ void MarkStick(int32_t player, const plat::JoystickState& state) {
   // the frame service would start the next pause at once.
   int32_t& pauseHeld = t.pauseButtonHeld[player];
   int32_t& endedPause = t.pauseButtonEndedPause[player];
-  if (!IsDown(state, PauseButton)) {
+  if (!Down(state, pad.startButton)) {
     pauseHeld = 0;
     endedPause = 0;
   } else if (s.PauseAllowed) {

@@ -98,12 +98,19 @@ void Open(EditorState& state, const std::string& folder, int32_t number) {
   if (state.ownMap) {
     state.sketch = SketchOfImage(folder, number, own.image);
   } else {
-    if (own.status == OwnMapStatus::Damaged)
-      state.notice = "YOUR " + OwnMapName(folder, number) + " CANNOT BE READ (" + own.why + "); THIS IS OURS";
     MapImageRecord image;
     const std::string packFolder = "\\" + folder + "\\";
-    state.sketch = ReadDataPackMap(packFolder.c_str(), number, image) ? SketchOfImage(folder, number, image)
-                                                                      : NewSketch(folder, number);
+    const bool ours = ReadDataPackMap(packFolder.c_str(), number, image);
+    state.sketch = ours ? SketchOfImage(folder, number, image) : NewSketch(folder, number);
+    if (own.status == OwnMapStatus::Damaged) {
+      // The reason can be longer than the strip's two lines: the box tells
+      // it whole, and the strip what the player is looking at.
+      TellStageMapProblem(
+          OwnMapPath(folder, number), "cannot be read (" + own.why + ")",
+          ours ? "the editor opens the game's own map of that number" : "the editor opens an empty map");
+      state.notice =
+          "YOUR " + OwnMapName(folder, number) + " CANNOT BE READ; " + (ours ? "THIS IS OURS" : "THIS IS A NEW MAP");
+    }
   }
   MapImageRecord& h = state.sketch.header;
   if (TwoFieldFolder(folder) || h.Layout < 0 || h.Layout > 2) h.Layout = TwoFieldFolder(folder) ? 2 : 0;

@@ -8,7 +8,6 @@
 #include "network/net_messages.h"
 #include "network/net_state.h"
 #include "network/peer_wait.h"
-#include "platform/clock.h"
 #include "state/command_codes.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
@@ -138,7 +137,7 @@ bool LockstepPreRoll() {
   ++Lockstep.framesPlayed;
   // The child begins as the parent's first keys reach it; the parent holds
   // its first frame as long, so that the lead covers the line both ways.
-  while (Lockstep.firstFrameAtMs != 0 && plat::ClockMs() < Lockstep.firstFrameAtMs) {
+  while (Lockstep.firstFrameAtMs != 0 && MachineClockMs() < Lockstep.firstFrameAtMs) {
     NetworkRest();
     if (!HeedPeer()) return false;
     ServiceFrame(0);
@@ -156,7 +155,7 @@ KeyWait TakeNextFrameKeys() {
     ++Lockstep.framesPlayed;
     return KeyWait::Taken;
   }
-  const uint32_t begunMs = plat::ClockMs();
+  const uint32_t begunMs = MachineClockMs();
   PeerWait wait;
   CooldownClock cooldowns;
   for (;;) {
@@ -167,7 +166,7 @@ KeyWait TakeNextFrameKeys() {
     SendLocalKeys(Command::None);
     if (TakeBothKeys(frame)) {
       ++Lockstep.framesPlayed;
-      NoteKeyWait(frame, plat::ClockMs() - begunMs);
+      NoteKeyWait(frame, MachineClockMs() - begunMs);
       return KeyWait::Taken;
     }
   }

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "frame/input_tape.h"
 #include "network/net_state.h"
+#include "network/network.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "state/player_state.h"
 #include "state/record_fields.h"
+#include "state/snapshot_bytes.h"
 
 namespace {
 
@@ -81,9 +84,16 @@ void Report(int32_t frame, uint32_t own, uint32_t peer) {
   Mirror.reported = true;
   Mirror.mismatchFrame = frame;
   Mirror.reportPath = plat::UserDataDir() + "/desync-report.txt";
-  if (std::FILE* out = plat::CreateTextFile(Mirror.reportPath)) {
-    std::fprintf(out, "frame %d\nthis copy (%s) %08x\npeer %08x\nframe local peer\n", static_cast<int>(frame),
+  // A replay of the game finds the same mismatch; the report of the game
+  // itself stays as it was written.
+  std::FILE* out = TapePlaying() ? nullptr : plat::CreateTextFile(Mirror.reportPath);
+  if (out) {
+    std::fprintf(out, "frame %d\nthis copy (%s) %08x\npeer %08x\n", static_cast<int>(frame),
                  NetworkSession.isParent ? "parent" : "child", own, peer);
+    // tidepop --replay of either plays that copy's frames again.
+    std::fprintf(out, "this copy's recording %s\nthe other copy's recording %s\nframe local peer\n",
+                 OwnRecordingName().empty() ? "(none)" : OwnRecordingName().c_str(),
+                 PeerNews.peerRecording.empty() ? "(not told)" : PeerNews.peerRecording.c_str());
     for (int32_t f = frame - static_cast<int32_t>(CommandsReported) + 1; f <= frame; ++f) {
       if (const FrameMark* mark = f >= 1 ? Find(Mirror.own, f) : nullptr) {
         std::fprintf(out, "%d %d %d\n", static_cast<int>(f), static_cast<int>(mark->local),
@@ -147,3 +157,35 @@ void ReportPeerMismatch(int32_t frame) {
   Report(frame, own ? own->hash : 0, peer ? peer->hash : 0);
 }
 std::string MirrorReportPath() { return Mirror.reportPath; }
+
+void TakeMirrorState(SnapshotWriter& out) {
+  for (const auto* marks : {&Mirror.own, &Mirror.peer}) {
+    for (const FrameMark& mark : *marks) {
+      out.Word(mark.frame);
+      out.Word(mark.hash);
+      out.Word(mark.local);
+      out.Word(mark.peer);
+    }
+  }
+  out.Word(Mirror.lastFrame);
+  out.Word(Mirror.lastHash);
+  out.Word(static_cast<uint8_t>(Mirror.reported ? 1 : 0));
+  out.Word(Mirror.mismatchFrame);
+}
+
+void RestoreMirrorState(SnapshotReader& in) {
+  for (auto* marks : {&Mirror.own, &Mirror.peer}) {
+    for (FrameMark& mark : *marks) {
+      in.Word(mark.frame);
+      in.Word(mark.hash);
+      in.Word(mark.local);
+      in.Word(mark.peer);
+    }
+  }
+  in.Word(Mirror.lastFrame);
+  in.Word(Mirror.lastHash);
+  uint8_t reported = 0;
+  in.Word(reported);
+  Mirror.reported = reported != 0;
+  in.Word(Mirror.mismatchFrame);
+}

@@ -24,3 +24,10 @@ int32_t MirrorMismatchFrame();
 void ReportPeerMismatch(int32_t frame);
 // The report of the first mismatch (empty when there was none).
 std::string MirrorReportPath();
+
+// The check's state as a snapshot keeps it (a recorded network game's start,
+// a pause's changes).
+class SnapshotWriter;
+class SnapshotReader;
+void TakeMirrorState(SnapshotWriter& out);
+void RestoreMirrorState(SnapshotReader& in);

@@ -9,7 +9,6 @@
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/peer_wait.h"
-#include "platform/clock.h"
 #include "resources/data_pack.h"
 #include "rules/rules.h"
 #include "state/shell_state.h"
@@ -44,7 +43,7 @@ void SendLongEnd() {
   SendNet(end);
 }
 
-int32_t MsSince(uint32_t ms) { return static_cast<int32_t>(plat::ClockMs() - ms); }
+int32_t MsSince(uint32_t ms) { return static_cast<int32_t>(MachineClockMs() - ms); }
 
 // Each copy proposes the lead its own round trip asks for; at a match's
 // first round both take the larger, so that neither waits on the other.
@@ -74,7 +73,7 @@ bool ParentWaitsFor(NetKind answer, void (*again)(), NetMessage& got) {
 bool ParentExchange(bool matchStart) {
   DebugTrace("oya send rnd");
   // The round trip runs from the first table sent to the child's answer.
-  const uint32_t tableSent = plat::ClockMs();
+  const uint32_t tableSent = MachineClockMs();
   SendTable();
   NetMessage answer;
   if (!ParentWaitsFor(NetKind::Send, SendTable, answer)) return false;
@@ -89,7 +88,7 @@ bool ParentExchange(bool matchStart) {
   AgreeLead(matchStart, roundTrip, answer.lead);
   // The child began as it sent its answer; its first keys reach here now,
   // this copy's reach it half a round trip later.
-  Lockstep.firstFrameAtMs = plat::ClockMs() + static_cast<uint32_t>(roundTrip / 2);
+  Lockstep.firstFrameAtMs = MachineClockMs() + static_cast<uint32_t>(roundTrip / 2);
   DebugTrace("end of rndtable");
   return true;
 }
@@ -110,7 +109,7 @@ bool ChildExchange(bool matchStart) {
   // the round's fill set them.
   std::copy(got.table.begin(), got.table.end(), std::begin(RandomTable));
   DebugTrace("wait for start");
-  const uint32_t answerSent = plat::ClockMs();
+  const uint32_t answerSent = MachineClockMs();
   SendNetSignal(NetKind::Send);
   wait.Answered();
   for (;;) {

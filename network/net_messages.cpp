@@ -40,6 +40,7 @@ constexpr KindRule Rules[] = {
     {NetKind::End, "end", 3, KindFieldSize + LongEndPadding, 0},
     {NetKind::Hello, "hello", 0, KindFieldSize + GreetingVersionSize + HashSize, 0},
     {NetKind::OutOfStep, "outstep", 0, KindFieldSize + KeySize, 0},
+    {NetKind::Recording, "record", 0, KindFieldSize + RecordingNameSize, 0},
 };
 
 const KindRule& RuleOf(NetKind kind) {
@@ -95,6 +96,10 @@ std::vector<uint8_t> PayloadOf(const NetMessage& m) {
       break;
     case NetKind::OutOfStep:
       PutInt(out, static_cast<uint32_t>(m.frame));
+      break;
+    case NetKind::Recording:
+      out.assign(RecordingNameSize, 0);
+      std::memcpy(out.data(), m.recording.data(), std::min(m.recording.size(), RecordingNameSize));
       break;
     default:
       break;
@@ -202,6 +207,9 @@ NetCheck CheckNetMessage(const uint8_t* bytes, size_t size, int32_t nextFrame, N
       return NetCheck::Accepted;
     case NetKind::OutOfStep:
       out.frame = ReadInt(payload);
+      return NetCheck::Accepted;
+    case NetKind::Recording:
+      if (!Printable(payload, RecordingNameSize, out.recording)) return Refuse(reason, "unreadable recording name");
       return NetCheck::Accepted;
     default:
       return NetCheck::Accepted;

@@ -23,11 +23,14 @@ enum class NetKind : uint8_t {
   End,        // after the last result screen: the long form answers
   Hello,      // the greeting: the game's version and the hash of its data
   OutOfStep,  // this copy found the two games apart and ends the match
+  Recording,  // after the greeting: the name of the file this copy records the game to
 };
 
 constexpr size_t RandomTableEntries = 256;
 // Room for the version text in the greeting (longer versions are cut).
 constexpr size_t GreetingVersionSize = 16;
+// Room for a recording's file name (a longer one is cut).
+constexpr size_t RecordingNameSize = 64;
 
 struct NetMessage {
   NetKind kind = NetKind::Data;
@@ -48,6 +51,8 @@ struct NetMessage {
   // Hello.
   std::string version;
   uint64_t dataHash = 0;
+  // Recording.
+  std::string recording;
 };
 
 // A key as the key tables keep it: frame * 256 + command.

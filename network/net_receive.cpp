@@ -84,6 +84,9 @@ bool FilePlayerMessage(const plat::net::Received& message) {
     case NetKind::OutOfStep:
       if (PeerNews.outOfStepFrame == 0) PeerNews.outOfStepFrame = m.frame > 0 ? m.frame : 1;
       return false;
+    case NetKind::Recording:
+      PeerNews.peerRecording = m.recording;
+      return false;
     default:
       PeerNews.handshake = m;
       PeerNews.handshakeWaiting = true;

@@ -1,7 +1,10 @@
 #include "network/net_state.h"
+
+#include "frame/input_tape.h"
 #include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/net/net_wire.h"
 #include "state/shell_state.h"
 
 NetworkSessionRecord NetworkSession;
@@ -37,9 +40,28 @@ const char* NetworkRole() {
   return NetworkSession.isParent ? "parent" : "child";
 }
 
-bool TakeNetworkMail(plat::net::Received& out) { return Mailbox.Take(out); }
+// What arrived is taken through the tape of the game's recording: sender,
+// addressee, then the image.
+bool TakeNetworkMail(plat::net::Received& out) {
+  std::vector<uint8_t> bytes;
+  if (!TapeArrival(TapeBlob::PeerInput, bytes, [](std::vector<uint8_t>& taken) {
+        plat::net::Received message;
+        if (!Mailbox.Take(message)) return false;
+        taken.clear();
+        plat::net::wire::PutWord(taken, message.from);
+        plat::net::wire::PutWord(taken, message.to);
+        taken.insert(taken.end(), message.bytes.begin(), message.bytes.end());
+        return true;
+      }))
+    return false;
+  if (bytes.size() < 8) return false;
+  out.from = plat::net::wire::GetWord(bytes.data());
+  out.to = plat::net::wire::GetWord(bytes.data() + 4);
+  out.bytes.assign(bytes.begin() + 8, bytes.end());
+  return true;
+}
 
-bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && Mailbox.WaitForMail(ms); }
+bool WaitForNetworkMail(int32_t ms) { return NetworkSession.directPlay && !TapePlaying() && Mailbox.WaitForMail(ms); }
 
 uint32_t RefusedNetworkMessages() { return Refused; }
 

@@ -55,6 +55,8 @@ struct PeerNewsRecord {
   int32_t outOfStepFrame = 0;
   PeerDeparture departure = PeerDeparture::None;
   const char* dropReason = "";
+  // The file the peer records the game to, as it said after the greeting.
+  std::string peerRecording;
 };
 extern PeerNewsRecord PeerNews;
 

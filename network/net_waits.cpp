@@ -1,5 +1,6 @@
 // The waits on the peer: a pass of each gives the receive thread time to
 // file what arrived, then files it for the game.
+#include "frame/input_tape.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "platform/backend.h"
@@ -29,6 +30,11 @@ void RestAMoment() {
 }  // namespace
 
 void NetworkIdle() {
+  // A played tape's mail is all there: nothing is waited for.
+  if (TapePlaying()) {
+    FileNetworkMail();
+    return;
+  }
   if (!plat::IsHeadless()) {
     RestAMoment();
   } else if (NetworkSession.directPlay) {
@@ -40,7 +46,7 @@ void NetworkIdle() {
 }
 
 void NetworkRest() {
-  if (!plat::IsHeadless()) RestAMoment();
+  if (!plat::IsHeadless() && !TapePlaying()) RestAMoment();
   FileNetworkMail();
 }
 

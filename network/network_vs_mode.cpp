@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstddef>  // before the display headers, which use size_t
 #include <cstdio>
+#include <vector>
 
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "audio/music_numbers.h"
 #include "frame/frame_service.h"
+#include "frame/input_tape.h"
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
@@ -159,8 +161,33 @@ bool PaceWaitingFrame() {
   return true;
 }
 
-// A copy has connected (its player may still be on its way).
-bool PeerConnected() { return NetworkSession.directPlay && NetworkSession.directPlay->WaitForPeer(0); }
+// A copy has connected (its player may still be on its way): the session's
+// answer, taken through the recording's tape.
+bool PeerConnected() {
+  return TapeMachineWord(TapeWord::PeerConnected, [] {
+           return uint32_t{NetworkSession.directPlay && NetworkSession.directPlay->WaitForPeer(0)};
+         }) != 0;
+}
+
+// The session's players, taken the same way: identifiers, four bytes each.
+std::vector<uint32_t> SessionPlayers() {
+  std::vector<uint8_t> bytes;
+  TapeArrival(TapeBlob::SessionPlayers, bytes, [](std::vector<uint8_t>& taken) {
+    taken.clear();
+    if (NetworkSession.directPlay) {
+      for (const uint32_t id : NetworkSession.directPlay->Players()) {
+        for (int shift = 0; shift < 32; shift += 8) taken.push_back(static_cast<uint8_t>(id >> shift));
+      }
+    }
+    return true;
+  });
+  std::vector<uint32_t> players;
+  for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+    players.push_back(uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16 |
+                      uint32_t{bytes[at + 3]} << 24);
+  }
+  return players;
+}
 
 void OpenMode() {
   ShellStateRecord& s = ShellState;
@@ -230,7 +257,7 @@ bool FindPeer() {
   }
   ShowWaitingFrame();
   for (int32_t waited = 0; NetworkSession.directPlay && waited < FindPeerMs; waited += FindPeerSliceMs) {
-    for (const uint32_t id : NetworkSession.directPlay->Players()) {
+    for (const uint32_t id : SessionPlayers()) {
       if (id == NetworkSession.localPlayer) continue;
       NetworkSession.peerPlayer = id;
       ShellState.NetworkGameActive = 1;
@@ -302,15 +329,28 @@ bool PlayMatches() {
 
 }  // namespace
 
-void NetworkVsMode() {
+void OpenNetworkMode() {
   OpenMode();
   Lockstep = LockstepRecord{};
-  if (!FindPeer() || !ExchangeGreeting()) return CloseMode();
+}
+
+void PlayNetworkMatch() {
+  if (!FindPeer() || !ExchangeGreeting()) return;
+  SendOwnRecordingName();
   SetUpGame();
   if (PlayMatches()) {
     GameOverScene();
     SetScreenName("network");
     ExchangeEnd();
   }
-  CloseMode();
 }
+
+void CloseNetworkMode() { CloseMode(); }
+
+void NetworkVsMode() {
+  OpenNetworkMode();
+  PlayNetworkMatch();
+  CloseNetworkMode();
+}
+
+uint32_t& NetworkWaitingDeadline() { return Deadline; }

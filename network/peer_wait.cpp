@@ -8,7 +8,6 @@
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/waiting_screens.h"
-#include "platform/clock.h"
 #include "state/menu_event_codes.h"
 #include "state/shell_state.h"
 
@@ -45,9 +44,9 @@ bool EndOutOfStep() {
   word.frame = frame;
   SendNet(word);
   ShowNetworkMessage(OutOfStepText);
-  const uint32_t until = plat::RealTimeMs() + OutOfStepGoodbyeMs;
+  const uint32_t until = MachineRealMs() + OutOfStepGoodbyeMs;
   while (PeerNews.outOfStepFrame == 0 && PeerNews.departure == PeerDeparture::None && NetworkSession.directPlay &&
-         plat::RealTimeMs() < until) {
+         MachineRealMs() < until) {
     NetworkIdle();
     ServiceFrame(0);
   }
@@ -87,12 +86,12 @@ PeerWaitEnd LastPeerWaitEnd() { return LastEnd; }
 
 bool PlayersLeft() { return ShellState.MenuEvent == MenuEvent::ReturnToDemo; }
 
-PeerWait::PeerWait() : since_(plat::RealTimeMs()) { LastEnd = PeerWaitEnd::Answered; }
+PeerWait::PeerWait() : since_(MachineRealMs()) { LastEnd = PeerWaitEnd::Answered; }
 
 PeerWait::~PeerWait() { Answered(); }
 
 void PeerWait::Answered() {
-  since_ = plat::RealTimeMs();
+  since_ = MachineRealMs();
   if (shownSeconds_ < 0) return;
   shownSeconds_ = -1;
   ShellState.EscapeLeavesWait = 0;
@@ -102,7 +101,7 @@ void PeerWait::Answered() {
   PresentFrame();
 }
 
-uint32_t PeerWait::Waited() const { return plat::RealTimeMs() - since_; }
+uint32_t PeerWait::Waited() const { return MachineRealMs() - since_; }
 
 void PeerWait::ShowNotice(uint32_t seconds) {
   if (static_cast<int32_t>(seconds) == shownSeconds_) return;
@@ -120,7 +119,7 @@ void PeerWait::ShowNotice(uint32_t seconds) {
 
 bool PeerWait::Pass() {
   NetworkIdle();
-  const uint32_t served = plat::RealTimeMs();
+  const uint32_t served = MachineRealMs();
   if (!HeedPeer()) return false;
   ServiceFrame(0);
   if (PlayersLeft()) {
@@ -128,7 +127,7 @@ bool PeerWait::Pass() {
     return false;
   }
   // Time the game stood still in a pause or a box is no silence of the peer.
-  const uint32_t stood = plat::RealTimeMs() - served;
+  const uint32_t stood = MachineRealMs() - served;
   if (stood > StoodStillMs) since_ += stood;
   const uint32_t waited = Waited();
   if (waited >= PeerSilenceMs) return SessionOver(SilentText);

@@ -144,6 +144,7 @@ void CaptureDisplay(std::vector<uint8_t>& rgb, int32_t& width, int32_t& height) 
 void ShowCursor(bool visible) { detail::Active().ShowCursor(visible); }
 
 bool DisplayFullScreen() { return detail::Active().FullScreen(); }
+bool DesktopSize(int32_t& width, int32_t& height) { return detail::Active().DesktopSize(width, height); }
 void SetDisplayFullScreen(bool full) { detail::Active().SetFullScreen(full); }
 void SetFullScreenObserver(void (*observer)(bool full)) { fullScreenObserver = observer; }
 

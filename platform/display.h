@@ -58,6 +58,9 @@ void ShowNotice(const std::string& text, uint32_t forMs);
 // Desktop full screen or a window. The player switches with Alt+Enter or F11;
 // the observer hears of every such switch (not of SetDisplayFullScreen).
 bool DisplayFullScreen();
+// The desktop the window is on, in its own pixels; false when there is none
+// (headless).
+bool DesktopSize(int32_t& width, int32_t& height);
 void SetDisplayFullScreen(bool full);
 void SetFullScreenObserver(void (*observer)(bool full));
 

@@ -33,6 +33,10 @@ enum class JoystickResult : int32_t {
   InputLost,  // the stick went away or was taken from us; acquire it again
 };
 
+// The player's own controller mappings in the config folder, read when the
+// sticks start (SDL's format, one controller a line, as SDL_GAMECONTROLLERCONFIG).
+inline constexpr const char* ControllerMappingsFile = "gamecontrollerdb.txt";
+
 // Where the sticks come from: SDL on the real machine, none when headless, a
 // fake in tests. All calls come from the main thread.
 class JoystickDriver {

@@ -60,23 +60,50 @@ bool ReadKeySetting(const std::string& keyPath, const std::string& name, uint32_
   return true;
 }
 
+bool ReadSettingText(const std::string& keyPath, const std::string& name, std::string& text) {
+  std::string file;
+  return ReadWhole(SettingsFile(), file) == ReadStatus::Ok && ini::FindText(file, keyPath, name, text);
+}
+
 bool WriteSetting(const std::string& keyPath, const std::string& name, uint32_t value) {
   std::string why;
   return WriteSettings(keyPath, {{name, value}}, why);
 }
 
-bool WriteSettings(const std::string& keyPath, const std::vector<SettingValue>& values, std::string& why) {
+namespace {
+
+// Each value set in the text of the file as it is (none when missing) and the
+// whole written back.
+template <typename Value>
+bool WriteValues(const std::string& keyPath, const std::vector<Value>& values, std::string& why,
+                 bool (*set)(std::string&, std::string_view, std::string_view, const Value&)) {
   std::string text;
   // A file that exists but cannot be read is not overwritten: its lines would be lost.
   const ReadStatus status = ReadWholeFile(SettingsFile(), MaxSettingsBytes, text, why);
   if (status != ReadStatus::Ok && status != ReadStatus::Missing) return false;
-  for (const SettingValue& setting : values) {
-    if (!ini::SetValue(text, keyPath, setting.name, setting.value)) {
+  for (const Value& setting : values) {
+    if (!set(text, keyPath, setting.name, setting)) {
       why = "the name " + setting.name + " cannot be written";
       return false;
     }
   }
   return WriteWhole(SettingsFile(), text, why);
+}
+
+}  // namespace
+
+bool WriteSettings(const std::string& keyPath, const std::vector<SettingValue>& values, std::string& why) {
+  return WriteValues<SettingValue>(
+      keyPath, values, why, [](std::string& text, std::string_view path, std::string_view name, const SettingValue& v) {
+        return ini::SetValue(text, path, name, v.value);
+      });
+}
+
+bool WriteSettingTexts(const std::string& keyPath, const std::vector<SettingText>& values, std::string& why) {
+  return WriteValues<SettingText>(
+      keyPath, values, why, [](std::string& text, std::string_view path, std::string_view name, const SettingText& v) {
+        return ini::SetText(text, path, name, v.text);
+      });
 }
 
 ReadStatus CheckSettingsFile(std::string& why) {

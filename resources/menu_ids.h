@@ -16,6 +16,9 @@ constexpr int32_t KeysButtonPlayer1 = 1001;  // to 1005
 constexpr int32_t KeysButtonPlayer2 = 1011;  // to 1015
 constexpr int32_t KeysPrompt = 1020;
 constexpr int32_t KeysPresets = 1021;
+// One button per player and controller job: fire, left, right and pause.
+constexpr int32_t KeysPadPlayer1 = 1041;  // to 1044
+constexpr int32_t KeysPadPlayer2 = 1051;  // to 1054
 
 // The Replays dialog's controls: the kept replays, the chosen one's
 // description, what the last button did, and the buttons.

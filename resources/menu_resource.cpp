@@ -83,23 +83,44 @@ const plat::ui::DialogTemplate AboutSmall{
 };
 
 // The Keys dialog, small enough for the 320x240 display: each player's five
-// keys as buttons to press and then the new key. No label has an
-// accelerator, so a letter pressed for a key never presses a button.
+// keys and four controller buttons as buttons to press and then the new key
+// or button. No label has an accelerator, so a letter pressed for a key never
+// presses a button.
 plat::ui::DialogTemplate MakeKeysDialog() {
-  plat::ui::DialogTemplate keys{"Keys", 236, 156, {}};
-  static const char* const rows[5] = {"Fire", "Left", "Right", "Up", "Down"};
-  keys.controls.push_back({ControlKind::Text, -1, "Player 1", {64, 4, 140, 14}});
-  keys.controls.push_back({ControlKind::Text, -1, "Player 2", {152, 4, 228, 14}});
-  for (int32_t row = 0; row < 5; ++row) {
-    const int32_t y = 18 + 18 * row;
-    keys.controls.push_back({ControlKind::Text, -1, rows[row], {6, y + 3, 54, y + 13}});
-    keys.controls.push_back({ControlKind::Button, KeysButtonPlayer1 + row, "", {56, y, 140, y + 16}});
-    keys.controls.push_back({ControlKind::Button, KeysButtonPlayer2 + row, "", {144, y, 228, y + 16}});
+  plat::ui::DialogTemplate keys{"Keys", 282, 176, {}};
+  static const char* const rows[6] = {"Fire", "Left", "Right", "Up", "Down", "Pause"};
+  // The row of each controller job: fire, left, right, pause.
+  static const int32_t padRows[4] = {0, 1, 2, 5};
+  const int32_t keyLeft[2] = {48, 166}, padLeft[2] = {108, 226};
+  const int32_t keyButton[2] = {KeysButtonPlayer1, KeysButtonPlayer2}, padButton[2] = {KeysPadPlayer1, KeysPadPlayer2};
+  for (int32_t player = 0; player < 2; ++player) {
+    const char* name = player == 0 ? "Player 1" : "Player 2";
+    keys.controls.push_back({ControlKind::Text, -1, name, {keyLeft[player], 4, keyLeft[player] + 58, 14}});
+    keys.controls.push_back({ControlKind::Text, -1, "Gamepad", {padLeft[player], 4, padLeft[player] + 56, 14}});
   }
-  keys.controls.push_back({ControlKind::Text, KeysPrompt, "", {6, 110, 230, 132}});
-  keys.controls.push_back({ControlKind::Button, 1, "OK", {8, 136, 68, 152}, true});
-  keys.controls.push_back({ControlKind::Button, KeysPresets, "Presets", {88, 136, 148, 152}});
-  keys.controls.push_back({ControlKind::Button, 2, "Cancel", {168, 136, 228, 152}});
+  for (int32_t row = 0; row < 6; ++row) {
+    const int32_t y = 18 + 18 * row;
+    keys.controls.push_back({ControlKind::Text, -1, rows[row], {4, y + 3, 46, y + 13}});
+    for (int32_t player = 0; player < 2; ++player) {
+      const int32_t kx = keyLeft[player], px = padLeft[player];
+      if (row < 5) {
+        keys.controls.push_back({ControlKind::Button, keyButton[player] + row, "", {kx, y, kx + 58, y + 16}});
+      } else {
+        keys.controls.push_back({ControlKind::Text, -1, "Escape", {kx + 4, y + 3, kx + 58, y + 13}});
+      }
+      int32_t slot = -1;
+      for (int32_t s = 0; s < 4; ++s) slot = padRows[s] == row ? s : slot;
+      if (slot >= 0) {
+        keys.controls.push_back({ControlKind::Button, padButton[player] + slot, "", {px, y, px + 50, y + 16}});
+      } else {
+        keys.controls.push_back({ControlKind::Text, -1, "Stick", {px + 4, y + 3, px + 50, y + 13}});
+      }
+    }
+  }
+  keys.controls.push_back({ControlKind::Text, KeysPrompt, "", {4, 128, 278, 150}});
+  keys.controls.push_back({ControlKind::Button, 1, "OK", {8, 156, 68, 172}, true});
+  keys.controls.push_back({ControlKind::Button, KeysPresets, "Presets", {111, 156, 171, 172}});
+  keys.controls.push_back({ControlKind::Button, 2, "Cancel", {214, 156, 274, 172}});
   return keys;
 }
 const plat::ui::DialogTemplate KeysTemplate = MakeKeysDialog();

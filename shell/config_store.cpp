@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "shell/config_tables.h"
 #include "shell/option_file.h"
+#include "shell/pad_bindings.h"
 #include "shell/settings_repair.h"
 #include "shell/volume_settings.h"
 
@@ -95,6 +96,7 @@ void LoadConfig() {
     if (setting.kind == SettingKind::Switch) ReadSwitch(setting);
   }
   LoadVolumes();
+  LoadPadBindings();
 }
 
 // A replay plays with the recorded options and rankings; the player's own

@@ -9,6 +9,8 @@
 
 #include "modes/game_snapshot.h"
 #include "modes/modes.h"
+#include "network/net_snapshot.h"
+#include "network/network.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
@@ -136,6 +138,7 @@ void Finish(bool finished) {
   ReplayInfo& info = Recording.replay.info;
   info.finished = finished;
   info.ranking = EnteredRow();
+  if (info.network != 0) info.peerRecording = PeerRecordingName();
   // The finished game takes its full name: mode, date and score.
   const std::string named = FinishedReplayPath(Recording.path, info);
   const std::string finalPath =
@@ -163,7 +166,7 @@ std::vector<uint8_t> Changes(const std::vector<uint8_t>& before, const std::vect
 }
 
 bool ApplyChanges(const std::vector<uint8_t>& changes) {
-  const std::vector<uint8_t> before = TakeGameSnapshot();
+  const std::vector<uint8_t> before = TakeRecordingSnapshot();
   SnapshotReader in(changes);
   uint32_t hash = 0;
   std::vector<uint8_t> diff;
@@ -174,10 +177,36 @@ bool ApplyChanges(const std::vector<uint8_t>& changes) {
     return false;
   std::vector<uint8_t> after = before;
   for (size_t i = 0; i < after.size(); ++i) after[i] ^= diff[i];
-  return RestoreGameSnapshot(after);
+  return RestoreRecordingSnapshot(after);
 }
 
 }  // namespace
+
+std::vector<uint8_t> TakeRecordingSnapshot() {
+  SnapshotWriter out;
+  for (const std::vector<uint8_t>& part : {TakeGameSnapshot(), TakeNetworkSnapshot()}) {
+    out.Word(static_cast<uint32_t>(part.size()));
+    out.Raw(part.data(), part.size());
+  }
+  return std::move(out.bytes);
+}
+
+bool RestoreRecordingSnapshot(const std::vector<uint8_t>& bytes) {
+  SnapshotReader in(bytes);
+  std::vector<uint8_t> parts[2];
+  for (std::vector<uint8_t>& part : parts) {
+    uint32_t size = 0;
+    const uint8_t* data = in.Word(size) ? in.Peek(size) : nullptr;
+    if (data == nullptr) return false;
+    part.assign(data, data + size);
+  }
+  if (!in.AtEnd()) return false;
+  const std::vector<uint8_t> network = TakeNetworkSnapshot();
+  if (!RestoreNetworkSnapshot(parts[1])) return false;
+  if (RestoreGameSnapshot(parts[0])) return true;
+  RestoreNetworkSnapshot(network);
+  return false;
+}
 
 void SetRecordFile(const std::string& path) { RecordFile = path; }
 void SetRecordingSaveEvery(std::chrono::milliseconds every) { SaveEvery = every; }
@@ -199,9 +228,11 @@ void BeginGameRecording(int16_t network) {
   info.switches = BytesOf(Registry);
   info.autoplay = static_cast<int16_t>((AutoplayP1 ? 1 : 0) | (AutoplayP2 ? 2 : 0));
   info.network = network;
+  // A network game is the two-player game from its start.
+  Recording.modeChosen = network != 0;
   info.seed = RandomState.Seed;
   Recording.optionsAtStart = GameConfig;
-  Recording.replay.start = TakeGameSnapshot();
+  Recording.replay.start = TakeRecordingSnapshot();
   Recording.path = NewRecordingPath(info.startedAt);
   // The first write comes 30 seconds in (or at the end, or when the run is
   // cut before): what a crash loses is at most those.
@@ -231,9 +262,9 @@ void RunUntaped(TapeBlob kind, void (*span)()) {
     span();
     return;
   }
-  const std::vector<uint8_t> before = TakeGameSnapshot();
+  const std::vector<uint8_t> before = TakeRecordingSnapshot();
   SuspendTape(true);
   span();
   SuspendTape(false);
-  RecordTapeBlob(kind, Changes(before, TakeGameSnapshot()));
+  RecordTapeBlob(kind, Changes(before, TakeRecordingSnapshot()));
 }

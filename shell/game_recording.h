@@ -37,6 +37,10 @@ void SetRecordingSaveEvery(std::chrono::milliseconds every);
 // The file the game is being recorded to (empty when none).
 std::string GameRecordingPath();
 
+// The state a recording keeps: the game snapshot and network play's records.
+std::vector<uint8_t> TakeRecordingSnapshot();
+bool RestoreRecordingSnapshot(const std::vector<uint8_t>& bytes);
+
 // Runs span (a pause's menu, a box) untaped: recording, what it changed goes
 // onto the tape as one blob; playing a tape, span is not run and the changes
 // the tape holds are put in place instead.

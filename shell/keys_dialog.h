@@ -1,5 +1,6 @@
-// The Keys dialog of the pause menu: each player's five keys, rebound by
-// pressing a key's button and then the new key.
+// The Keys dialog of the pause menu: each player's five keys and four
+// controller buttons, rebound by pressing a key's button and then the new key
+// (or the new button on a controller).
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,11 @@ bool KeyReservedForTheGame(int32_t key);
 // with the old one, so no key ever drives two things. False for a reserved
 // key (nothing changes).
 bool RebindKey(KeyBinding (&keys)[2], int32_t player, int32_t slot, int32_t key);
+
+// Gives player's controller job `slot` (0 fire, 1 left, 2 right, 3 pause)
+// the button (the game's number). A button already given another job of
+// that player trades places with the old one. False for no button.
+bool RebindPadButton(PadBinding (&pads)[2], int32_t player, int32_t slot, int32_t button);
 
 // The dialog's procedure over a working copy of both players' keys; OK puts
 // them into the options and the settings, Cancel forgets them.

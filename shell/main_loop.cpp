@@ -4,6 +4,7 @@
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "modes/map_editor.h"
+#include "network/net_state.h"
 #include "network/network.h"
 #include "picture_names.h"
 #include "platform/dialogs.h"
@@ -11,8 +12,10 @@
 #include "platform/events.h"
 #include "shell/attract_cycle.h"
 #include "shell/config_store.h"
+#include "shell/game_recording.h"
 #include "shell/game_start.h"
 #include "shell/menu_checks.h"
+#include "shell/replay_file.h"
 #include "state/game_config.h"
 #include "state/game_mode_codes.h"
 #include "state/shell_state.h"
@@ -82,7 +85,13 @@ bool TryLobbyStart() {
   if (!s.LobbyLaunch) return false;
   s.LobbyLaunch = 0;
   if (InitNetworkPlay() != 0) {
-    NetworkVsMode();
+    // Each copy records the whole game, from the mode's opening on.
+    OpenNetworkMode();
+    BeginGameRecording(NetworkSession.isParent ? NetworkHost : NetworkGuest);
+    SetOwnRecordingName(GameRecordingPath());
+    PlayNetworkMatch();
+    EndGameRecording();
+    CloseNetworkMode();
     return true;
   }
   plat::SuppressImeWindow();

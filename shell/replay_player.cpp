@@ -9,8 +9,8 @@
 #include "frame/input_tape.h"
 #include "graphics/pictures.h"
 #include "input/input.h"
-#include "modes/game_snapshot.h"
 #include "modes/modes.h"
+#include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -193,9 +193,15 @@ void WatchLoadedReplay() {
   plat::ShowCursor(false);
   HoldHarnessRecords(true);
   InitGame();
+  // A network game was recorded from the mode's opening: its screen and
+  // pictures come first, on a session of the tape's.
+  if (info.network != 0) {
+    OpenNetworkMode();
+    UseTapedNetworkSession();
+  }
   HoldHarnessRecords(false);
   ShowCaption();
-  if (!RestoreGameSnapshot(Watch.replay.start)) Refuse("its start state is not one of this game's");
+  if (!RestoreRecordingSnapshot(Watch.replay.start)) Refuse("its start state is not one of this game's");
   TakeRandomTableAsShown();
   plat::CountPresentedFramesFrom(info.startFrame);
   SetTapeStopHandler(OnTapeStop);
@@ -203,7 +209,12 @@ void WatchLoadedReplay() {
   Watch.lastShownMs = plat::ClockMs();
   Watch.paced = !plat::IsHeadless();
   StartTapePlayback(std::move(Watch.replay.stream), info.clock, info.startClock);
-  StartGame();
+  if (info.network != 0) {
+    PlayNetworkMatch();
+    CloseNetworkMode();
+  } else {
+    StartGame();
+  }
   if (!TapePlayedToEnd()) OnTapeStop(TapeStop::OutOfStep, "the game ended before the recorded one did");
   EndOfReplay();
 }

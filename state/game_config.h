@@ -60,6 +60,17 @@ static_assert(offsetof(GameConfigRecord, musicOn) == 192);
 static_assert(offsetof(GameConfigRecord, fullResolution) == 200);
 static_assert(offsetof(GameConfigRecord, reserved208) == 208);
 
+// A player's controller buttons by the game's button numbers (0: none): the
+// fire button, the pause (start) button and a button for each turn, beside
+// the stick and the D-pad, which always steer. A controller's own preset: A
+// fires, Start pauses, no turn buttons.
+struct PadBinding {
+  int32_t fireButton = 1;
+  int32_t startButton = 9;
+  int32_t leftButton = 0;
+  int32_t rightButton = 0;
+};
+
 struct RegistrySettings {
   int32_t cdRepeat = 0;
   int32_t joy1Enabled = 0;
@@ -67,6 +78,7 @@ struct RegistrySettings {
   // Loudness of the effects and of the music, in percent of full (0..100).
   int32_t soundVolume = 100;
   int32_t musicVolume = 100;
+  PadBinding padBinding[2];
 };
 
 // The option record as the game starts and as a reset leaves it; the key

@@ -41,6 +41,7 @@ class BackendImpl {
   // is only kept.
   virtual void SetFullScreen(bool full) { fullScreen_ = full; }
   virtual bool FullScreen() const { return fullScreen_; }
+  virtual bool DesktopSize(int32_t& /*width*/, int32_t& /*height*/) const { return false; }
   // A message box of the desktop's own, for the times when the game's window
   // shows nothing (before the display is set up, after it is shut down).
   virtual void ShowStandaloneMessage(const std::string& /*text*/, const std::string& /*caption*/) {}

@@ -116,10 +116,14 @@ bool FindValue(std::string_view text, std::string_view keyPath, std::string_view
 }
 
 bool SetValue(std::string& text, std::string_view keyPath, std::string_view name, uint32_t value) {
-  if (!CanHold(keyPath, name)) return false;
+  return SetText(text, keyPath, name, std::to_string(value));
+}
+
+bool SetText(std::string& text, std::string_view keyPath, std::string_view name, std::string_view value) {
+  if (!CanHold(keyPath, name) || HasLineBreak(value) || Trim(value) != value) return false;
   std::string newLine(name);
   newLine += '=';
-  newLine += std::to_string(value);
+  newLine += value;
   std::vector<std::string_view> lines = SplitLines(text);
   std::vector<std::string> out(lines.begin(), lines.end());
 

@@ -26,5 +26,7 @@ bool FindValue(std::string_view text, std::string_view keyPath, std::string_view
 // matching section, or a new section is added at the end. False (and text
 // unchanged) for a key path or name the file cannot hold.
 bool SetValue(std::string& text, std::string_view keyPath, std::string_view name, uint32_t value);
+// The same with a value of text (a name), which must fit on its line as it is.
+bool SetText(std::string& text, std::string_view keyPath, std::string_view name, std::string_view value);
 
 }  // namespace plat::ini

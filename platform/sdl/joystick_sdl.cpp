@@ -5,7 +5,12 @@
 // is in the background is kept: only the player at the game steers it.
 #include "platform/sdl/joystick_sdl.h"
 
+#include <cstdio>
 #include <map>
+#include <string>
+
+#include "platform/file_io.h"
+#include "platform/paths.h"
 
 #include "platform/core/virtual_pads.h"
 
@@ -63,6 +68,27 @@ void ReadPlainJoystick(SDL_Joystick* j, JoystickState& state) {
   }
 }
 
+// The player's own mappings, beside SDL's database and SDL_GAMECONTROLLERCONFIG
+// (which SDL reads itself): gamecontrollerdb.txt in the config folder, in
+// SDL's format. Read whole under a limit (the community's file is well under
+// one MiB), so that a file that is no such thing cannot hold the start up.
+constexpr size_t MaxMappingBytes = 8 << 20;
+
+void LoadPlayersMappings() {
+  const std::string path = UserConfigDir() + "/" + ControllerMappingsFile;
+  std::string text, why;
+  const ReadStatus status = ReadWholeFile(path, MaxMappingBytes, text, why);
+  if (status == ReadStatus::Missing) return;
+  if (status != ReadStatus::Ok) {
+    std::fprintf(stderr, "%s: the controller mappings cannot be read (%s)\n", path.c_str(), why.c_str());
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (rw == nullptr || SDL_GameControllerAddMappingsFromRW(rw, 1) < 0) {
+    std::fprintf(stderr, "%s: the controller mappings cannot be read (%s)\n", path.c_str(), SDL_GetError());
+  }
+}
+
 void CloseHandles(OpenStick& stick) {
   if (stick.controller) {
     SDL_GameControllerClose(stick.controller);
@@ -79,6 +105,7 @@ class SdlJoystickDriver final : public JoystickDriver {
   bool Start() override {
     if (started_) return true;
     if (SDL_InitSubSystem(kSubsystems) != 0) return false;
+    LoadPlayersMappings();
     started_ = true;
     return true;
   }

@@ -185,6 +185,15 @@ class SdlBackend final : public BackendImpl {
     if (picture_) picture_->Redraw();
   }
 
+  bool DesktopSize(int32_t& width, int32_t& height) const override {
+    SDL_DisplayMode mode;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
+  }
+
   bool FullScreen() const override {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   }

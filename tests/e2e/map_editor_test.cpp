@@ -196,5 +196,22 @@ TEST_F(MapEditorRun, ADamagedOwnMapIsToldByNameAndOursIsPlayed) {
   EXPECT_EQ(ReadText(Path("damaged.draw")).find("OWN MAPS"), std::string::npos);
 }
 
+TEST_F(MapEditorRun, ADamagedOwnMapOpensOursInTheEditorAndTheBoxTellsWhy) {
+  // The reason does not fit the strip's two lines: the box names it whole,
+  // and the strip still says whose map is shown.
+  MakeHome("home", 2, true);
+  fs::create_directories(Path("home") / "maps" / "MAP");
+  std::ofstream(OwnMap("home", "MAP/200.map")) << "layout 0\nbackground 247\nlayout 9\n";
+  ASSERT_EQ(Run("home", "--edit MAP/200 --frames 5 --draw-log " + Path("editor.draw").string()), 0);
+  EXPECT_NE(ReadText(Path("run.err"))
+                .find("/maps/MAP/200.map cannot be read (line 3: layout 9 is outside 0..2); "
+                      "the editor opens the game's own map of that number."),
+            std::string::npos)
+      << ReadText(Path("run.err"));
+  const std::string drawn = ReadText(Path("editor.draw"));
+  EXPECT_TRUE(DrawnText(drawn, "YOUR maps/MAP/200.map CANNOT BE READ;")) << drawn;
+  EXPECT_TRUE(DrawnText(drawn, "THIS IS OURS"));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -223,7 +223,9 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       }
       const auto frames = RoundFramesByPresented(Path("copy.state"));
       ASSERT_TRUE(countdown != 0 && frames.count(countdown)) << "no CONTINUE in the first run";
-      const auto [round, frame] = frames.at(countdown);
+      // Named copies: the fuzz build's clang cannot capture the names of a structured binding.
+      const int round = frames.at(countdown).first;
+      const int32_t frame = frames.at(countdown).second;
       plan.watch = [round, frame](RawPeer&, int r, int32_t f, const std::vector<uint8_t>&) {
         return r == round && f >= frame + 20;
       };
@@ -310,8 +312,17 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       plan.mirror = [](int, int32_t frame) {
         return frame == 30 ? std::optional<uint32_t>(0x12345678) : std::optional<uint32_t>{};
       };
+      bool named = false;
       plan.watch = [&](RawPeer& p, int, int32_t frame, const std::vector<uint8_t>& message) {
         if (frame == 30 && message.empty()) last = Clock::now();
+        // The name of the file this side records the game to, as a copy says it.
+        if (!named) {
+          std::vector<uint8_t> record(8 + 64, 0);
+          std::memcpy(record.data(), "record", 6);
+          std::memcpy(record.data() + 8, "20250101-120000.replay", 22);
+          p.Send(record);
+          named = true;
+        }
         if (!Begins(message, "outstep")) return false;
         toldApart = true;
         p.Send(message);  // this side ends its match too
@@ -322,7 +333,12 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
       PlayParent(peer, plan, 1);
       peer.ClosedByCopy(10000);
       EXPECT_TRUE(toldApart);
-      EXPECT_NE(ReadText(Path("copy") / "desync-report.txt").find("frame 28"), std::string::npos);
+      const std::string report = ReadText(Path("copy") / "desync-report.txt");
+      EXPECT_NE(report.find("frame 28"), std::string::npos);
+      // Both copies' recordings, so that either can be played back offline.
+      EXPECT_NE(report.find("this copy's recording " + (Path("copy") / "replays").string() + "/"), std::string::npos)
+          << report;
+      EXPECT_NE(report.find("the other copy's recording 20250101-120000.replay\n"), std::string::npos) << report;
       break;
     }
     case Peer::Pauses: {

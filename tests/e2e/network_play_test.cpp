@@ -61,15 +61,7 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
   const int frames = e2e::NetworkFrames(1500);
   // The computer plays the host's player and a script of presses the
   // joiner's, so the two fields differ and a swap of sides would show.
-  std::string presses;
-  uint32_t pick = 12345;
-  const char* keys[] = {"left", "right", "space", "up"};
-  for (int frame = 40; frame < frames; frame += 5) {
-    pick = pick * 1103515245u + 12345u;
-    const char* key = keys[(pick >> 16) % 4];
-    presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
-  }
-  WriteScript("presses.txt", presses);
+  WriteScript("presses.txt", e2e::RandomPresses(frames, 5, 12345));
   // The host's own handicaps are uneven; the joiner keeps the defaults.
   MakeHome("host", 3, false);
   {

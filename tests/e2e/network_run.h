@@ -95,6 +95,20 @@ inline std::map<RoundFrame, std::vector<std::string>> NetworkRoundSides(const fs
   return frames;
 }
 
+// A player's presses from frame 40 to `frames`, one every `every` frames,
+// each held three frames: left, right, fire or up, picked from `seed` on.
+inline std::string RandomPresses(int frames, int every, uint32_t seed) {
+  std::string presses;
+  uint32_t pick = seed;
+  const char* keys[] = {"left", "right", "space", "up"};
+  for (int frame = 40; frame < frames; frame += every) {
+    pick = pick * 1103515245u + 12345u;
+    const char* key = keys[(pick >> 16) % 4];
+    presses += std::to_string(frame) + " down " + key + "\n" + std::to_string(frame + 3) + " up " + key + "\n";
+  }
+  return presses;
+}
+
 // How many frames a soak runs: TIDEPOP_NET_FRAMES, else the given default.
 inline int NetworkFrames(int fallback) {
   const char* text = std::getenv("TIDEPOP_NET_FRAMES");

@@ -150,6 +150,46 @@ TEST_P(JoystickKeys, MarksBoundKeysAndCommands) {
 
 INSTANTIATE_TEST_SUITE_P(Table, JoystickKeys, ::testing::ValuesIn(MappingCases), CaseName());
 
+// The player's own controller buttons: a fire button anywhere, turn
+// buttons, the pause on another button; a face button given another job
+// no longer fires, the others still do.
+struct BindingCase {
+  const char* name;
+  PadBinding pad;
+  Pad stick;
+  std::vector<int> keys;
+  int32_t pauseRequest;
+};
+void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.name; }
+
+const BindingCase BindingCases[] = {
+    {"a bound fire button fires", {5, 9, 0, 0}, Button(5), {P1Fire}, 0},
+    {"the face buttons still fire", {5, 9, 0, 0}, Button(2), {P1Fire}, 0},
+    {"turn buttons turn", {1, 9, 5, 6}, {0, 0, {5, 6}}, {P1Left, P1Right}, 0},
+    {"a face button that turns does not fire", {1, 9, 3, 0}, Button(3), {P1Left}, 0},
+    {"the pause on another button", {1, 10, 0, 0}, Button(10), {KeyPause, KeyEscape}, 1},
+    {"button 9 is then nothing", {1, 10, 0, 0}, Button(9), {}, 0},
+    {"a face button that pauses does not fire", {1, 4, 0, 0}, Button(4), {KeyPause, KeyEscape}, 1},
+    {"no button at all is never held", {0, 0, 0, 0}, {0, 0, {5}}, {}, 0},
+};
+
+class PadBindings : public InputTest, public ::testing::WithParamInterface<BindingCase> {};
+
+TEST_P(PadBindings, DriveTheirJobs) {
+  const BindingCase& c = GetParam();
+  const plat::JoystickId stick = fake.Plug();
+  ASSERT_TRUE(InitInput());
+  Registry.padBinding[0] = c.pad;
+  ShellState.PauseAllowed = 1;
+  ShellState.JoyPauseRequest = 0;
+  fake.Set(stick, c.stick);
+  ReadOnce();
+  EXPECT_EQ(MarkedKeys(), c.keys);
+  EXPECT_EQ(ShellState.JoyPauseRequest, c.pauseRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PadBindings, ::testing::ValuesIn(BindingCases), CaseName());
+
 // Marks are only ever added: the keyboard's own held keys survive the read.
 TEST_F(InputTest, StickMarksAddToTheKeyboard) {
   const plat::JoystickId stick = fake.Plug();

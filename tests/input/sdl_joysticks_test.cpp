@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/sdl/joystick_sdl.h"
+#include "tests/shell/shell_test_home.h"
 
 namespace {
 
@@ -137,6 +142,54 @@ TEST_F(SdlSticks, NothingIsListedOrOpenedOnceStopped) {
   EXPECT_TRUE(attached.empty());
   std::string name;
   EXPECT_FALSE(driver.Open(id, name));
+}
+
+// A stick SDL has no mapping for becomes a game controller through the
+// player's gamecontrollerdb.txt in the config folder, read as the sticks start.
+TEST(SdlStickMappings, ThePlayersMappingsFileMakesAPlainStickAController) {
+  FreshTestHome();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+  desc.naxes = 2;
+  desc.nbuttons = 4;
+  desc.vendor_id = 0x7d1e;  // a stick of its own, so no other test's stick takes the mapping
+  desc.product_id = 0x0b0b;
+  desc.name = "Couch stick";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* handle = SDL_JoystickOpen(index);
+  char guid[64];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  std::filesystem::create_directories(plat::UserConfigDir());
+  std::ofstream(plat::UserConfigDir() + "/gamecontrollerdb.txt")
+      << "# the player's own\n"
+      << guid << ",Couch pad,a:b3,b:b2,start:b1,leftx:a0,lefty:a1,platform:Linux,\n";
+
+  plat::JoystickDriver& driver = plat::detail::SdlJoysticks();
+  ASSERT_TRUE(driver.Start());
+  std::vector<plat::JoystickId> attached;
+  driver.List(attached);
+  ASSERT_FALSE(attached.empty());
+  const plat::JoystickId id = attached.back();
+  std::string name;
+  ASSERT_TRUE(driver.Open(id, name));
+  EXPECT_EQ(name, "Couch pad");
+  ASSERT_EQ(driver.Acquire(id), plat::JoystickResult::Ok);
+  SDL_JoystickSetVirtualButton(handle, 3, 1);  // its A
+  SDL_JoystickSetVirtualButton(handle, 1, 1);  // its Start
+  driver.List(attached);
+  plat::JoystickState state;
+  ASSERT_EQ(driver.Read(id, state), plat::JoystickResult::Ok);
+  EXPECT_EQ(state.buttons[0] & 0x80, 0x80) << "A is button 1";
+  EXPECT_EQ(state.buttons[8] & 0x80, 0x80) << "Start is button 9";
+  EXPECT_EQ(state.buttons[3] & 0x80, 0) << "the raw fourth button is no longer button 4";
+  driver.Close(id);
+  driver.Stop();
+  SDL_JoystickDetachVirtual(index);
+  SDL_JoystickClose(handle);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

@@ -46,10 +46,17 @@ class BareXServer : public testing::Test {
       _exit(127);
     }
     close(fds[1]);
-    // The server writes its display number once it is ready.
+    // The server writes its display number once it is ready, and the line's
+    // end in a write of its own: the pipe stays open until that end came, or
+    // the server dies of a broken pipe after it wrote the number.
     pollfd ready{fds[0], POLLIN, 0};
     char number[16] = {};
-    if (poll(&ready, 1, 10000) == 1) read(fds[0], number, sizeof number - 1);
+    for (size_t got = 0; got < sizeof number - 1 && !std::memchr(number, '\n', got);) {
+      if (poll(&ready, 1, 10000) != 1) break;
+      const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
     close(fds[0]);
     ASSERT_NE(number[0], 0) << "Xvfb did not start";
     if (const char* old = std::getenv("DISPLAY")) oldDisplay_ = old;

@@ -118,6 +118,22 @@ TEST(PlatIni, SetValueRefusesWhatTheFileCannotHold) {
   }
 }
 
+// A value that is a name stands on its line as written, read back the same;
+// one that would break the line or lose its blanks is refused.
+TEST(PlatIni, SetTextWritesANameOrRefusesWhatTheLineCannotHold) {
+  std::string text = "[A]\nX=1\n";
+  ASSERT_TRUE(plat::ini::SetText(text, "A", "PAD", "rightshoulder"));
+  std::string read;
+  ASSERT_TRUE(plat::ini::FindText(text, "A", "PAD", read));
+  EXPECT_EQ(read, "rightshoulder");
+  EXPECT_EQ(text, "[A]\nX=1\nPAD=rightshoulder\n");
+  for (const char* bad : {"a\nb", "a\rb", " a", "a "}) {
+    std::string before = text;
+    EXPECT_FALSE(plat::ini::SetText(text, "A", "PAD", bad)) << bad;
+    EXPECT_EQ(text, before);
+  }
+}
+
 class PlatSettingsFile : public testing::Test {
  protected:
   void SetUp() override {

@@ -92,16 +92,20 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
   struct Case {
     const char* what;
     void (*make)(const fs::path&);
-    bool keepsBytes;  // the .bad file holds what was there
+    bool keepsBytes;     // the .bad file holds what was there
+    const char* reason;  // what the box says is wrong
   };
   const Case cases[] = {
-      {"short", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(100, 'x'); }, true},
-      {"empty", [](const fs::path& p) { std::ofstream{p}; }, true},
+      {"short", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(100, 'x'); }, true,
+       "it holds 100 of its 212 bytes"},
+      {"empty", [](const fs::path& p) { std::ofstream{p}; }, true, "it holds 0 of its 212 bytes"},
       // Its first 212 bytes would be read, and the rest cut off by the save.
-      {"one byte long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(213, '\2'); }, true},
-      {"much too long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(5000, '\2'); }, true},
-      {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }, false},
-      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+      {"one byte long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(213, '\2'); }, true,
+       "it is larger than 212 bytes"},
+      {"much too long", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(5000, '\2'); }, true,
+       "it is larger than 212 bytes"},
+      {"a directory", [](const fs::path& p) { fs::create_directories(p / "inside"); }, false, "it is a folder"},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false, "it is not a regular file"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -114,6 +118,7 @@ TEST_F(UserFiles, ADamagedOptionFileIsSetAsideAndToldOnce) {
     const std::string boxes = StartCatchingBoxes();
     EXPECT_EQ(Count(boxes, "cannot be read"), 1) << c.what << ": " << boxes;
     EXPECT_NE(boxes.find(path.string() + ".bad"), std::string::npos) << c.what << ": " << boxes;
+    EXPECT_NE(boxes.find(std::string("(") + c.reason + ")"), std::string::npos) << c.what << ": " << boxes;
     EXPECT_EQ(GameConfig.level, 2) << c.what;  // defaults
     const fs::path aside = path.string() + ".bad";
     ASSERT_TRUE(fs::exists(fs::symlink_status(aside))) << c.what;

@@ -45,4 +45,24 @@ TEST_F(WindowMode, ASwitchIsKeptAndTheNextStartOpensThatWay) {
   EXPECT_EQ(stored, 0u);
 }
 
+// A small desktop (a handheld) opens full screen unless the player chose a
+// window; a roomy one, or none known, opens a window.
+TEST(WindowModeChoice, ASmallDesktopOpensFullScreenUnlessChosenOtherwise) {
+  const struct {
+    bool chosen;
+    uint32_t choice;
+    bool known;
+    int32_t width, height;
+    bool full;
+  } cases[] = {
+      {false, 0, true, 640, 480, true}, {false, 0, true, 1280, 720, false}, {false, 0, true, 800, 600, false},
+      {false, 0, true, 799, 600, true}, {false, 0, true, 800, 599, true},   {false, 0, false, 0, 0, false},
+      {true, 0, true, 640, 480, false}, {true, 1, true, 1920, 1080, true},  {true, 2, true, 640, 480, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OpensFullScreen(c.chosen, c.choice, c.known, c.width, c.height), c.full)
+        << c.chosen << " " << c.choice << " " << c.width << "x" << c.height;
+  }
+}
+
 }  // namespace
