@@ -62,3 +62,8 @@ void ApplyTakenKeys();
 void FilterLocalFire();
 // The peer's key came with the mirror hash of this frame it played.
 void NotePeerPlayed(int32_t frame);
+// How the session's frames went, one line on standard error when it ends
+// (the lead, the round trip, frames played, those that waited for the peer's
+// keys past a round's start and the longest wait); nothing when no frame was
+// played. The figures start again.
+void NoteLockstepFigures();

@@ -1,6 +1,7 @@
 #include "network/net_state.h"
 
 #include "frame/input_tape.h"
+#include "network/lockstep.h"
 #include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -28,12 +29,15 @@ void StartReceiveThread() {
 void CloseNetworkSession() {
   ShellState.NetworkGameActive = 0;
   if (!NetworkSession.directPlay) return;
+  NoteLockstepFigures();
   Mailbox.Stop();
   NetworkSession.directPlay->Close();
   NetworkSession.directPlay.reset();
   Mailbox.Clear();
   NetworkSession.peerPlayer = 0;
 }
+
+void NoteNetworkFigures() { NoteLockstepFigures(); }
 
 const char* NetworkRole() {
   if (!NetworkSession.directPlay) return "none";

@@ -41,8 +41,10 @@ void SendNetworkPauseEnded();
 // one, and so does the peer going); a headless copy also lets a millisecond
 // of real time pass, so that two headless copies' pauses run at one pace.
 void ServiceNetworkInPause();
-// Leaves the session, if there is one.
+// Leaves the session, if there is one (its figures go to the log).
 void CloseNetworkSession();
+// The session's figures to the log now (a run cut short: the harness).
+void NoteNetworkFigures();
 // Which copy of the session this one is: "parent" (its random table and its
 // player's field lead), "child", or "none" while there is no session.
 const char* NetworkRole();

@@ -217,20 +217,7 @@ void OpenMode() {
   SetScreenName("network");
 }
 
-// How the session's frames went, for whoever reads the log (and the
-// network figures).
-void NoteSessionFigures() {
-  if (Lockstep.framesPlayed == 0) return;
-  std::fprintf(stderr,
-               "tidepop: network: lead %d frames (round trip %d ms); %d frames played, %d waited for the peer's "
-               "keys past a round's start, longest %u ms\n",
-               static_cast<int>(Lockstep.lead), static_cast<int>(Lockstep.roundTripMs),
-               static_cast<int>(Lockstep.framesPlayed), static_cast<int>(Lockstep.framesWaited),
-               static_cast<unsigned>(Lockstep.longestWaitMs));
-}
-
 void CloseMode() {
-  NoteSessionFigures();
   StopMusic();
   CloseNetworkSession();
   ReleaseScene();
@@ -243,12 +230,14 @@ bool FindPeer() {
   if (NetworkSession.isParent) {
     // Until a copy connects the screen waits as long as the player likes;
     // once one has, its player must follow like any answer.
+    // The screen shows at least once, however soon the child is there.
+    ShowWaitingFrame();
     PeerWait wait;
     while (!ShellState.NetworkGameActive) {
       if (!PeerConnected()) {
         wait.Answered();
-        ShowWaitingFrame();
         if (!PaceWaitingFrame() || !HeedPeer()) return false;
+        ShowWaitingFrame();
       } else if (!wait.Pass()) {
         return false;
       }

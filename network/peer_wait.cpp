@@ -92,6 +92,10 @@ PeerWait::~PeerWait() { Answered(); }
 
 void PeerWait::Answered() {
   since_ = MachineRealMs();
+  HideNotice();
+}
+
+void PeerWait::HideNotice() {
   if (shownSeconds_ < 0) return;
   shownSeconds_ = -1;
   ShellState.EscapeLeavesWait = 0;
@@ -130,7 +134,11 @@ bool PeerWait::Pass() {
   const uint32_t stood = MachineRealMs() - served;
   if (stood > StoodStillMs) since_ += stood;
   const uint32_t waited = Waited();
-  if (waited >= PeerSilenceMs) return SessionOver(SilentText);
+  if (waited >= PeerSilenceMs) {
+    // The box goes over the game, not over a notice that no longer holds.
+    HideNotice();
+    return SessionOver(SilentText);
+  }
   if (waited >= PeerNoticeMs) ShowNotice(waited / 1000);
   return true;
 }

@@ -47,6 +47,8 @@ class PeerWait {
 
  private:
   void ShowNotice(uint32_t seconds);
+  // The frozen picture back, without the notice.
+  void HideNotice();
 
   uint32_t since_ = 0;
   int32_t shownSeconds_ = -1;

@@ -17,6 +17,7 @@
 #include "graphics/pictures.h"
 #include "modes/modes.h"
 #include "modes/synctest.h"
+#include "network/network.h"
 #include "platform/display.h"
 #include "platform/file_io.h"
 #include "platform/process_end.h"
@@ -65,6 +66,8 @@ bool CloseRecords() {
 // record written so far reaches its file.
 [[noreturn]] void EndRun() {
   CutGameRecording();
+  // The run is cut, not ended in order; what network play measured is told.
+  NoteNetworkFigures();
   plat::EndProcess(HarnessExitCode());
 }
 

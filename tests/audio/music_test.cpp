@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "audio/music_numbers.h"
 #include "audio/track_files.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -68,16 +69,47 @@ TEST_F(Music, MusicOffRecordsTheRequestOnly) {
   EXPECT_FALSE(IsMusicPlaying());
 }
 
-// Only the tracks named exist, so a number plays exactly when its table entry
-// names one of them.
+// Only the track named exists, so a number plays exactly when it stands for
+// that track: every number of the game with the piece it plays, and a few
+// that stand for another.
 TEST_F(Music, NumbersPlayTheirTableTrack) {
   struct Case {
     int track;
     int16_t music;
     bool plays;
   };
-  const Case cases[] = {{13, 10, true},  {13, 13, true}, {13, 11, false}, {21, 20, true},
-                        {21, 19, false}, {8, 19, true},  {11, 4, true},   {11, 0, false}};
+  namespace M = ::Music;
+  // The rounds' own pieces (the two-player rounds' among them), the screens'
+  // pieces (13 to 15 play those of 10 to 12 again), then numbers that stand
+  // for another piece.
+  const Case cases[] = {
+      {2, 0, true},
+      {3, 1, true},
+      {4, M::TwoPlayerRound, true},
+      {5, 3, true},
+      {6, 7, true},
+      {7, 8, true},
+      {16, 16, true},
+      {17, 17, true},
+      {18, 18, true},
+      {11, M::Title, true},
+      {9, M::Selection, true},
+      {10, M::Encounter, true},
+      {12, M::FinalClear, true},
+      {13, M::NameEntry, true},
+      {14, M::Continue, true},
+      {15, M::Ending, true},
+      {13, 13, true},
+      {14, 14, true},
+      {15, 15, true},
+      {8, M::NetworkWaiting, true},
+      {21, M::GameOver, true},
+      {13, 11, false},
+      {21, 19, false},
+      {11, 0, false},
+      {2, 1, false},
+      {18, 17, false},
+  };
   for (const Case& c : cases) {
     ResetAudioState();
     fs::remove_all(root_ / "music");

@@ -22,6 +22,7 @@
 
 namespace {
 
+using e2e::NetworkRun;
 using e2e::RawPeer;
 using e2e::ReadText;
 using Clock = std::chrono::steady_clock;
@@ -143,6 +144,7 @@ enum class Peer {
   OtherVersion,
   OtherData,
   PlaysApart,
+  SaysTheGamesAreApart,
   Pauses,
 };
 
@@ -201,6 +203,18 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
     ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
     last = Clock::now();
     while (!peer.ClosedByCopy(100)) meanwhile();
+  };
+  // The peer plays the parent's side of one round by the plan, until the
+  // copy closes its end.
+  const auto playedRound = [&](const ParentPlan& plan, int frames) {
+    StartCopy(hosting, "--frames " + std::to_string(frames) + records, 60);
+    EXPECT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
+    const PlayRecord record = PlayParent(peer, plan, 1);
+    peer.ClosedByCopy(10000);
+    return record;
+  };
+  const auto reported = [&](const char* frame) {
+    return ReadText(Path("copy") / "desync-report.txt").find(frame) != std::string::npos;
   };
   switch (c.peer) {
     case Peer::QuitsAtContinue: {
@@ -279,10 +293,7 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         last = Clock::now();
         return true;
       };
-      StartCopy(hosting, "--frames 4000" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      PlayParent(peer, plan, 1);
-      peer.ClosedByCopy(10000);
+      playedRound(plan, 4000);
       break;
     }
     case Peer::OtherVersion:
@@ -298,10 +309,7 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         }
         last = Clock::now();
       };
-      StartCopy(hosting, "--frames 300" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      EXPECT_EQ(PlayParent(peer, plan, 1).rounds, 0);
-      peer.ClosedByCopy(10000);
+      EXPECT_EQ(playedRound(plan, 300).rounds, 0);
       break;
     }
     case Peer::PlaysApart: {
@@ -328,17 +336,34 @@ TEST_P(PeerTable, EndsWithinItsBoundWithItsMessage) {
         p.Send(message);  // this side ends its match too
         return true;
       };
-      StartCopy(hosting, "--frames 600" + records, 60);
-      ASSERT_TRUE(peer.Join(port_, GameIdentity, PeerPlayer));
-      PlayParent(peer, plan, 1);
-      peer.ClosedByCopy(10000);
+      playedRound(plan, 600);
       EXPECT_TRUE(toldApart);
+      EXPECT_TRUE(reported("frame 28"));
       const std::string report = ReadText(Path("copy") / "desync-report.txt");
-      EXPECT_NE(report.find("frame 28"), std::string::npos);
       // Both copies' recordings, so that either can be played back offline.
       EXPECT_NE(report.find("this copy's recording " + (Path("copy") / "replays").string() + "/"), std::string::npos)
           << report;
       EXPECT_NE(report.find("the other copy's recording 20250101-120000.replay\n"), std::string::npos) << report;
+      break;
+    }
+    case Peer::SaysTheGamesAreApart: {
+      // The peer's own check found the games apart at frame 18: the copy
+      // writes its report of that frame, answers, and ends its match too.
+      ParentPlan plan;
+      bool answered = false;
+      plan.watch = [&](RawPeer& p, int, int32_t frame, const std::vector<uint8_t>& message) {
+        if (message.empty() && frame == 20) {
+          std::vector<uint8_t> word = e2e::Image("outstep", 4);
+          word[8] = 18;
+          p.Send(word);
+          last = Clock::now();
+        }
+        answered = answered || Begins(message, "outstep");
+        return answered;
+      };
+      playedRound(plan, 600);
+      EXPECT_TRUE(answered);
+      EXPECT_TRUE(reported("frame 18"));
       break;
     }
     case Peer::Pauses: {
@@ -404,9 +429,45 @@ const PeerCase Cases[] = {
     {"OtherVersion", Peer::OtherVersion, "Network play refused: the other copy has version 9.9.9.", 3000, true},
     {"OtherData", Peer::OtherData, "Network play refused: the other copy's game data differ.", 3000, true},
     {"PlaysApart", Peer::PlaysApart, "Network play out of step: the two games differ.", 4000, true},
+    {"SaysTheGamesAreApart", Peer::SaysTheGamesAreApart, "Network play out of step: the two games differ.", 3000, true},
     {"Pauses", Peer::Pauses, "Network disconnected", 2000, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Peers, PeerTable, ::testing::ValuesIn(Cases), Named);
+
+// A headless copy joining as the parent, its peer a hand-made child that
+// leaves every handshake unanswered for a while: the table goes again every
+// 800 ms, and the start first after 80 ms, then every 800 ms, in real time,
+// as a copy in a window would. (A headless copy's clock moves on by the time
+// its waits give the peer.)
+TEST_F(NetworkRun, AHeadlessParentResendsOnTheHandshakesCadence) {
+  RawPeer child;
+  ASSERT_TRUE(child.Listen());
+  std::thread copy([&] { RunCopy("copy", "join 127.0.0.1:" + std::to_string(child.Port()), "--frames 2000", 30); });
+  ASSERT_TRUE(child.AcceptJoiner(10000));
+  child.SendPlayer(PeerPlayer);
+  std::vector<uint8_t> hello;
+  ASSERT_TRUE(child.AwaitKind("hello", 10000, &hello));
+  child.Send(hello);
+  const auto arrivals = [&](const char* kind, int count) {
+    std::vector<Clock::time_point> at;
+    while (static_cast<int>(at.size()) < count && child.AwaitKind(kind, 3000)) at.push_back(Clock::now());
+    return at;
+  };
+  const std::vector<Clock::time_point> tables = arrivals("rnd", 3);
+  child.Send(e2e::Image("send"));
+  const std::vector<Clock::time_point> starts = arrivals("start", 3);
+  child.Close();
+  copy.join();
+  ASSERT_EQ(tables.size(), 3u);
+  ASSERT_EQ(starts.size(), 3u);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_GE(MsBetween(tables[i - 1], tables[i]), 600) << i;
+    EXPECT_LE(MsBetween(tables[i - 1], tables[i]), 1000) << i;
+  }
+  EXPECT_LE(MsBetween(starts[0], starts[1]), 250);
+  EXPECT_GE(MsBetween(starts[1], starts[2]), 600);
+  EXPECT_LE(MsBetween(starts[1], starts[2]), 1000);
+}
 
 }  // namespace

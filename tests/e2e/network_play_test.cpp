@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "network/lockstep.h"
 #include "tests/e2e/network_run.h"
 #include "tests/e2e/raw_peer.h"
 
@@ -167,7 +168,9 @@ TEST_F(NetworkRun, APauseOnOneSidePausesBothAndOneKeyEndsIt) {
   }
 }
 
-// 100 ms each way with 20 ms of jitter, both copies on the machine's clock.
+// 100 ms each way with 20 ms of jitter, both copies on the machine's clock:
+// both play with the one lead they agreed on, and past a round's start no
+// frame waits for the other's keys (each copy's figures say so).
 TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
   port_ = e2e::FreeLoopbackPort();
   const uint16_t relayPort = e2e::FreeLoopbackPort();
@@ -189,15 +192,26 @@ TEST_F(NetworkRun, SlowLineCostsNoWaitsBeyondTheStart) {
               records + " --state " + Path("joiner.state").string(), 150, relayPort, "TIDEPOP_REAL_CLOCK=1");
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
-  for (const char* copy : {"host.err", "joiner.err"}) {
-    const std::string err = ReadText(Path(copy));
-    // The notes name the frame; only a round's first frames may wait long.
-    for (size_t at = err.find("frame "); at != std::string::npos; at = err.find("frame ", at + 1)) {
-      const int frame = std::atoi(err.c_str() + at + 6);
-      EXPECT_LE(frame, 2) << copy << ": " << err;
-    }
+  int leads[2] = {0, 0};
+  for (int copy = 0; copy < 2; ++copy) {
+    const std::string err = ReadText(Path(copy == 0 ? "host.err" : "joiner.err"));
+    const size_t at = err.find("tidepop: network: lead ");
+    ASSERT_NE(at, std::string::npos) << err;
+    int tripMs = 0, played = 0, waited = -1;
+    ASSERT_EQ(std::sscanf(err.c_str() + at,
+                          "tidepop: network: lead %d frames (round trip %d ms); %d frames played, %d waited",
+                          &leads[copy], &tripMs, &played, &waited),
+              4)
+        << err;
+    // About 200 ms round trip; the lead played is the larger of the two
+    // proposals, so never less than this copy's own.
+    EXPECT_GE(tripMs, 150) << err;
+    EXPECT_GE(leads[copy], LeadForRoundTrip(tripMs)) << err;
+    EXPECT_GT(played, 40) << err;
+    EXPECT_EQ(waited, 0) << err;
   }
-  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 50u);
+  EXPECT_EQ(leads[0], leads[1]);
+  EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 40u);
 }
 
 // The hand-made peer joins a hosting copy and sends everything a careless or

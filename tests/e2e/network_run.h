@@ -2,10 +2,6 @@
 // joining over loopback, each with its own home and records; every run is
 // bounded in time.
 #pragma once
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -17,21 +13,9 @@
 #include <vector>
 
 #include "tests/e2e/e2e_run.h"
+#include "tests/e2e/free_port.h"
 
 namespace e2e {
-
-// A port nobody listens on right now.
-inline uint16_t FreeLoopbackPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof at;
-  bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size);
-  close(fd);
-  return ntohs(at.sin_port);
-}
 
 // A round's frame in a state file: the round and side 0's frame count.
 using RoundFrame = std::pair<int, int>;

@@ -3,6 +3,8 @@
 // sprites settle exactly on the text they spell, and the aiming guide never
 // crosses a text. Checked over whole runs through the harness's draw log.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -290,17 +292,124 @@ std::string Join(const std::vector<std::string>& lines) {
   return all;
 }
 
+// What a run says: each text once, at the frame and the place it first
+// shows, in that order.
+std::vector<std::string> Said(const Frames& frames) {
+  std::vector<std::string> lines;
+  std::set<std::string> seen;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (!d.isText || !seen.insert(d.text).second) continue;
+      lines.push_back(std::to_string(frame) + " " + std::to_string(d.left) + " " + std::to_string(d.top) + " " +
+                      d.text);
+    }
+  }
+  return lines;
+}
+
+// The game state along a run: its hash and screen every 25th frame and at
+// the last, then one hash over every frame's state hash, so that a state
+// parting between two of those frames shows too.
+std::vector<std::string> States(const std::vector<TraceLine>& trace) {
+  std::vector<std::string> lines;
+  uint64_t all = 14695981039346656037ull;  // FNV-1a
+  for (size_t i = 0; i < trace.size(); ++i) {
+    const TraceLine& t = trace[i];
+    for (const char c : t.stateHash) all = (all ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (t.frame % 25 == 0 || i + 1 == trace.size())
+      lines.push_back(std::to_string(t.frame) + " " + t.screen + " " + t.stateHash);
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(all));
+  lines.push_back(std::string("every frame ") + text);
+  return lines;
+}
+
+// Where a run put its pictures: one hash over the pictures of each 100
+// frames (each by number and the point it was placed by, its corner or its
+// centre, so that a picture redrawn at another size keeps its place), then
+// one over the whole run.
+std::vector<std::string> Placed(const Frames& frames) {
+  std::vector<std::string> lines;
+  uint64_t block = 14695981039346656037ull, all = block;  // FNV-1a
+  const auto mix = [](uint64_t& h, const std::string& text) {
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  };
+  const auto hex = [](uint64_t h) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return std::string(text);
+  };
+  uint32_t blockStart = 0;
+  for (const auto& [frame, items] : frames) {
+    if (frame / 100 != blockStart / 100) {
+      lines.push_back(std::to_string(blockStart / 100 * 100) + " " + hex(block));
+      block = 14695981039346656037ull;
+      blockStart = frame;
+    }
+    for (const Drawn& d : items) {
+      if (d.isText) continue;
+      std::string item;
+      if (d.covers) {
+        item = "cover " + std::to_string(d.left) + " " + std::to_string(d.top) + " " + std::to_string(d.right) + " " +
+               std::to_string(d.bottom);
+      } else {
+        const int x = d.centred ? d.left + (d.right - d.left) / 2 : d.left;
+        const int y = d.centred ? d.top + (d.bottom - d.top) / 2 : d.top;
+        item = std::to_string(frame) + " " + std::to_string(d.picture) + " " + std::to_string(x) + " " +
+               std::to_string(y) + (d.centred ? " c" : " l");
+      }
+      mix(block, item + "\n");
+      mix(all, item + "\n");
+    }
+  }
+  lines.push_back(std::to_string(blockStart / 100 * 100) + " " + hex(block));
+  lines.push_back("every frame " + hex(all));
+  return lines;
+}
+
+// A run's lines as its golden file in tests/data/e2e/FOLDER/ lists them (the
+// texts it said in said/, its states in states/, its pictures in placed/); TIDEPOP_GOLDEN_WRITE=1
+// rewrites the files after a change meant to show (read the difference
+// before committing it).
+void ExpectAsBefore(const std::string& folder, const std::string& name, const std::vector<std::string>& said) {
+  const fs::path golden = fs::path(TIDEPOP_TEST_DATA_DIR) / "e2e" / folder / (name + ".txt");
+  if (std::getenv("TIDEPOP_GOLDEN_WRITE") != nullptr) {
+    fs::create_directories(golden.parent_path());
+    std::ofstream(golden, std::ios::trunc) << Join(said);
+    return;
+  }
+  std::istringstream in(ReadText(golden));
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);) expected.push_back(line);
+  ASSERT_FALSE(expected.empty()) << "no golden texts in " << golden;
+  size_t first = 0;
+  while (first < said.size() && first < expected.size() && said[first] == expected[first]) ++first;
+  EXPECT_EQ(said.size(), expected.size()) << name;
+  if (first < said.size() || first < expected.size()) {
+    ADD_FAILURE() << name << ": the run parts from " << golden << " at line " << first + 1
+                  << ":\n  now:    " << (first < said.size() ? said[first] : "(nothing)")
+                  << "\n  before: " << (first < expected.size() ? expected[first] : "(nothing)")
+                  << "\n(TIDEPOP_GOLDEN_WRITE=1 rewrites the file when the change is meant)";
+  }
+}
+
 class ScreenTexts : public GameRun {
  protected:
   void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames) {
     const fs::path log = Path(name + ".draw");
-    ASSERT_EQ(Run("home", options + " --draw-log " + log.string()), 0) << ReadText(Path("run.err"));
+    const fs::path trace = Path(name + ".trace");
+    ASSERT_EQ(Run("home", options + " --draw-log " + log.string() + " --trace " + trace.string()), 0)
+        << ReadText(Path("run.err"));
     const Frames frames = ReadDrawLog(log);
     ASSERT_GE(frames.size(), minimumFrames);
     Ink ink;
     ASSERT_TRUE(ink.Open());
     const std::vector<std::string> problems = CheckFrames(frames, ink);
     EXPECT_TRUE(problems.empty()) << Join(problems);
+    ExpectAsBefore("said", name, Said(frames));
+    ExpectAsBefore("states", name, States(ReadTrace(trace)));
+    ExpectAsBefore("placed", name, Placed(frames));
   }
 };
 

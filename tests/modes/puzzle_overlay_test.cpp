@@ -1,6 +1,12 @@
 // The round overlay's sequencing after a loss and after a clear, frame by frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "audio/audio.h"
+#include "audio/effect_numbers.h"
 #include "modes/modes.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
@@ -9,6 +15,8 @@
 #include "state/shell_state.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class Overlay : public ::testing::Test {
  protected:
@@ -54,18 +62,23 @@ TEST_F(Overlay, ContinueCountdown) {
     int32_t endFrame;
     int16_t result;
     int16_t creditsLeft;
+    int ticks;  // one as each digit shows, one for each skip
   };
   const Case cases[] = {
-      {0, {}, Loss + 149 + 10, 3, 2},                     // runs out: game over
-      {Loss + 20, {}, Loss + 21, 0, 1},                   // fire takes a credit and replays
-      {0, {Loss, Loss + 1}, Loss + 149 - 30 + 10, 3, 2},  // each start skips a digit
-      // Start has no effect once fewer than 16 frames are left.
-      {0, {Loss + 140}, Loss + 149 + 10, 3, 2},
+      {0, {}, Loss + 149 + 10, 3, 2, 10},                     // runs out: game over
+      {Loss + 20, {}, Loss + 21, 0, 1, 2},                    // fire takes a credit and replays
+      {0, {Loss, Loss + 1}, Loss + 149 - 30 + 10, 3, 2, 10},  // each start skips a digit
+      // Start skips while more than 15 frames are left, and no later.
+      {0, {Loss + 132}, Loss + 149 - 15 + 10, 3, 2, 10},
+      {0, {Loss + 133}, Loss + 149 + 10, 3, 2, 10},
+      {0, {Loss + 140}, Loss + 149 + 10, 3, 2, 10},
   };
+  const fs::path log = fs::path(::testing::TempDir()) / "overlay_sounds.txt";
   for (const Case& c : cases) {
     SetUp();
     ShellState.Credits = 2;
     PlayerState[0].LoseFrame = Loss;
+    ASSERT_TRUE(SetSoundLogFile(log.string().c_str()));
     RunTo(1000, [&c](int32_t f) {
       if (f == c.fireAt) return int16_t{1};
       for (int32_t s : c.startAt) {
@@ -73,11 +86,18 @@ TEST_F(Overlay, ContinueCountdown) {
       }
       return int16_t{0};
     });
+    SetSoundLogFile(nullptr);
     EXPECT_EQ(PlayerState[0].FrameCount, c.endFrame) << c.fireAt;
     EXPECT_EQ(RoundResult, c.result) << c.fireAt;
     EXPECT_EQ(ShellState.Credits, c.creditsLeft) << c.fireAt;
     EXPECT_EQ(ShellState.StartKeyActive, 1);
+    std::ifstream sounds(log);
+    int ticks = 0;
+    for (std::string frame, kind, number; sounds >> frame >> kind >> number;)
+      ticks += kind == "effect" && number == std::to_string(Effect::Tick);
+    EXPECT_EQ(ticks, c.ticks) << c.fireAt << " " << (c.startAt.empty() ? 0 : c.startAt[0]);
   }
+  fs::remove(log);
 }
 
 TEST_F(Overlay, ClearAddsTheBonusAndEndsTheRound) {

@@ -99,8 +99,8 @@ std::vector<std::string> BareCodes(const fs::path& root) {
 
 // The texts the network message kinds travel as: the network code names a
 // kind by NetKind, and only the kinds' table knows the texts.
-const char* const KindTexts[] = {"\"data\"",   "\"rnd\"",     "\"send\"", "\"start\"", "\"OK\"",     "\"conti\"",
-                                 "\"paused\"", "\"exitpse\"", "\"end\"",  "\"hello\"", "\"outstep\""};
+const char* const KindTexts[] = {"\"data\"",   "\"rnd\"",     "\"send\"", "\"start\"", "\"OK\"",      "\"conti\"",
+                                 "\"paused\"", "\"exitpse\"", "\"end\"",  "\"hello\"", "\"outstep\"", "\"record\""};
 const char* const KindTable = "network/net_messages.cpp";
 
 // The line without its comment, string literals kept.

@@ -1,5 +1,6 @@
 // Countdown, ceiling, push-down, and the lose and clear checks.
 #include "rules_fixture.h"
+#include "state/field_state_codes.h"
 
 namespace {
 class RoundState : public RulesTest {};
@@ -37,6 +38,52 @@ TEST_F(RoundState, SlowCeilingAddsFourAfterADescent) {
   EXPECT_EQ(PlayerState[0].CeilingCountdown, 8);  // the first count is not longer
   LowerCeiling1P(CurrentPlayer);
   EXPECT_EQ(PlayerState[0].CeilingCountdown, 5 + 5 - 2 + 4);
+}
+
+// A side's state from its field: danger from row 8 (counting the lowered
+// ceiling in puzzle play), lost from row 11, cheerful with one colour left or
+// the other side in danger, won on a cleared puzzle field; a state on its
+// timer stays, and a round's end is final.
+TEST_F(RoundState, DangerCheerfulLostAndWonRows) {
+  namespace S = FieldState;
+  const struct {
+    const char* name;
+    std::vector<std::string> rows;
+    int16_t gameMode, ceilingDrop, before, timer, other, after;
+  } cases[] = {
+      {"lowest in row 7", Rows(8, {{0, "1 2"}, {7, " 3"}}), 0, 0, S::Normal, 0, S::Normal, S::Normal},
+      {"lowest in row 8", Rows(9, {{0, "1 2"}, {8, "3"}}), 0, 0, S::Normal, 0, S::Normal, S::Danger},
+      {"lowest in row 10", Rows(11, {{0, "1 2"}, {10, "3"}}), 0, 0, S::Normal, 0, S::Normal, S::Danger},
+      {"row 10, ceiling down 1", Rows(11, {{0, "1 2"}, {10, "3"}}), 0, 1, S::Normal, 0, S::Normal, S::Lost},
+      {"row 6, ceiling down 2", Rows(7, {{0, "1 2"}, {6, "3"}}), 0, 2, S::Normal, 0, S::Normal, S::Danger},
+      {"row 6, ceiling down 1", Rows(7, {{0, "1 2"}, {6, "3"}}), 0, 1, S::Normal, 0, S::Normal, S::Normal},
+      {"row 6, VS, pushed 2", Rows(7, {{0, "1 2"}, {6, "3"}}), 1, 2, S::Normal, 0, S::Normal, S::Normal},
+      {"row 8, VS", Rows(9, {{0, "1 2"}, {8, "3"}}), 1, 0, S::Normal, 0, S::Normal, S::Danger},
+      {"the other in danger", Rows(8, {{0, "1 2"}, {7, " 3"}}), 0, 0, S::Normal, 0, S::Danger, S::Cheerful},
+      {"the other cheerful", Rows(8, {{0, "1 2"}, {7, " 3"}}), 0, 0, S::Normal, 0, S::Cheerful, S::Normal},
+      {"one colour left", Rows(8, {{0, "1 1"}, {7, " 1"}}), 0, 0, S::Normal, 0, S::Normal, S::Cheerful},
+      {"two colours left", Rows(8, {{0, "1 1"}, {7, " 2"}}), 0, 0, S::Normal, 0, S::Normal, S::Normal},
+      {"cleared", {"."}, 0, 0, S::Normal, 0, S::Normal, S::Won},
+      {"cleared, VS", {"."}, 1, 0, S::Normal, 0, S::Normal, S::Cheerful},
+      {"pleased on its timer", Rows(8, {{0, "1 2"}, {7, " 3"}}), 0, 0, S::Pleased, 5, S::Normal, S::Pleased},
+      {"pleased, but in row 11", Rows(11, {{0, "1 2"}, {10, "3"}}), 0, 1, S::Pleased, 5, S::Normal, S::Lost},
+      {"won already", Rows(11, {{0, "1 2"}, {10, "3"}}), 0, 1, S::Won, 0, S::Normal, S::Won},
+      {"lost already", {"1 2"}, 0, 0, S::Lost, 0, S::Normal, S::Lost},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    BuildField(0, 0, c.rows, c.gameMode);
+    PlayerStateRecord& p = PlayerState[0];
+    p.CeilingDrop = c.ceilingDrop;
+    p.FieldState = c.before;
+    p.FieldStateTimer = c.timer;
+    PlayerState[1].FieldState = c.other;
+    UpdateRoundState(0);
+    EXPECT_EQ(p.FieldState, c.after) << c.name;
+    if (c.after == S::Lost && c.before != S::Lost) {
+      EXPECT_EQ(PlayerState[1].FieldState, S::Won) << c.name;
+    }
+  }
 }
 
 TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {

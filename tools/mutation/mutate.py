@@ -13,6 +13,7 @@ from: the copies live in the work folder (build-mutation/ of the tree unless
 --work says otherwise) and are kept, builds included, for the next run.
 """
 import argparse
+import hashlib
 import os
 import random
 import shutil
@@ -55,16 +56,23 @@ def targets(root, names, files):
 
 
 def pick(root, owner, seed, count):
-    sites = []
+    """The COUNT sites whose identity hashes lowest under the seed. A site's
+    identity is its file, its kind, its text and which of the same it is in
+    the file, so that a change elsewhere moves no site in or out of a sample."""
+    keyed = []
     for path in sorted(owner):
         with open(os.path.join(root, path), encoding="utf-8") as f:
             text = f.read()
-        sites += find_sites(path, text, random.Random(f"{seed}:{path}"))
-    rng = random.Random(seed)
-    chosen = rng.sample(sites, min(count, len(sites)))
-    # One number per mutant, in the order they were drawn; runs go file by file
+        seen = defaultdict(int)
+        for site in find_sites(path, text, random.Random(f"{seed}:{path}")):
+            identity = (site.kind, site.original, site.replacement)
+            seen[identity] += 1
+            key = hashlib.sha256(f"{seed}\0{path}\0{identity}\0{seen[identity]}".encode()).hexdigest()
+            keyed.append((key, site))
+    keyed.sort(key=lambda k: k[0])
+    # One number per mutant, in the order of their keys; runs go file by file
     # so that a copy recompiles few files between two mutants.
-    return len(sites), list(enumerate(chosen, 1))
+    return len(keyed), [(n, site) for n, (_, site) in enumerate(keyed[:count], 1)]
 
 
 def sync_copy(root, files, copy):
@@ -73,8 +81,11 @@ def sync_copy(root, files, copy):
     wanted = set(files)
     for f in files:
         source, target = os.path.join(root, f), os.path.join(copy, f)
-        with open(source, "rb") as s:
-            data = s.read()
+        try:
+            with open(source, "rb") as s:
+                data = s.read()
+        except FileNotFoundError:
+            continue  # gone from the tree since it was listed
         if os.path.isfile(target) and not os.path.islink(target):
             with open(target, "rb") as t:
                 if t.read() == data:
@@ -156,6 +167,15 @@ class Copy:
         command += ["-E", "^(" + "|".join(name.replace(".", "\\.") for name in left_out) + ")$"]
         began = time.monotonic()
         code, output = self.run(command, self.args.suite_timeout)
+        if code not in (0, None):
+            # A test that fails once under the machine's load and passes when
+            # run again alone is no kill: only a failure that repeats counts.
+            rerun = ["ctest", "--test-dir", self.build, "--rerun-failed", "--timeout", str(self.args.test_timeout),
+                     "--output-on-failure"]
+            again, more = self.run(rerun, self.args.suite_timeout)
+            if again == 0:
+                code = 0
+            output += more
         shutil.rmtree(self.tmp, ignore_errors=True)
         return code, output, time.monotonic() - began
 
@@ -230,7 +250,7 @@ def main():
     # Stopped from a terminal or by kill, each copy still puts its file back.
     for stop in (signal.SIGINT, signal.SIGTERM):
         signal.signal(stop, signal.default_int_handler)
-    began = time.monotonic()
+    started = time.time()
 
     root = os.path.abspath(subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
                                           text=True, cwd=os.path.dirname(os.path.abspath(__file__))).stdout.strip())
@@ -293,6 +313,7 @@ def main():
         print("mutate: stopped; the results so far follow", file=sys.stderr)
 
     # The copies end as their tree was, so that the next run builds only what changed since.
+    files = tree_files(root)
     for copy in copies:
         sync_copy(root, files, copy.dir)
 
@@ -317,7 +338,8 @@ def main():
     broken = sum(r[2] for r in tally.values())
     rate = f"{100 * killed / built:.1f} %" if built else "-"
     print(f"  {'all':32s} {killed:4d} / {built:<4d} {rate:>6s}   ({broken})")
-    print(f"\n{len(results)} mutants in {(time.monotonic() - began) / 60:.0f} minutes")
+    print(f"\n{len(results)} mutants in {(time.time() - started) / 60:.0f} minutes, from "
+          f"{time.strftime('%H:%M', time.localtime(started))} to {time.strftime('%H:%M')}")
     return 0
 
 
