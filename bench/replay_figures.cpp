@@ -5,7 +5,8 @@
 //  - a headless replay's speed against the headless game it plays back;
 //  - the size of a recording: a whole 30-stage puzzle route and a two-player
 //    match, each with a player's keys changing every few frames throughout,
-//    and what a window's clock adds per frame.
+//    and what a window's clock adds per frame;
+// then the targets those figures are held to, each met or not.
 //   tidepop_replay_figures [--no-window]
 // The window figure runs the game in a window for a few seconds on SDL's
 // dummy video driver (no display needed).
@@ -36,6 +37,17 @@ constexpr double RealFramesPerSecond = 12.5;
 const std::string Binary = std::string(TIDEPOP_BINARY_DIR) + "/tidepop";
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// What a recording may cost and weigh at most, and what this run measured
+// (negative: not measured, the run failed before).
+constexpr double MostCostPercent = 2.0;
+constexpr size_t MostRouteBytes = 100 * 1024, MostMatchBytes = 20 * 1024;
+struct Measured {
+  double costPercent[3] = {-1, -1, -1};  // VS frames, puzzle frames, the whole game
+  double replaySpeed = -1;               // the replay's speed over the game's
+  double routeBytes = -1, matchBytes = -1;
+};
+Measured measured;
 
 // Frames of rounds as the mode loops run them (two fields against the
 // computer, or the puzzle's one): drawn, presented, the frame's wait
@@ -87,6 +99,7 @@ void RecordingCost() {
         "recording's cost: %d %s frames drawn, presented and waited out headless: %.2f us a frame unrecorded, "
         "%.2f us recorded: %+.2f %% of the frame (fastest of %d)\n",
         Frames, versus ? "VS" : "puzzle", plain * 1e6, recorded * 1e6, (recorded - plain) / plain * 100.0, Runs);
+    measured.costPercent[versus ? 0 : 1] = (recorded - plain) / plain * 100.0;
   }
   spritetest::CloseBuiltPictures();
   plat::Stop();
@@ -191,6 +204,8 @@ void ReplaySpeedAndSizes(bool window) {
       "recording's cost in the whole headless game: %.1f ms once a game (the pack hashed, the file written), "
       "%.3f us a frame: %+.2f %% of the frame (%.2f us unrecorded); fastest of 5 each\n",
       once * 1e3, perFrame * 1e6, perFrame / frame * 100.0, frame * 1e6);
+  measured.costPercent[2] = perFrame / frame * 100.0;
+  measured.replaySpeed = game / replay;
   std::printf(
       "headless replay: %u frames of the puzzle route, the game in %.3f s, its replay in %.3f s: the replay runs "
       "%.2fx as fast as the game (%.0fx real time)\n",
@@ -198,6 +213,7 @@ void ReplaySpeedAndSizes(bool window) {
   const size_t routeBytes = SizeOf(dir / "route.replay");
   std::printf("puzzle route: %u frames (%u of them in stages), recorded in %zu bytes (%.2f a frame)\n", RouteFrames,
               TraceFramesOf(dir / "route.trace", "puzzle"), routeBytes, double(routeBytes) / RouteFrames);
+  measured.routeBytes = double(routeBytes);
 
   // A two-player match, both players' keys going throughout.
   const std::string two =
@@ -225,6 +241,7 @@ void ReplaySpeedAndSizes(bool window) {
       "about %.0f a match)\n",
       MatchFrames, TraceFramesOf(dir / "match.trace", "versus"), matches, matchBytes, double(matchBytes) / MatchFrames,
       matches > 0 ? double(matchBytes) / matches : 0.0);
+  if (matches > 0) measured.matchBytes = double(matchBytes) / matches;
 
   if (!window) return;
   // In a window the clock is the machine's: each frame's tick is kept.
@@ -245,6 +262,25 @@ void ReplaySpeedAndSizes(bool window) {
       extra, WindowFrames, routeBytes + extra * RouteFrames);
 }
 
+const char* Met(bool met) { return met ? "met" : "NOT met"; }
+
+// A figure not measured meets nothing.
+void PrintTargets() {
+  const Measured& m = measured;
+  bool costMet = true;
+  for (const double percent : m.costPercent) costMet = costMet && percent >= 0 && percent <= MostCostPercent;
+  std::printf("\ntargets:\n");
+  std::printf("  recording's cost at most %.0f %% of the headless frame (VS %+.2f, puzzle %+.2f, game %+.2f)  %s\n",
+              MostCostPercent, m.costPercent[0], m.costPercent[1], m.costPercent[2], Met(costMet));
+  std::printf("  a headless replay at least as fast as the headless game (%.2fx)                  %s\n", m.replaySpeed,
+              Met(m.replaySpeed >= 1.0));
+  std::printf("  a 30-stage puzzle route's recording under %zu bytes (%.0f)                     %s\n", MostRouteBytes,
+              m.routeBytes, Met(m.routeBytes >= 0 && m.routeBytes < double(MostRouteBytes)));
+  std::printf("  a two-player match's recording under %zu bytes (%.0f)                           %s\n", MostMatchBytes,
+              m.matchBytes, Met(m.matchBytes >= 0 && m.matchBytes < double(MostMatchBytes)));
+  std::printf("  (a shared machine's load moves the cost figures by a percent or two: the fastest of each is kept)\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,6 +288,7 @@ int main(int argc, char** argv) {
   if (window) setenv("SDL_VIDEODRIVER", "dummy", 0), setenv("SDL_AUDIODRIVER", "dummy", 0);
   RecordingCost();
   ReplaySpeedAndSizes(window);
+  PrintTargets();
   std::error_code error;
   fs::remove_all(Scratch(), error);
   return 0;
