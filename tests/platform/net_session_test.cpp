@@ -116,6 +116,23 @@ TEST_P(SessionTest, PeerLeavingIsNoticedWithItsPlayer) {
   EXPECT_NE(p.host->Send(p.hostPlayer, p.joinerPlayer, ok.data(), ok.size()), SendError::None);
 }
 
+// A receive given no time looks at what has come and waits for nothing: a
+// message sent half a second later is not what it returns.
+TEST_P(SessionTest, AReceiveGivenNoTimeWaitsForNothing) {
+  Pair p = Connect(GetParam());
+  ASSERT_TRUE(p.joiner);
+  EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
+  const std::vector<uint8_t> late = Bytes("conti");
+  std::thread sender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    p.joiner->Send(p.joinerPlayer, p.hostPlayer, late.data(), late.size());
+  });
+  Received r;
+  EXPECT_FALSE(p.host->Receive(r, 0));
+  sender.join();
+  EXPECT_EQ(Next(*p.host).bytes, late);
+}
+
 // The mail box drops a flooding peer by closing its own side: the peer must
 // see the end then, not when the session is destroyed.
 TEST_P(SessionTest, ClosingDropsThePeerAtOnce) {
