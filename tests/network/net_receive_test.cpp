@@ -332,6 +332,25 @@ TEST_F(NetReceive, ThePreRollSendsTheLeadsFramesAndTakesTheFirst) {
   EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 4}));
 }
 
+// A late peer costs this copy time, and the fire cooldown falls with it as
+// in a frame's own wait: once per frame period waited.
+TEST_F(NetReceive, TheFireCooldownFallsWhileTheKeysAreLate) {
+  StartLockstep();
+  Lockstep.lead = 1;
+  PeerSends(Data(1 * 256));
+  ASSERT_TRUE(LockstepPreRoll());
+  PlayerState[0].FrameCount = 1;
+  PlayerState[0].FireCooldown = 10;
+  SendLocalKeys(0);
+  std::thread late([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    PeerSends(Data(2 * 256));
+  });
+  EXPECT_EQ(TakeNextFrameKeys(), KeyWait::Taken);
+  late.join();
+  EXPECT_LE(PlayerState[0].FireCooldown, 8) << "400 ms are five frame periods";
+}
+
 // The lead covers half the round trip and 20 ms more in whole 80 ms frames.
 TEST(LockstepLead, CoversHalfTheRoundTripAndTwentyMilliseconds) {
   const struct {
