@@ -78,6 +78,9 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
               60 + frames / 100);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  // Each copy tells the session's figures at its end.
+  for (const char* err : {"host.err", "joiner.err"})
+    EXPECT_NE(ReadText(Path(err)).find(" frames played, "), std::string::npos) << ReadText(Path(err));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
   EXPECT_GT(compared, static_cast<size_t>(frames) * 9 / 10);
   // Through a lobby the joining copy is the parent: its table and its

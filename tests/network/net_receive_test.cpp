@@ -15,6 +15,7 @@
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
 #include "network/lockstep.h"
+#include "network/mirror_check.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/peer_wait.h"
@@ -349,6 +350,15 @@ TEST_F(NetReceive, TheFireCooldownFallsWhileTheKeysAreLate) {
   EXPECT_EQ(TakeNextFrameKeys(), KeyWait::Taken);
   late.join();
   EXPECT_LE(PlayerState[0].FireCooldown, 8) << "400 ms are five frame periods";
+}
+
+// A round's frames begin again at 1: no key of a new round carries the hash
+// of a frame of the round before.
+TEST_F(NetReceive, ANewRoundForgetsTheLastRoundsMirrorFrame) {
+  NoteOwnMirror(40, 0x1234, 0, 0);
+  ASSERT_EQ(LastMirrorFrame(), 40);
+  StartLockstep();
+  EXPECT_EQ(LastMirrorFrame(), 0);
 }
 
 // The lead covers half the round trip and 20 ms more in whole 80 ms frames.
