@@ -361,6 +361,30 @@ TEST_F(NetReceive, ANewRoundForgetsTheLastRoundsMirrorFrame) {
   EXPECT_EQ(LastMirrorFrame(), 0);
 }
 
+// The figures of a session are told at its end and start again from
+// nothing for the next.
+TEST(LockstepFigures, EachSessionTellsItsOwn) {
+  Lockstep = LockstepRecord{};
+  Lockstep.framesPlayed = 30;
+  Lockstep.framesWaited = 2;
+  Lockstep.longestWaitMs = 500;
+  testing::internal::CaptureStderr();
+  NoteLockstepFigures();
+  NoteLockstepFigures();  // nothing played since: nothing told
+  Lockstep.framesPlayed = 20;
+  NoteLockstepFigures();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("30 frames played, 2 waited for the peer's keys past a round's start, longest 500 ms\n"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("20 frames played, 0 waited for the peer's keys past a round's start, longest 0 ms\n"),
+            std::string::npos)
+      << told;
+  size_t lines = 0;
+  for (const char c : told) lines += c == '\n';
+  EXPECT_EQ(lines, 2u) << told;
+}
+
 // The lead covers half the round trip and 20 ms more in whole 80 ms frames.
 TEST(LockstepLead, CoversHalfTheRoundTripAndTwentyMilliseconds) {
   const struct {
