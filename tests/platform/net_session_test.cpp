@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +115,25 @@ TEST_P(SessionTest, PeerLeavingIsNoticedWithItsPlayer) {
   EXPECT_EQ(wire::GetWord(left.bytes.data() + 8), p.joinerPlayer);
   const std::vector<uint8_t> ok = Bytes("OK");
   EXPECT_NE(p.host->Send(p.hostPlayer, p.joinerPlayer, ok.data(), ok.size()), SendError::None);
+}
+
+// The descriptors a process has open.
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// Hosting and joining again and again costs no descriptor: a session closes
+// all it opened (its sockets and its wake-up pipe).
+TEST_P(SessionTest, ASessionGoneLeavesNoDescriptorOpen) {
+  const size_t before = OpenDescriptors();
+  for (int i = 0; i < 2; ++i) {
+    Pair p = Connect(GetParam());
+    ASSERT_TRUE(p.joiner);
+    EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 // A receive given no time looks at what has come and waits for nothing: a
