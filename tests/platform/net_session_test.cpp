@@ -153,6 +153,30 @@ TEST_P(SessionTest, AReceiveGivenNoTimeWaitsForNothing) {
   EXPECT_EQ(Next(*p.host).bytes, late);
 }
 
+// A copy that leaves before it made its player is no player leaving: the
+// other side hears of no departure.
+TEST_P(SessionTest, LeavingBeforeMakingAPlayerTellsNoDeparture) {
+  const Provider& transport = GetParam().Transport();
+  OpenError error = OpenError::None;
+  std::unique_ptr<Session> host = transport.host({GetParam().loopback, 0}, Game, "first", error);
+  ASSERT_NE(host, nullptr);
+  const uint32_t hostPlayer = host->CreatePlayer();
+  bool arrived = false;
+  std::thread wait([&] { arrived = host->WaitForPeer(4000); });
+  std::unique_ptr<Session> joiner = transport.join({GetParam().loopback, ListeningPort(*host)}, Game, error, {});
+  wait.join();
+  ASSERT_NE(joiner, nullptr);
+  ASSERT_TRUE(arrived);
+  joiner->Close();
+  Received r;
+  for (int i = 0; i < 6; ++i) {
+    if (host->Receive(r, 50)) {
+      EXPECT_NE(NoticeType(r), NoticePlayerDestroyed);
+    }
+  }
+  EXPECT_NE(hostPlayer, 0u);
+}
+
 // The mail box drops a flooding peer by closing its own side: the peer must
 // see the end then, not when the session is destroyed.
 TEST_P(SessionTest, ClosingDropsThePeerAtOnce) {
