@@ -304,6 +304,11 @@ constexpr Row Rows11[] = {
     Draw(13, 132, Cycle(2109, 1, 5, -1), C(256), C(224)),
     Draw(13, 132, Cycle(2109, 1, 5, -2), C(288), C(224)),
     Draw(13, 132, C(2114), C(160), C(48), Place::Centred).When(Cycle(0, 12, 2, 13), 0),
+    // Each line is typed on a plate of its own, over the ship coming down.
+    Draw(13, 132, C(Pictures::WarningPlate), C(44), C(77)),
+    Draw(43, 132, C(Pictures::WarningPlate), C(44), C(97)),
+    Draw(73, 132, C(Pictures::WarningPlate), C(44), C(117)),
+    Draw(103, 132, C(Pictures::WarningPlate), C(44), C(137)),
     Typed(13, 132, 48, 80, 20, 30),
     // Hovering.
     Set(133, 280, ShipY, Seq(HoverBob, 1, 133, 40)),

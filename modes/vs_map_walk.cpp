@@ -62,7 +62,7 @@ void VsMapWalk() {
 
   const plat::Rect camera = Camera(Walks[r]);
   CreateScene(camera);
-  DrawPictureToScene(Pictures::WorldMap, 0, 0);
+  DrawPictureToScene(Pictures::WorldMap, WorldMapLeft, WorldMapTop);
   FreePicture(Pictures::WorldMap);
 
   for (int16_t k = 0; k <= LastWalkStep; ++k) {

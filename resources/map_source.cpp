@@ -171,7 +171,9 @@ struct Compiler {
 
   bool Line(int number, const std::string& raw) {
     const std::string text = StripComment(raw);
-    if (text.find_first_not_of(" \t") == std::string::npos) return true;
+    // Blank is what the word split below sees as no word at all: a line of
+    // vertical tabs or form feeds would otherwise reach the directives empty.
+    if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return true;
     if (inField) return Row(number, text);
     std::istringstream in(text);
     std::vector<std::string> words;

@@ -40,6 +40,16 @@ void DrawStageNumber() {
   DrawText8(128, 4, text);
 }
 
+// The plate between the two fields, where a stage shows its number: the
+// attract cycle plays no stage of a course and names its demonstration.
+void DrawPlateTitle() {
+  if (ShellState.AttractActive != 0) {
+    DrawText8Centered(160, 12, "DEMONSTRATION");
+  } else {
+    DrawStageNumber();
+  }
+}
+
 // The credit line is drawn over the captured background on every frame, so
 // a credits option changed from the pause menu shows at once.
 void CaptureStage() {
@@ -126,7 +136,7 @@ void LoadVsMap() {
 void LoadVsCpuMap() {
   const bool pieces = ShellState.RuleSet == 2 && ShellState.CourseChoice == 3;
   LoadTwoFieldMap("\\COM\\", VsCpuMapNumber(), pieces, false);
-  DrawStageNumber();
+  DrawPlateTitle();
   CaptureStage();
 }
 

@@ -39,7 +39,6 @@ constexpr int32_t KeySpace = 32, KeyRight = 39, KeyEscape = 27;
 constexpr size_t MaxReplayBytes = 64u << 20;
 
 struct WatchRecord {
-  bool watching = false;
   std::string path;
   Replay replay;
   // The pace in a window: the game's tick and the machine's millisecond at
@@ -122,7 +121,6 @@ bool ApplyOptions(const ReplayInfo& info) {
 
 }  // namespace
 
-bool WatchingReplay() { return Watch.watching; }
 const ReplayInfo& LoadedReplayInfo() { return Watch.replay.info; }
 
 std::string DescribeReplay(const ReplayInfo& info) {
@@ -179,7 +177,7 @@ bool LoadReplay(const std::string& path, std::string& message) {
 }
 
 void WatchLoadedReplay() {
-  Watch.watching = true;
+  BeginWatchingReplay();
   SetRecordingOff(true);
   const ReplayInfo& info = Watch.replay.info;
   InstallShellHooks();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/replay_file.h"
+#include "shell/replay_watching.h"
 
 // Reads FILE and checks that this game can play it: the format, the game's
 // version and the data it was played on. False with a message saying why not.
@@ -16,7 +17,6 @@ const ReplayInfo& LoadedReplayInfo();
 // Plays the loaded recording; never returns (the run ends with it).
 [[noreturn]] void WatchLoadedReplay();
 
-bool WatchingReplay();
 // What the title says is being watched: the mode, the date, the score, the
 // ranking row.
 std::string DescribeReplay(const ReplayInfo& info);

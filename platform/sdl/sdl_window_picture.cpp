@@ -58,6 +58,16 @@ int32_t PictureFactor(const Surface& picture, int32_t width, int32_t height) {
   return factor >= 1 && picture.width * factor == width && picture.height * factor == height ? factor : 0;
 }
 
+// How many window pixels a display pixel takes in a window of the given
+// size. The (320x240) resolution shows the game's pixels as they are, at any
+// window size and in full screen, centred on black; (640x480) doubles them
+// at least, as large as whole steps fit.
+bool ShownAsItIs(int32_t displayWidth) { return displayWidth == 320; }
+int32_t DisplayScale(int32_t displayWidth, int32_t displayHeight, int32_t windowWidth, int32_t windowHeight) {
+  if (ShownAsItIs(displayWidth)) return 1;
+  return std::max(1, std::min(windowWidth / displayWidth, windowHeight / displayHeight));
+}
+
 // --- through a renderer ------------------------------------------------------
 
 class RendererPicture final : public WindowPicture {
@@ -81,8 +91,12 @@ class RendererPicture final : public WindowPicture {
     SDL_DestroyRenderer(renderer_);
   }
 
+  // The renderer scales a display it doubles by whole steps; one shown as
+  // it is goes one to one into the middle of the window (Redraw).
   bool Ready() {
-    return frameTexture_ && displayTexture_ && SDL_RenderSetLogicalSize(renderer_, width_, height_) == 0 &&
+    if (!frameTexture_ || !displayTexture_) return false;
+    if (ShownAsItIs(width_)) return true;
+    return SDL_RenderSetLogicalSize(renderer_, width_, height_) == 0 &&
            SDL_RenderSetIntegerScale(renderer_, SDL_TRUE) == 0;
   }
 
@@ -112,23 +126,55 @@ class RendererPicture final : public WindowPicture {
   void Redraw() override {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (ShownAsItIs(width_)) {
+      const SDL_Rect place = OneToOnePlace();
+      SDL_RenderCopy(renderer_, texture_, nullptr, &place);
+    } else {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
   }
 
   void FromWindow(int32_t wx, int32_t wy, int32_t& x, int32_t& y) override {
+    if (ShownAsItIs(width_)) {
+      FromOneToOne(wx, wy, x, y);
+      return;
+    }
     float lx = 0, ly = 0;
     SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
     x = static_cast<int32_t>(lx);
     y = static_cast<int32_t>(ly);
   }
+  // Without a logical size the renderer leaves events in window coordinates.
   void FromEvent(int32_t ex, int32_t ey, int32_t& x, int32_t& y) override {
+    if (ShownAsItIs(width_)) {
+      FromOneToOne(ex, ey, x, y);
+      return;
+    }
     x = ex;
     y = ey;
   }
   const char* Way() const override { return "renderer"; }
 
  private:
+  // Where a display shown as it is lies in the renderer's output: its
+  // middle, one output pixel to a display pixel.
+  SDL_Rect OneToOnePlace() const {
+    int ow = width_, oh = height_;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return SDL_Rect{(ow - width_) / 2, (oh - height_) / 2, width_, height_};
+  }
+  // Window coordinates (which a high-density output may count in fewer
+  // pixels than it has) to the display shown as it is.
+  void FromOneToOne(int32_t wx, int32_t wy, int32_t& x, int32_t& y) const {
+    int ow = width_, oh = height_, ww = width_, wh = height_;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(SDL_RenderGetWindow(renderer_), &ww, &wh);
+    const SDL_Rect place = OneToOnePlace();
+    x = (ww > 0 ? wx * ow / ww : wx) - place.x;
+    y = (wh > 0 ? wy * oh / wh : wy) - place.y;
+  }
+
   SDL_Renderer* renderer_;
   int32_t width_, height_;
   SDL_Texture* frameTexture_ = nullptr;
@@ -193,7 +239,7 @@ class SurfacePicture final : public WindowPicture {
 
   static int32_t FloorDiv(int32_t a, int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-  // The window's surface, with the display's whole-step scale and place on it
+  // The window's surface, with the display's scale (DisplayScale) and place on it
   // worked out again when the window system gave a new one (after a resize
   // or a switch to full screen), which then needs drawing in full.
   SDL_Surface* Place() {
@@ -205,7 +251,7 @@ class SurfacePicture final : public WindowPicture {
       surfaceHeight_ = surface->h;
       placed_ = false;
     }
-    scale_ = std::max(1, std::min(surface->w / width_, surface->h / height_));
+    scale_ = DisplayScale(width_, height_, surface->w, surface->h);
     left_ = (surface->w - width_ * scale_) / 2;
     top_ = (surface->h - height_ * scale_) / 2;
     return surface;

@@ -1,6 +1,7 @@
 // What the game window shows: the game's 16-bit pictures (320x240 frames,
-// display-size menus and boxes) made 32-bit, scaled by whole steps and
-// centred on black. Two ways there, picked when the window opens:
+// display-size menus and boxes) made 32-bit, scaled by whole steps (a
+// 320x240 display not at all) and centred on black. Two ways there, picked
+// when the window opens:
 // - a renderer, where a graphics processor draws (or the player named one
 //   in SDL_RENDER_DRIVER): frames go up as textures, the renderer scales;
 // - the window's own surface, everywhere else (Xvfb, a virtual machine, no

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "modes/modes.h"
 
 namespace e2e {
 
@@ -151,6 +154,26 @@ class GameRun : public ::testing::Test {
     const std::string command = (fs::path(TIDEPOP_BINARY_DIR) / "tidepop_mapc").string() + " --folder " + folder + " " +
                                 source.string() + " " + map.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // The maps of the leftmost road of the puzzle route (a new route map each
+  // time the cursor stays left), each a narrow field of two colours that the
+  // computer clears in a few shots, group g over background backgrounds[g];
+  // returns the road's final node.
+  int16_t CompileEasyLeftRoad(const int16_t (&backgrounds)[6]) const {
+    fs::create_directories(Path("maps"));
+    int16_t node = 0;
+    for (int group = 0; group < 6; ++group) {
+      node = RouteGraph[node].left;
+      for (int16_t stage = 0; stage < 5; ++stage) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.txt", static_cast<int>(PuzzleMapNumber(node, stage, 1, 0)));
+        std::ofstream(Path("maps") / name) << "layout 1\nbackground " << backgrounds[group]
+                                           << "\noverlay 247\nmusic 3\ncolours 1 2\nfield\n1 1 2 2 1 1 2 2\n";
+        CompileMap(Path("maps") / name);
+      }
+    }
+    return node;
   }
 
   // Runs tidepop headless with the home `home`; returns the exit code.

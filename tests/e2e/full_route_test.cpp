@@ -11,23 +11,9 @@
 namespace e2e {
 namespace {
 
-// A narrow field of two colours that the computer clears in a few shots.
-constexpr const char* EasyStage =
-    "layout 1\nbackground 240\noverlay 247\nmusic 3\ncolours 1 2\nfield\n1 1 2 2 1 1 2 2\n";
-
 TEST_F(GameRun, AutoplayTakesTheLeftBranchesToTheEnd) {
-  // The maps of the leftmost road: a new route map each time the cursor stays left.
-  fs::create_directories(Path("maps"));
-  int16_t node = 0;
-  for (int group = 0; group < 6; ++group) {
-    node = RouteGraph[node].left;
-    for (int16_t stage = 0; stage < 5; ++stage) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%03d.txt", static_cast<int>(PuzzleMapNumber(node, stage, 1, 0)));
-      std::ofstream(Path("maps") / name) << EasyStage;
-      CompileMap(Path("maps") / name);
-    }
-  }
+  constexpr int16_t Desert[6] = {240, 240, 240, 240, 240, 240};
+  const int16_t node = CompileEasyLeftRoad(Desert);
   ASSERT_EQ(node, 21);
   MakeHome("home", 1, false, 1);
   WriteScript("start.txt", "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n");

@@ -1,16 +1,23 @@
 // Every text the game draws stands clear: no two texts of a frame overlap, no
-// picture placed by its corner puts ink into a text, letters flying in as
-// sprites settle exactly on the text they spell, and the aiming guide never
-// crosses a text. Checked over whole runs through the harness's draw log.
+// picture placed by its corner puts ink into a text (unless a plate made for
+// the text is drawn over it), letters flying in as sprites settle exactly on
+// the text they spell, and the aiming guide never crosses a text. Checked
+// over whole runs through the harness's draw log. Shots of the endings, the
+// staff pages and the battle ship's warning show every letter standing out
+// from what lies beside it, and shots of the walks no black past the map.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "graphics/pictures.h"
+#include "platform/core/png_read.h"
+#include "platform/surface.h"
 #include "state/shell_state.h"
 #include "tests/e2e/e2e_run.h"
 #include "tests/graphics/test_archive.h"
@@ -68,8 +75,8 @@ bool TooClose(const Drawn& a, const Drawn& b) {
 }
 
 // Plates made for a text to sit on: the launcher base carries the credit line
-// in the wide field.
-bool Backing(int n) { return n == 798; }
+// in the wide field, the battle ship's warning is typed on plates of its own.
+bool Backing(int n) { return n == 798 || n == 2116; }
 
 std::string Describe(uint32_t frame, const Drawn& d) {
   std::ostringstream out;
@@ -138,6 +145,13 @@ class Ink {
       }
     }
     return box.left < box.right ? box : d;
+  }
+
+  // The loaded picture n, or nullptr.
+  const PictureEntry* Loaded(int n) {
+    LoadPicture(static_cast<int16_t>(n));
+    const PictureEntry* p = Picture(static_cast<int16_t>(n));
+    return p != nullptr && IsPictureLoaded(static_cast<int16_t>(n)) ? p : nullptr;
   }
 
   int InkInside(const Drawn& d, const Drawn& box, int* covered = nullptr) {
@@ -258,10 +272,21 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
         if (TooClose(a, b)) report("texts " + a.text + b.text, Describe(frame, a) + " overlaps " + Describe(frame, b));
       }
     }
-    for (const Drawn& d : items) {
+    // A plate drawn over a picture hides the picture under the text it carries.
+    auto onALaterPlate = [&items, &ink](size_t below, const Drawn& t) {
+      const int area = (t.right - t.left) * (t.bottom - t.top);
+      for (size_t j = below + 1; j < items.size(); ++j) {
+        if (items[j].isText || !Backing(items[j].picture) || !Intersect(items[j], t)) continue;
+        int covered = 0;
+        if (ink.InkInside(items[j], t, &covered) == area && covered == area) return true;
+      }
+      return false;
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Drawn& d = items[i];
       if (d.isText) continue;
       for (const Drawn* t : texts) {
-        if (!Intersect(d, *t)) continue;
+        if (!Intersect(d, *t) || onALaterPlate(i, *t)) continue;
         if (GuideDot(d.picture)) {
           report("guide " + t->text, Describe(frame, d) + " (aiming guide) crosses " + Describe(frame, *t));
         } else if (GlyphPicture(d.picture) && d.centred) {
@@ -284,6 +309,130 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
     }
   }
   return problems;
+}
+
+// --- what a frame looked like: contrast of its texts ---------------------------
+
+// A shot brought back to the work surface's 320x240 pixels.
+struct Shot {
+  std::vector<uint16_t> pixels;
+  uint16_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * 320 + x]; }
+};
+bool ReadShot(const fs::path& path, Shot& shot) {
+  std::vector<uint8_t> rgba;
+  int32_t width = 0, height = 0;
+  if (!plat::ReadPngRgba(path.string(), 2048, rgba, width, height) || width < 320 || width % 320 != 0) return false;
+  const int scale = width / 320;
+  shot.pixels.assign(320 * 240, 0);
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const uint8_t* p = &rgba[(static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4];
+      shot.pixels[static_cast<size_t>(y) * 320 + x] =
+          static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | p[2] >> 3);
+    }
+  }
+  return true;
+}
+
+double Luminance(uint16_t pixel) {
+  uint8_t rgb[3];
+  plat::Expand565(pixel, rgb[0], rgb[1], rgb[2]);
+  double channel[3];
+  for (int i = 0; i < 3; ++i) {
+    const double c = rgb[i] / 255.0;
+    channel[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * channel[0] + 0.7152 * channel[1] + 0.0722 * channel[2];
+}
+double Contrast(uint16_t a, uint16_t b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The fonts a text may be drawn in: the glyph of code c is picture c + base
+// (the system font: cell c - 32 of its sheet), one every `advance` pixels.
+struct Face {
+  int first, last, base, advance;
+  bool sheet;
+};
+constexpr Face Faces[] = {
+    {33, 90, 145, 8, false}, {48, 90, 76, 8, false}, {48, 90, 33, 16, false}, {33, 127, 6, 8, true}};
+
+// Every text of `frame` stands out from what is right beside its letters:
+// each pixel of a letter (the light ink of a glyph, not its rim or shadow)
+// against each neighbour outside the letters is at least 4.5:1. The font is
+// told from the pixels: the one whose glyphs the shot shows.
+constexpr double LeastContrast = 4.5;
+std::vector<std::string> CheckContrast(uint32_t frame, const std::vector<Drawn>& items, const Shot& shot, Ink& ink) {
+  std::vector<std::string> problems;
+  for (const Drawn& t : items) {
+    if (!t.isText) continue;
+    // The glyph pixels each face would have put where the text stands.
+    struct Ink565 {
+      int x, y;
+      uint16_t pixel;
+    };
+    std::vector<Ink565> best;
+    double bestShare = 0;
+    for (const Face& face : Faces) {
+      const PictureEntry* sheet = face.sheet ? ink.Loaded(face.base) : nullptr;
+      std::vector<Ink565> glyphs;
+      int first = -1, matched = 0;
+      for (int i = 0; i < static_cast<int>(t.text.size()); ++i) {
+        const int c = static_cast<unsigned char>(t.text[i]);
+        if (c < face.first || c > face.last) continue;
+        if (first < 0) first = i;
+        const PictureEntry* p = face.sheet ? sheet : ink.Loaded(c + face.base);
+        if (p == nullptr) continue;
+        const int sx = face.sheet ? (c - 32) % 16 * 8 : 0, sy = face.sheet ? (c - 32) / 16 * 8 : 0;
+        const int w = face.sheet ? 8 : p->rect.right, h = face.sheet ? 8 : p->rect.bottom;
+        const int left = t.left + face.advance * (i - first);
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) {
+            const uint16_t pixel = p->surface->Row(sy + y)[sx + x];
+            const int fx = left + x, fy = t.top + y;
+            if (pixel == p->surface->keyValue || fx < 0 || fx >= 320 || fy < 0 || fy >= 240) continue;
+            glyphs.push_back({fx, fy, pixel});
+            matched += shot.At(fx, fy) == pixel ? 1 : 0;
+          }
+        }
+      }
+      const double share = glyphs.empty() ? 0 : static_cast<double>(matched) / static_cast<double>(glyphs.size());
+      if (share > bestShare) {
+        bestShare = share;
+        best = glyphs;
+      }
+    }
+    if (bestShare < 0.5) continue;  // mostly covered: nothing of it is read
+    std::set<std::pair<int, int>> letters;
+    for (const Ink565& g : best) {
+      if (shot.At(g.x, g.y) == g.pixel && Luminance(g.pixel) >= 0.25) letters.insert({g.x, g.y});
+    }
+    double worst = 100;
+    std::string where;
+    for (const auto& [x, y] : letters) {
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || nx >= 320 || ny < 0 || ny >= 240 || letters.count({nx, ny}) != 0) continue;
+        const double ratio = Contrast(shot.At(x, y), shot.At(nx, ny));
+        if (ratio < worst) {
+          worst = ratio;
+          where = " at (" + std::to_string(nx) + "," + std::to_string(ny) + ")";
+        }
+      }
+    }
+    if (worst < LeastContrast) {
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.2f", worst);
+      problems.push_back(Describe(frame, t) + ": its letters stand out only " + ratio + ":1" + where);
+    }
+  }
+  return problems;
+}
+
+// How many pixels of the shot are black.
+int BlackPixels(const Shot& shot) {
+  return static_cast<int>(std::count(shot.pixels.begin(), shot.pixels.end(), uint16_t{0}));
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -396,12 +545,14 @@ void ExpectAsBefore(const std::string& folder, const std::string& name, const st
 
 class ScreenTexts : public GameRun {
  protected:
-  void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames) {
+  // The run's frames as drawn, kept for a further look.
+  void ExpectClear(const std::string& name, const std::string& options, uint32_t minimumFrames,
+                   Frames* kept = nullptr) {
     const fs::path log = Path(name + ".draw");
     const fs::path trace = Path(name + ".trace");
     ASSERT_EQ(Run("home", options + " --draw-log " + log.string() + " --trace " + trace.string()), 0)
         << ReadText(Path("run.err"));
-    const Frames frames = ReadDrawLog(log);
+    Frames frames = ReadDrawLog(log);
     ASSERT_GE(frames.size(), minimumFrames);
     Ink ink;
     ASSERT_TRUE(ink.Open());
@@ -410,8 +561,56 @@ class ScreenTexts : public GameRun {
     ExpectAsBefore("said", name, Said(frames));
     ExpectAsBefore("states", name, States(ReadTrace(trace)));
     ExpectAsBefore("placed", name, Placed(frames));
+    if (kept != nullptr) *kept = std::move(frames);
+  }
+
+  // The run of ExpectClear played again with a shot of each of `frames`;
+  // false when one is missing.
+  bool Shoot(const std::string& options, const std::set<uint32_t>& frames, std::map<uint32_t, Shot>& shots) {
+    std::string shotOptions;
+    for (const uint32_t f : frames) shotOptions += " --shot " + std::to_string(f) + ":" + ShotPath(f).string();
+    const uint32_t last = frames.empty() ? 1 : *frames.rbegin() + 1;
+    if (Run("home", options + " --frames " + std::to_string(last) + shotOptions) != 0) return false;
+    for (const uint32_t f : frames) {
+      if (!ReadShot(ShotPath(f), shots[f])) return false;
+    }
+    return true;
+  }
+  fs::path ShotPath(uint32_t frame) const { return Path("shot" + std::to_string(frame) + ".png"); }
+
+  // The texts of each shot frame stand out from what lies beside them.
+  static void ExpectReadable(const Frames& frames, const std::map<uint32_t, Shot>& shots, Ink& ink) {
+    std::vector<std::string> problems;
+    for (const auto& [frame, shot] : shots) {
+      const auto drawn = frames.find(frame);
+      ASSERT_NE(drawn, frames.end()) << "frame " << frame;
+      for (const std::string& p : CheckContrast(frame, drawn->second, shot, ink)) problems.push_back(p);
+    }
+    EXPECT_TRUE(problems.empty()) << Join(problems);
   }
 };
+
+// The frames of a screen's runs: the first and last of each.
+std::vector<std::pair<uint32_t, uint32_t>> Runs(const std::vector<TraceLine>& trace, const std::string& screen) {
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
+  for (size_t i = 0; i < trace.size(); ++i) {
+    if (trace[i].screen != screen) continue;
+    if (i == 0 || trace[i - 1].screen != screen) runs.push_back({trace[i].frame, trace[i].frame});
+    runs.back().second = trace[i].frame;
+  }
+  return runs;
+}
+
+// The frames in which `text` is drawn.
+std::set<uint32_t> FramesWith(const Frames& frames, const std::string& text) {
+  std::set<uint32_t> found;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (d.isText && d.text == text) found.insert(frame);
+    }
+  }
+  return found;
+}
 
 TEST_F(ScreenTexts, AttractCycle) { ExpectClear("attract", "--frames 2700", 2000); }
 
@@ -450,6 +649,71 @@ TEST_F(ScreenTexts, VsCpuCourseOnTheShippedMaps) {
   }
   WriteScript("vs.txt", "10 down space\n12 up space\n20 down space\n22 up space\n90 down space\n92 up space\n");
   ExpectClear("vs", "--autoplay --frames 2500 --script " + Path("vs.txt").string(), 2000);
+}
+
+// The whole long course, played by the computer: every walk shows the world
+// map to the edges of the view, the battle ship's warning and the sixteen
+// staff pages read clearly over what lies behind them, and no text anywhere
+// stands on a picture but on a plate made for it. (One run to the ending
+// and one again for the shots: about 4 seconds, the only way to the pages.)
+TEST_F(ScreenTexts, LongVsCourseWalksTheBattleShipAndTheStaffPages) {
+  MakeHome("home", 4, false, 1);  // nine credits: the computer needs a few continues on the way
+  for (const char* folder : {"COM", "VS"}) {
+    std::error_code error;
+    fs::create_directory_symlink(fs::path(TIDEPOP_BINARY_DIR) / folder, dir_ / "pack" / folder, error);
+  }
+  WriteScript("long.txt", "10 down space\n12 up space\n26 down space\n28 up space\n90 down space\n92 up space\n");
+  const std::string options = "--autoplay --script " + Path("long.txt").string();
+  Frames frames;
+  ExpectClear("long", options + " --frames 27700", 27000, &frames);
+  const std::vector<TraceLine> trace = ReadTrace(Path("long.trace"));
+  const std::vector<std::pair<uint32_t, uint32_t>> walks = Runs(trace, "walk"), scenes = Runs(trace, "encounter");
+  const std::vector<std::pair<uint32_t, uint32_t>> staff = Runs(trace, "staff");
+  ASSERT_EQ(walks.size(), 11u);
+  ASSERT_EQ(scenes.size(), 11u);
+  ASSERT_EQ(staff.size(), 1u);
+  ASSERT_EQ(staff[0].second - staff[0].first, 15u);
+  std::set<uint32_t> walkFrames, textFrames;
+  for (const auto& [first, last] : walks) walkFrames.insert({first, last});
+  for (uint32_t f = staff[0].first; f <= staff[0].second; ++f) textFrames.insert(f);
+  const uint32_t battleShip = scenes[10].first;  // stage 11: the message is typed from step 13 to 132
+  for (uint32_t t : {20u, 45u, 70u, 100u, 120u, 132u}) textFrames.insert(battleShip + t);
+  std::set<uint32_t> all = walkFrames;
+  all.insert(textFrames.begin(), textFrames.end());
+  std::map<uint32_t, Shot> shots;
+  ASSERT_TRUE(Shoot(options, all, shots)) << ReadText(Path("run.err"));
+  for (const uint32_t f : walkFrames) EXPECT_EQ(BlackPixels(shots[f]), 0) << "walk frame " << f;
+  for (const uint32_t f : walkFrames) shots.erase(f);
+  Ink ink;
+  ASSERT_TRUE(ink.Open());
+  ExpectReadable(frames, shots, ink);
+}
+
+// The puzzle ending over the palest stage backgrounds: the caption, the
+// staff roll as it scrolls over each group's background, and the score
+// screen all read clearly. (Two runs to the ending, about 3 seconds.)
+TEST_F(ScreenTexts, PuzzleEndingRollAndScoreOverThePalestBackgrounds) {
+  constexpr int16_t Palest[6] = {247, 248, 251, 249, 250, 254};
+  ASSERT_EQ(CompileEasyLeftRoad(Palest), 21);
+  MakeHome("home", 1, false, 1);
+  WriteScript("route.txt", "10 down space\n12 up space\n20 down left\n22 up left\n26 down space\n28 up space\n");
+  const std::string options = "--autoplay --script " + Path("route.txt").string();
+  Frames frames;
+  ExpectClear("route", options + " --frames 15000", 14000, &frames);
+  const std::vector<TraceLine> trace = ReadTrace(Path("route.trace"));
+  const std::vector<std::pair<uint32_t, uint32_t>> staff = Runs(trace, "staff");
+  ASSERT_EQ(staff.size(), 1u);
+  std::set<uint32_t> textFrames = FramesWith(frames, "YOU FOUND THE TREASURE BOX.");
+  const std::set<uint32_t> score = FramesWith(frames, "YOUR SCORE IS");
+  ASSERT_EQ(textFrames.size(), 1u);
+  ASSERT_EQ(score.size(), 1u);
+  textFrames.insert(*score.begin());
+  for (uint32_t f = staff[0].first; f < *score.begin(); f += 24) textFrames.insert(f);
+  std::map<uint32_t, Shot> shots;
+  ASSERT_TRUE(Shoot(options, textFrames, shots)) << ReadText(Path("run.err"));
+  Ink ink;
+  ASSERT_TRUE(ink.Open());
+  ExpectReadable(frames, shots, ink);
 }
 
 TEST_F(ScreenTexts, ShortCourseClearsPlayedByTheComputer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,7 +91,7 @@ struct Forced {
 constexpr Forced ForcedSizes[] = {
     {0, 0, 320, 240, false},       {1, 1, 320, 240, false},       {12, 12, 320, 240, false},
     {6, 6, -128, -48, true},       {30, 30, 32, 32, false},       {2355, 2355, 32, 32, false},
-    {81, 123, 16, 16, true},       {124, 166, 8, 8, true},        {178, 235, 8, 8, true},
+    {81, 123, 16, 16, true},       {124, 166, 8, 8, true},        {178, 235, 8, 10, true},
     {236, 246, 320, 240, false},   {738, 738, 320, 240, false},   {757, 757, 320, 240, false},
     {759, 759, 320, 240, false},   {756, 756, 320, -560, false},  {745, 745, 320, -160, true},
     {798, 798, 128, 56, true},     {843, 845, 128, -14, true},    {846, 848, 272, -14, true},
@@ -161,6 +162,32 @@ TEST_F(PicturePack, BackgroundsAreOpaqueAndOverlaysKeyedAtFullScreen) {
 
 // Brightness 0..63 of a 5-6-5 pixel.
 int32_t Brightness(uint16_t p) { return ((p >> 11) * 2 * 30 + ((p >> 5) & 63) * 59 + (p & 31) * 2 * 11) / 100; }
+
+// Relative luminance of a pixel, for contrast as readers see it.
+double Luminance(uint16_t pixel) {
+  const double channel[3] = {(pixel >> 11) / 31.0, ((pixel >> 5) & 63) / 63.0, (pixel & 31) / 31.0};
+  double linear[3];
+  for (int i = 0; i < 3; ++i) {
+    linear[i] = channel[i] <= 0.04045 ? channel[i] / 12.92 : std::pow((channel[i] + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
+
+// The score screen's pale words stand on its tile everywhere at 4.5:1 or
+// more, even without the letters' dark rim: every light pixel of the second
+// font against every pixel of the tile.
+TEST_F(PicturePack, TheScoreTileStaysDarkUnderThePaleLetters) {
+  double lightest = 1;
+  for (int32_t n = 178; n <= 235; ++n) {
+    for (const uint16_t p : Decoded(n).pixels) {
+      if (p != 0xF81F && Luminance(p) >= 0.25) lightest = std::min(lightest, Luminance(p));
+    }
+  }
+  ASSERT_LT(lightest, 1.0);
+  double tile = 0;
+  for (const uint16_t p : Decoded(758).pixels) tile = std::max(tile, Luminance(p));
+  EXPECT_GE((lightest + 0.05) / (tile + 0.05), 4.5) << "letters " << lightest << ", tile " << tile;
+}
 
 TEST_F(PicturePack, TheFieldAreaIsCalm) {
   for (int32_t n : Named("background")) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -217,7 +218,8 @@ TEST_F(Encounter, StepsDrawWhatTheSceneTablesSay) {
         {2109, 224, 224},
         {2112, 256, 224},
         {2113, 288, 224},
-        {2114, 160, 48, true}},
+        {2114, 160, 48, true},
+        {2116, 44, 77}},
        {25}},
       {11,
        180,
@@ -267,11 +269,11 @@ TEST_F(Encounter, StepsDrawWhatTheSceneTablesSay) {
   }
 }
 
-TEST_F(Encounter, TheBattleShipWarningIsTypedLineByLine) {
+TEST_F(Encounter, TheBattleShipWarningIsTypedLineByLineOnPlates) {
   const encounter::Script* script = encounter::ScriptFor(11);
   ASSERT_NE(script, nullptr);
   encounter::Stepper stepper(*script, ArchiveSize);
-  LoadPictureRange(2084, 2115);
+  LoadPictureRange(2084, 2116);
   struct Case {
     int16_t step;
     std::vector<std::string> lines;  // what each line shows
@@ -286,17 +288,31 @@ TEST_F(Encounter, TheBattleShipWarningIsTypedLineByLine) {
       {133, {}},
   };
   int16_t t = 0;
+  int16_t plateWidth = 0, plateHeight = 0;
+  ArchiveSize(Pictures::WarningPlate, plateWidth, plateHeight);
   for (const Case& c : cases) {
     encounter::StepResult result;
     for (; t <= c.step; ++t) result = stepper.Step(t);
     std::vector<std::string> shown;
+    std::vector<DrawnItem> plates;
     for (const DrawnItem& item : result.items) {
-      if (item.text == nullptr) continue;
+      if (item.text == nullptr) {
+        if (item.picture == Pictures::WarningPlate) plates.push_back(item);
+        continue;
+      }
       EXPECT_EQ(item.x, 48);
       EXPECT_EQ(item.y, 80 + 20 * static_cast<int>(shown.size()));
+      // Each line, once typed whole, lies on a plate drawn before it, with a margin all round.
+      const auto width = static_cast<int16_t>(8 * std::strlen(item.text));
+      ASSERT_GT(plates.size(), shown.size()) << "step " << c.step << ": no plate under line " << shown.size();
+      const DrawnItem& plate = plates[shown.size()];
+      EXPECT_TRUE(plate.x < item.x && plate.x + plateWidth > item.x + width && plate.y < item.y &&
+                  plate.y + plateHeight > item.y + 8)
+          << "step " << c.step << " line " << shown.size();
       shown.emplace_back(item.text, static_cast<size_t>(item.length));
     }
     EXPECT_EQ(shown, c.lines) << "step " << c.step;
+    EXPECT_EQ(plates.size(), shown.size()) << "step " << c.step;
   }
 }
 
@@ -427,7 +443,8 @@ TEST_F(Encounter, WalksFollowTheRoadOnTheWorldMap) {
   for (int16_t r = 0; r < WalkCount; ++r) {
     for (int16_t k = 0; k <= LastWalkStep; k += 4) {
       const WalkFrame f = VsMapWalkFrame(r, k);
-      const int x = f.x + cameras[r][0] - 160, y = f.y + cameras[r][1] - 120;
+      // The map's pixel under the figure: world points lie right of and below the picture's corner.
+      const int x = f.x + cameras[r][0] - 160 - WorldMapLeft, y = f.y + cameras[r][1] - 120 - WorldMapTop;
       bool onRoad = false;
       for (int dy = -3; dy <= 3 && !onRoad; ++dy) {
         for (int dx = -3; dx <= 3 && !onRoad; ++dx) {
@@ -438,6 +455,30 @@ TEST_F(Encounter, WalksFollowTheRoadOnTheWorldMap) {
     }
   }
   FreePicture(Pictures::WorldMap);
+}
+
+// Black pixels of each presented walk frame (none when the map covers the
+// whole view: the scene under it starts black).
+std::vector<int> BlackPerFrame;
+void CountBlack() {
+  int black = 0;
+  for (const uint16_t pixel : DisplayState.WorkSurface.pixels) black += pixel == 0 ? 1 : 0;
+  BlackPerFrame.push_back(black);
+}
+
+// Every walk's camera stays over the world map: sea beyond the island's
+// west and north coasts, never the black of no map.
+TEST_F(Encounter, EveryWalkShowsTheMapToTheEdgesOfTheView) {
+  plat::SetPresentObserver(CountBlack);
+  for (int16_t r = 0; r < WalkCount; ++r) {
+    BlackPerFrame.clear();
+    ASSERT_EQ(PlayWalk(r), LastWalkStep + 1);
+    ASSERT_EQ(BlackPerFrame.size(), static_cast<size_t>(LastWalkStep + 1));
+    for (size_t k = 0; k < BlackPerFrame.size(); ++k) {
+      EXPECT_EQ(BlackPerFrame[k], 0) << "walk " << r << " step " << k;
+      if (BlackPerFrame[k] != 0) break;
+    }
+  }
 }
 
 TEST_F(Encounter, FireShortensTheWalkOnlyBeforeStep28) {

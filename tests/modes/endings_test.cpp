@@ -65,6 +65,20 @@ TEST(StaffRoll, LinesRunDownTheRollAndLeaveAfterScroll1796) {
   for (const auto& c : cases) EXPECT_EQ(DrawPuzzleStaffRoll(c.scroll), c.lines) << c.scroll;
 }
 
+// The free software the game is built and tested with, as the credits name it.
+TEST(StaffRoll, BothEndingsNameEveryLibraryTheGameIsBuiltWith) {
+  std::string roll, pages;
+  for (const StaffLine& line : PuzzleStaffRoll) roll += std::string(line.text) + "\n";
+  for (const StaffPage& page : VsStaffPages) {
+    for (int i = 0; i < page.lineCount; ++i) pages += std::string(page.lines[i].text) + "\n";
+  }
+  for (const char* library :
+       {"SDL2", "SDL2 MIXER", "LIBPNG", "ZLIB", "LIBVORBIS", "LIBOGG", "XXHASH", "GOOGLETEST", "GOOGLE BENCHMARK"}) {
+    EXPECT_NE(roll.find(library), std::string::npos) << library << " is not in the puzzle staff roll";
+    EXPECT_NE(pages.find(library), std::string::npos) << library << " is not on the VS staff pages";
+  }
+}
+
 TEST(StaffRoll, ScoreLineHasTenPlacesThenTheTrailingZero) {
   char line[24];
   FormatEndingScore(0, line);

@@ -22,6 +22,7 @@ class Synctest : public ::testing::Test {
   void SetUp() override {
     ResetRulesState();
     ResetShellState();
+    RoundNumber = 0;  // the round words outlive the rules' reset
     SetSynctest(true);
   }
   void TearDown() override {

@@ -53,7 +53,7 @@ Form SystemForm(int code) {
   return ReadForm(sheet, (code - 32) % 16 * 8 + 1, (code - 32) / 16 * 8, 1);
 }
 Form Font8Form(int code) { return ReadForm(Built(code + 76), 1, 0, 1); }
-Form AltFont8Form(int code) { return ReadForm(Built(code + 145), 1, 0, 1); }
+Form AltFont8Form(int code) { return ReadForm(Built(code + 145), 1, 1, 1); }
 Form Font16Form(int code) { return ReadForm(Built(code + 33), 3, 1, 2); }
 
 std::string Show(const Form& f) {

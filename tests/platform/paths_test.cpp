@@ -16,6 +16,8 @@ class PlatPaths : public testing::Test {
  protected:
   void SetUp() override {
     root_ = plat_test::FreshTestDir();
+    // A test before this one in the same process may have left a home of its own.
+    plat::SetHomeOverride("");
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"}) {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/sdl/sdl_window_picture.h"
 #include "platform/surface.h"
@@ -123,6 +124,34 @@ TEST_F(WindowPictureTest, AResizedWindowShowsTheFrameAtTheLargestWholeScaleCentr
   picture_->FromEvent(10, 5, x, y);  // on the border, left of and above the display
   EXPECT_LT(x, 0);
   EXPECT_LT(y, 0);
+}
+
+// The (320x240) resolution shows the game's pixels as they are: a window of
+// its own size, and in a larger window (or full screen) the frame one to one
+// in the middle; (640x480) doubles them at least.
+TEST_F(WindowPictureTest, EachResolutionScalesTheFrameItsOwnWay) {
+  const struct {
+    int32_t display, windowWidth, windowHeight, scale, left, top;
+  } cases[] = {
+      {320, 320, 240, 1, 0, 0}, {320, 1400, 1000, 1, 540, 380}, {320, 641, 481, 1, 160, 120},
+      {640, 640, 480, 2, 0, 0}, {640, 1400, 1000, 4, 60, 20},   {640, 1279, 959, 2, 319, 239},
+  };
+  const plat::Surface frame = Pattern(0x1357);
+  for (const auto& c : cases) {
+    picture_.reset();
+    SDL_SetWindowSize(window_, c.windowWidth, c.windowHeight);
+    SDL_PumpEvents();
+    picture_ = WindowPicture::Open(window_, c.display, c.display * 3 / 4);
+    ASSERT_NE(picture_, nullptr) << SDL_GetError();
+    picture_->Show(frame);
+    SCOPED_TRACE(std::to_string(c.display) + " in " + std::to_string(c.windowWidth) + "x" +
+                 std::to_string(c.windowHeight));
+    ExpectShows(frame, c.scale, c.left, c.top);
+    int32_t x = 0, y = 0;
+    picture_->FromWindow(c.left + c.scale * 100, c.top + c.scale * 50, x, y);
+    EXPECT_EQ(x, 100 * c.display / 320);
+    EXPECT_EQ(y, 50 * c.display / 320);
+  }
 }
 
 }  // namespace

@@ -66,4 +66,26 @@ TEST(MapSource, WriterGivesTheReadmeFormRowByRow) {
             ".\n"
             " 1 B\n");
 }
+// A line of white space the reader splits into no word at all (a vertical
+// tab, a form feed, as an editor of another system may leave) is a blank
+// line, in the header and in the field, as spaces and tabs are.
+TEST(MapSource, ALineOfAnyWhiteSpaceIsBlank) {
+  const std::string head = "layout 1\nbackground 247\noverlay 260\nmusic 3\ncolours 1 5\n";
+  const std::string field = "field\n1 . 1\n 5 5\n";
+  const MapSourceResult plain = CompileMapSource(head + field, "MAP");
+  ASSERT_TRUE(plain.ok) << plain.message;
+  uint8_t expected[MapFileSize];
+  EncodeMapImage(plain.image, expected);
+  for (const char* blank : {"\v", "\f", " \v\t", "\f\r", "\v # a note"}) {
+    for (const std::string& text :
+         {std::string(blank) + "\n" + head + field, head + blank + "\n" + field, head + field + blank + "\n"}) {
+      const MapSourceResult read = CompileMapSource(text, "MAP");
+      ASSERT_TRUE(read.ok) << "line " << read.line << ": " << read.message;
+      uint8_t bytes[MapFileSize];
+      EncodeMapImage(read.image, bytes);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes),
+                std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+    }
+  }
+}
 }  // namespace

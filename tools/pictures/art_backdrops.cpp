@@ -130,11 +130,11 @@ Canvas DrawTile(int32_t n) {
         FillRect(c, x, row * 8, 1, 8, 0x200808);
       }
       break;
-    default:  // 758, puzzle score screen: gold diamonds
+    default:  // 758, puzzle score screen: diamonds of dark bronze under its pale words
       for (int32_t y = 0; y < 32; ++y) {
         for (int32_t x = 0; x < 32; ++x) {
           const int32_t dx = x < 16 ? x : 31 - x, dy = y < 16 ? y : 31 - y;
-          c.Set(x, y, dx + dy < 14 ? 0x6A4A10 : (dx + dy < 16 ? 0xC89830 : 0x805C18));
+          c.Set(x, y, dx + dy < 14 ? 0x3A280C : (dx + dy < 16 ? 0x5C4216 : 0x463010));
         }
       }
       break;

@@ -23,6 +23,49 @@ Canvas Burst(int32_t size, int32_t frame, int32_t frames, uint32_t tint) {
   return c;
 }
 
+// A soap bubble rising through the night of the VS ending, one of eight
+// frames: it wobbles as it rises and the colours on its skin drift round;
+// the skin is drawn where the light catches it (its rim, a reflection low on
+// the far side, a glint) so that the sky shows through the rest.
+Canvas SoapBubble(int32_t frame) {
+  constexpr int32_t Size = 24;
+  Canvas c(Size, Size, KeyColour);
+  const double middle = Size / 2.0, wobble = 0.5 * Sine(45.0 * frame);
+  const double rx = middle - 0.7 + wobble, ry = middle - 0.7 - wobble;
+  static constexpr uint32_t Sheen[4] = {0x90E8FF, 0xC8B0FF, 0xFFC8E8, 0xB0FFD8};
+  for (int32_t y = 0; y < Size; ++y) {
+    for (int32_t x = 0; x < Size; ++x) {
+      const double nx = (x + 0.5 - middle) / rx, ny = (y + 0.5 - middle) / ry;
+      const double d = std::sqrt(nx * nx + ny * ny);
+      if (d > 1.0) continue;
+      // Which colour of the skin's film shows here: the octant round the
+      // middle, turning on by one each frame.
+      const double ax = nx < 0 ? -nx : nx, ay = ny < 0 ? -ny : ny;
+      int32_t octant = ax > ay ? 0 : 1;
+      if (nx < 0) octant = 3 - octant;
+      if (ny < 0) octant = 7 - octant;
+      const uint32_t film = Sheen[(octant + frame) / 2 % 4];
+      const double depth = (1 - d) * (rx < ry ? rx : ry);  // pixels in from the edge
+      const bool far = nx + ny > 0.2;                      // the lower right catches the light
+      if (depth < 1) {
+        c.Set(x, y, far ? Mix(film, 0xFFFFFF, 130) : film);
+      } else if (depth < 2) {
+        c.Set(x, y, Mix(film, 0x20386C, far ? 90 : 150));
+      } else if (depth < 4 && far && nx + ny > 0.7 && (x + y) % 2 == 0) {
+        c.Set(x, y, Mix(film, 0x20386C, 160));  // the skin seen edge-on, fading in
+      }
+    }
+  }
+  // The window's glint, an arc in the upper left just inside the skin, and a spark beside it.
+  for (int32_t k = 0; k < 12; ++k) {
+    const double a = 192 + 6 * k;
+    c.Set(static_cast<int32_t>(middle + Cosine(a) * (rx - 3)), static_cast<int32_t>(middle + Sine(a) * (ry - 3)),
+          k >= 4 && k <= 7 ? 0xFFFFFF : 0xC8ECFF);
+  }
+  c.Set(static_cast<int32_t>(middle - 2), static_cast<int32_t>(middle - 6), 0xFFFFFF);
+  return c;
+}
+
 Canvas Ball16(uint32_t colour, int32_t glint) {
   Canvas c(16, 16, KeyColour);
   ShadedBall(c, 8, 8, 7.5, 7.5, colour, glint);
@@ -206,13 +249,8 @@ Canvas DrawSpecial(Art art, int32_t frame, int32_t frames) {
     }
     case Art::ArrivalBurst:
       return Burst(24, frame, frames, 0xE8E8F0);
-    case Art::RisingBubble: {
-      Canvas c(16, 16, KeyColour);
-      const double r = 3.5 + frame * 0.5;
-      RingAt(c, 8, 8, r, 1.2, 0xC0E8FF);
-      c.Set(static_cast<int32_t>(8 - r / 2), static_cast<int32_t>(8 - r / 2), 0xFFFFFF);
-      return c;
-    }
+    case Art::RisingBubble:
+      return SoapBubble(frame);
     default:
       return Canvas(1, 1, KeyColour);
   }

@@ -720,14 +720,26 @@ void DrawFigureExtra(Canvas& c, const Look& look, Mood mood, int32_t i, int32_t 
   const double w = c.width, h = c.height;
   switch (mood) {
     case Mood::Heap: {
-      // A puddle with the hat and nose left floating on it.
-      Ellipse(c, w / 2, h - 3.5, w / 2 - 0.5, 3.2, 0x6080A0);
-      Ellipse(c, w / 2, h - 4, w / 2 - 1.5, 2.5, Mix(look.main, 0x80B0E0, 90 + 30 * (i % 2)));
-      c.Set(3 + (i * 5) % 10, static_cast<int32_t>(h) - 4, 0xFFFFFF);
-      ShadedBox(c, w / 2 - 5, h - 12 - (i == 1 ? 1 : 0), 7, 6, look.accent);
-      FillRect(c, static_cast<int32_t>(w / 2) - 7, static_cast<int32_t>(h) - 7, 11, 2, look.accent);
-      const double xs[3] = {w / 2 + 3, w / 2 + 3, w / 2 + 8}, ys[3] = {h - 6, h - 4, h - 5};
-      Polygon(c, xs, ys, 3, 0xF08020);
+      // A clump of packed snow with loose flakes whirling in to it: the snow
+      // the snowman gathers from, and what is left of it once it has given up.
+      const uint32_t edge = 0x5878A8, shade = 0xB8CCE8, snow = 0xF8FBFF;
+      struct Blob {
+        double x, y, r;
+      };
+      const Blob blobs[3] = {{w / 2 - 3, h - 6, 3.2}, {w / 2 + 2.5, h - 6.5, 3.6}, {w / 2, h - 4.5, 4.2}};
+      for (const Blob& b : blobs) Ellipse(c, b.x, b.y, b.r + 1, b.r + 0.6, edge);
+      for (const Blob& b : blobs) Ellipse(c, b.x, b.y, b.r, b.r - 0.4, shade);
+      for (const Blob& b : blobs) Ellipse(c, b.x - 0.8, b.y - 0.8, b.r - 1.2, b.r - 1.6, snow);
+      c.Set(static_cast<int32_t>(w / 2) - 4, static_cast<int32_t>(h) - 8, 0xFFFFFF);
+      c.Set(static_cast<int32_t>(w / 2) + 1, static_cast<int32_t>(h) - 9, 0xFFFFFF);
+      // Three flakes on a turn round the clump, a third further each frame.
+      for (int32_t k = 0; k < 3; ++k) {
+        const double a = 120.0 * k + 40.0 * i + 200, d = 6.2 - k * 0.4;
+        const double fx = w / 2 + Cosine(a) * d, fy = h - 10 + Sine(a) * d * 0.55;
+        ThickLine(c, fx - 1.6, fy, fx + 1.6, fy, 1.8, 0x5878A8);
+        ThickLine(c, fx, fy - 1.6, fx, fy + 1.6, 1.8, 0x5878A8);
+        Twinkle(c, fx, fy, 1.3, 0xFFFFFF);
+      }
       break;
     }
     case Mood::Flake: {

@@ -472,7 +472,7 @@ Canvas DrawEncounterPlayer(int32_t n, int32_t width, int32_t height) {
 }
 
 Canvas DrawEncounterArt(int32_t n, int32_t width, int32_t height) {
-  if (n >= 2084 && n <= 2115) return DrawBattleShipPiece(n, width, height);
+  if (n >= 2084 && n <= 2116) return DrawBattleShipPiece(n, width, height);
   if (n >= 1899 && n <= 1902) {
     // A burst of powder snow where something lands: grows, then thins out.
     Canvas c(width, height, KeyColour);

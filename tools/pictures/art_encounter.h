@@ -13,7 +13,7 @@ namespace pictures {
 
 Canvas DrawEncounterPlayer(int32_t n, int32_t width, int32_t height);
 Canvas DrawBattleShipPiece(int32_t n, int32_t width, int32_t height);
-// Any picture of 1741..2115.
+// Any picture of 1741..2116.
 Canvas DrawEncounterArt(int32_t n, int32_t width, int32_t height);
 
 }  // namespace pictures

@@ -79,13 +79,59 @@ void Banner(Canvas& c, int32_t x, int32_t top, uint32_t colour) {
   SmallStar(c, x + 9, top + 18, 5, 0xF0C020);
 }
 
+// A coconut palm whose foot stands at (x, groundY), its crown leaning sway
+// pixels right: a curved trunk ringed with bark, tapering to the crown, and
+// drooping fronds with a light rib, coconuts under them.
 void Palm(Canvas& c, int32_t x, int32_t groundY, int32_t sway) {
-  for (int32_t k = 0; k < 8; ++k) ShadedBall(c, x + k * sway / 8 + k / 2, groundY - 8 - 10 * k, 5, 6, 0x9A6A38);
-  const int32_t topX = x + sway + 4, topY = groundY - 84;
-  for (int32_t leaf = 0; leaf < 5; ++leaf) {
-    const double angle = -160 + 35 * leaf;
-    ThickLine(c, topX, topY, topX + 30 * Cosine(angle), topY - 30 * Sine(angle) * 0.6 + 10, 5, 0x2E8A3A);
+  constexpr int32_t Height = 84;
+  const uint32_t bark = 0xA87440, barkLit = 0xCC9A5C, barkDark = 0x6E4420, rim = 0x3C2410;
+  // The trunk row by row from the foot up: its middle bends toward the sway
+  // and its width narrows from 9 to 5 pixels.
+  auto middle = [x, sway](double up) { return x + sway * up * up + 2 * up; };
+  for (int32_t k = 0; k <= Height; ++k) {
+    const double up = static_cast<double>(k) / Height, half = 4.5 - 2 * up, mid = middle(up);
+    const int32_t y = groundY - k, left = static_cast<int32_t>(mid - half), right = static_cast<int32_t>(mid + half);
+    const bool ring = k % 7 == 3 || k % 7 == 4;  // the bark's rings, one every 7 rows
+    for (int32_t px = left; px <= right; ++px) {
+      uint32_t colour = px - left < (right - left) / 3 ? barkLit : (right - px < (right - left) / 3 ? barkDark : bark);
+      if (ring) colour = Mix(colour, rim, k % 7 == 3 ? 90 : 150);
+      if (px == left || px == right) colour = rim;
+      c.Set(px, y, colour);
+    }
   }
+  const double topX = middle(1.0), topY = groundY - Height;
+  // Fronds: each an arc out from the crown that rises a little and droops,
+  // a rib with leaflets hanging from it, outlined so that each stands apart.
+  struct Frond {
+    double angle, reach, droop;
+  };
+  static constexpr Frond Fronds[6] = {{180, 36, 24}, {150, 30, 34}, {115, 22, 22},
+                                      {65, 22, 22},  {30, 30, 34},  {0, 36, 24}};
+  for (int32_t pass = 0; pass < 3; ++pass) {
+    for (const Frond& f : Fronds) {
+      double px = topX, py = topY;
+      for (int32_t step = 1; step <= 12; ++step) {
+        const double t = step / 12.0;
+        const double nx = topX + f.reach * t * Cosine(f.angle);
+        const double ny = topY - f.reach * t * Sine(f.angle) * 1.2 + f.droop * t * t;
+        // Leaflets hang down and outward from the rib, shorter toward the tip.
+        const double len = 7 * (1 - t) + 2, side = Cosine(f.angle) >= 0 ? 1 : -1;
+        const double lx = nx + side * len * 0.35, ly = ny + len;
+        if (pass == 0) {
+          ThickLine(c, px, py, nx, ny, 3.4, 0x145A24);
+          ThickLine(c, nx, ny, lx, ly, 3.0, 0x145A24);
+        } else if (pass == 1) {
+          ThickLine(c, nx, ny, lx, ly, 1.4, step % 2 == 0 ? 0x38A048 : 0x2C8A3A);
+          ThickLine(c, px, py, nx, ny, 1.6, 0x48B050);
+        } else {
+          ThickLine(c, px, py, nx, ny, 0.9, 0x9AD880);
+        }
+        px = nx;
+        py = ny;
+      }
+    }
+  }
+  for (int32_t k = 0; k < 3; ++k) ShadedBall(c, topX - 4 + 4 * k, topY + 4 + (k % 2), 2.6, 2.6, 0x704820);
 }
 
 }  // namespace

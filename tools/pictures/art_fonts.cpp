@@ -13,7 +13,9 @@ void PaintGlyph(Canvas& c, const GlyphRows& rows, int32_t x, int32_t y, int32_t 
 
 const LetterStyle SystemStyle{0xFFFFFF, 0xC8D4F0, 0, 0, 0x101028, 1, false};
 const LetterStyle Font8Style{0xFFFFFF, 0x90E0FF, 0, 0, 0x081838, 1, false};
-const LetterStyle AltFont8Style{0xFFF4C8, 0xFFB850, 0, 0, 0x301800, 1, false};
+// The endings' font stands over the stage backgrounds and the sky, pale ones
+// too: a dark rim all round keeps every letter readable on any of them.
+const LetterStyle AltFont8Style{0xFFF4C8, 0xFFB850, 0x281400, 1, 0, 0, false};
 const LetterStyle Font16Style{0xFFF8A0, 0xF07818, 0x281000, 1, 0x000000, 1, true};
 const LetterStyle CountdownStyle{0xFFFFB0, 0xFF3018, 0x200400, 2, 0x000000, 2, true};
 
@@ -73,7 +75,13 @@ Canvas DrawSystemFontSheet() {
 
 Canvas DrawFont8Glyph(int32_t code) { return SmallGlyph(Font8Rows(code), Font8Style); }
 
-Canvas DrawAltFont8Glyph(int32_t code) { return SmallGlyph(Glyph(code), AltFont8Style); }
+// Eight wide like the other small fonts, two rows taller for the rim above
+// the letters and below the tails of "," and ";".
+Canvas DrawAltFont8Glyph(int32_t code) {
+  Canvas c(8, 10, KeyColour);
+  PaintGlyph(c, Glyph(code), 1, 1, 1, AltFont8Style);
+  return c;
+}
 
 Canvas DrawFont16Glyph(int32_t code) {
   Canvas c(16, 16, KeyColour);

@@ -66,27 +66,52 @@ const Region& NearestRegion(double x, double y) {
   return *best;
 }
 
-void Tree(Canvas& c, int32_t x, int32_t y, uint32_t colour) {
-  Ellipse(c, x + 2, y + 3, 4, 2, Mix(colour, 0x000000, 150));
-  ShadedBall(c, x, y, 4, 4, colour);
-}
-
 void Pine(Canvas& c, int32_t x, int32_t y, uint32_t colour) {
   const double xs[3] = {x - 4.0, x + 4.0, static_cast<double>(x)}, ys[3] = {y + 3.0, y + 3.0, y - 6.0};
   Polygon(c, xs, ys, 3, colour);
   c.Set(x, y + 4, 0x604020);
 }
 
+// A round lump seen from above and lit from the top left (a boulder, a tree's
+// crown): its shadow thrown on the ground to the lower right, a lit face, a
+// darker side and a rim a little darker than the lump itself, so that it
+// reads as rock or leaves and not as a hole in the ground.
+void Lump(Canvas& c, int32_t x, int32_t y, int32_t rx, int32_t ry, uint32_t stone, uint32_t ground) {
+  const uint32_t shadow = Mix(ground, 0x000000, 90), rim = Mix(stone, 0x000000, 110);
+  const uint32_t side = Mix(stone, 0x000000, 55), lit = Mix(stone, 0xFFFFFF, 80), glint = Mix(stone, 0xFFFFFF, 160);
+  auto inside = [rx, ry](int32_t dx, int32_t dy) {
+    const double nx = dx / (rx + 0.5), ny = dy / (ry + 0.5);
+    return nx * nx + ny * ny <= 1.0;
+  };
+  for (int32_t dy = -ry; dy <= ry + 1; ++dy) {
+    for (int32_t dx = -rx; dx <= rx + 2; ++dx) {
+      if (inside(dx - 2, dy - 1)) c.Set(x + dx, y + dy, shadow);  // thrown down and right
+    }
+  }
+  for (int32_t dy = -ry; dy <= ry; ++dy) {
+    for (int32_t dx = -rx; dx <= rx; ++dx) {
+      if (!inside(dx, dy)) continue;
+      uint32_t p = dx + dy < 0 ? lit : (dx + dy > (rx + ry) / 2 ? side : stone);
+      if (!inside(dx + 1, dy) || !inside(dx, dy + 1)) p = rim;
+      c.Set(x + dx, y + dy, p);
+    }
+  }
+  c.Set(x - rx / 2, y - ry / 2 - (ry > 1 ? 1 : 0), glint);
+}
+
+// A tree seen from above: its crown.
+void Tree(Canvas& c, int32_t x, int32_t y, uint32_t colour, uint32_t ground) { Lump(c, x, y, 3, 3, colour, ground); }
+
 void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
   switch (r.land) {
     case Land::Meadow:
       if (s.Next(3) == 0)
-        Tree(c, x, y, 0x48A038);
+        Tree(c, x, y, 0x48A038, r.ground);
       else
         c.Set(x, y, r.detail);
       break;
     case Land::Forest:
-      Tree(c, x, y, s.Next(2) == 0 ? 0x2C7030 : 0x3A8A34);
+      Tree(c, x, y, s.Next(2) == 0 ? 0x2C7030 : 0x3A8A34, r.ground);
       break;
     case Land::Marsh:
       if (s.Next(2) == 0)
@@ -101,8 +126,8 @@ void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
         ThickLine(c, x - 3, y - 3, x - 3, y - 1, 1.5, 0x4A9040);
       }
       break;
-    case Land::Volcano:
-      ShadedBall(c, x, y, 3, 2, r.detail);
+    case Land::Volcano:  // lumps of cooled lava
+      Lump(c, x, y, 2 + s.Next(2), 2, s.Next(2) == 0 ? 0x5C3428 : 0x6E4032, r.ground);
       break;
     case Land::Snow:
       Pine(c, x, y, s.Next(2) == 0 ? 0x3C6850 : 0x507868);
@@ -115,17 +140,19 @@ void Decorate(Canvas& c, const Region& r, int32_t x, int32_t y, Scatter& s) {
         c.Set(x, y, r.detail);
       }
       break;
-    case Land::Rocks:
-      ShadedBall(c, x, y, 3 + s.Next(3), 2 + s.Next(2), r.detail);
+    case Land::Rocks: {
+      const int32_t rx = 2 + s.Next(3), ry = rx - 1 + s.Next(2);
+      Lump(c, x, y, rx, ry, s.Next(3) == 0 ? 0xA8A8B0 : 0x9A9AA2, r.ground);
       break;
+    }
     case Land::Plateau:
-      if (s.Next(2) == 0) Tree(c, x, y, 0x607828);
+      if (s.Next(2) == 0) Tree(c, x, y, 0x607828, r.ground);
       break;
     case Land::Canyon:
       ThickLine(c, x - 6, y, x + 6, y + 1, 1.4, r.detail);
       break;
     case Land::Coast:
-      ShadedBall(c, x, y, 2, 2, r.detail);
+      Lump(c, x, y, 2 + s.Next(2), 2, 0x98A4B8, r.ground);
       break;
   }
 }
@@ -151,16 +178,18 @@ void Camp(Canvas& c, int32_t x, int32_t y, int32_t stage) {
   Polygon(c, xs, ys, 3, flag);
 }
 
-}  // namespace
+// The open sea at a world point, with its bands of shallower water.
+uint32_t SeaAt(int32_t x, int32_t y) { return Sine(x * 3.1 + y * 1.3) + Sine(y * 4.7) > 1.6 ? Shallows : Sea; }
 
-Canvas DrawWorldMap() {
+// The island and the sea around it, world (0, 0) at the top-left.
+Canvas DrawIsland() {
   constexpr int32_t W = 832, H = 520;
   Canvas c(W, H, Sea);
   for (int32_t y = 0; y < H; ++y) {
     for (int32_t x = 0; x < W; ++x) {
       const double inland = Inland(x, y);
       if (inland < -0.04) {
-        c.Set(x, y, Sine(x * 3.1 + y * 1.3) + Sine(y * 4.7) > 1.6 ? Shallows : Sea);
+        c.Set(x, y, SeaAt(x, y));
       } else if (inland < 0) {
         c.Set(x, y, Shallows);
       } else if (inland < 0.025) {
@@ -209,6 +238,24 @@ Canvas DrawWorldMap() {
       c.Set(static_cast<int32_t>(ax + (bx - ax) * d / len), static_cast<int32_t>(ay + (by - ay) * d / len), 0xB89860);
   }
   for (size_t k = 0; k < std::size(Camps); ++k) Camp(c, Camps[k][0], Camps[k][1], static_cast<int32_t>(k) + 1);
+  return c;
+}
+
+}  // namespace
+
+// The walks' cameras look as far as 16 pixels west of world x 0 and 24 north
+// of world y 0: the picture holds that much more sea on those sides, and
+// the walk draws it that far up and to the left.
+Canvas DrawWorldMap() {
+  constexpr int32_t West = 16, North = 24;
+  const Canvas island = DrawIsland();
+  Canvas c(island.width + West, island.height + North, Sea);
+  for (int32_t y = 0; y < c.height; ++y) {
+    for (int32_t x = 0; x < c.width; ++x) {
+      const bool inIsland = x >= West && y >= North;
+      c.Set(x, y, inIsland ? island.Get(x - West, y - North) : SeaAt(x - West, y - North));
+    }
+  }
   return c;
 }
 

@@ -55,7 +55,7 @@ const PictureRange Fixed[] = {
      "8-pixel font, codes 48-90 (\":\" shows \".\", \"=\" points mark, \"?\" burst puff)"},
     Named("CountdownDigits", {167, 176, 48, 48, K, Art::Countdown, "CONTINUE countdown digits 0-9"}),
     {177, 177, 1, 1, K, Art::Gap, "second 8-pixel font, space (never drawn)"},
-    {178, 235, 8, 8, K, Art::FontAlt8, "second 8-pixel font, codes 33-90"},
+    {178, 235, 8, 10, K, Art::FontAlt8, "second 8-pixel font, codes 33-90 (a dark rim all round)"},
     {236, 246, 320, 240, O, Art::Scenery, "encounter backgrounds (ground line at y 224)"},
     {247, 258, 320, 240, O, Art::StageBackground, "stage backgrounds, route nodes 1-12"},
     {259, 259, 320, 240, K, Art::FieldFrame, "field frame over the stage, wide field (walls at x 24 and 296)"},
@@ -98,7 +98,7 @@ const PictureRange Fixed[] = {
     {738, 738, 320, 240, O, Art::Scenery, "VS ending closing picture"},
     {739, 744, 320, 240, O, Art::StageBackground, "stage backgrounds, route nodes 13-18"},
     {745, 745, 320, 160, K, Art::VsEndingStrip, "VS ending foreground strip"},
-    {746, 753, 16, 16, K, Art::RisingBubble, "VS ending rising bubbles"},
+    {746, 753, 24, 24, K, Art::RisingBubble, "VS ending rising bubbles (drawn centred), their skins' colours turning"},
     {754, 755, 64, 48, K, Art::Label, "hard course extra, blinking", 0xF04030, "HARD\nCOURSE\nCLEAR!|"},
     {756, 756, 320, 560, O, Art::VsEndingBackdrop, "VS ending tall picture"},
     Named("VsCourseCompleteBackground", {757, 757, 320, 240, O, Art::Scenery, "VS short-course result background"}),
@@ -138,7 +138,9 @@ const PictureRange Fixed[] = {
     Named("RouteTargetCursor", {921, 921, 32, 32, K, Art::Frame, "route target cursor"}),
     {922, 923, 128, 104, K, Art::PathSegment, "route path segments, left and right"},
     Named("RouteMap", {924, 924, 872, 492, O, Art::RouteMap, "puzzle route map"}),
-    Named("WorldMap", {925, 925, 832, 520, O, Art::WorldMap, "VS CPU world map"}),
+    // World (0, 0) lies 16 pixels in from the left and 24 down: the walks'
+    // cameras look that far past the island's own 832x520.
+    Named("WorldMap", {925, 925, 848, 544, O, Art::WorldMap, "VS CPU world map"}),
     {926, 987, 64, 64, K, Art::LauncherArrow, "launcher arrow, 62 directions (957 straight up)"},
     {988, 988, 1, 1, K, Art::Gap, "resident, never drawn"},
     {989, 1016, 32, 40, K, Art::Character, "mascot idle animation"},
@@ -149,7 +151,8 @@ const PictureRange Fixed[] = {
     {2085, 2113, 48, 32, K, Art::Encounter, "battle ship doors, hatch and lights"},
     {2114, 2114, 192, 32, K, Art::Label, "WARNING sign", 0xF03020, "WARNING"},
     {2115, 2115, 32, 48, K, Art::Encounter, "battle ship tail piece"},
-    {2116, 2116, 1, 1, K, Art::Gap, "loaded by the battle ship scene, never drawn"},
+    Named("WarningPlate",
+          {2116, 2116, 224, 14, K, Art::Encounter, "plate under each typed line of the battle ship's warning"}),
     {2117, 2124, 64, 64, K, Art::Explosion, "battle ship defeat explosion"},
     Named("TitleTiles", {2125, 2240, 64, 60, O, Art::TitleTile, "title background tiles, 4 phases of 29, each darker"}),
     {2241, 2285, 128, 96, K, Art::TitleAnimation, "title animation, left half, frames 1-45"},
@@ -249,7 +252,11 @@ constexpr SizedRange Resized[] = {
     {2038, 2054, 16, 16, "stage 7 tricks the imp throws: star, sweet, flame, bomb"},
     {2055, 2065, 48, 64, "stage 8 penguin and its ice block"},
     {2074, 2083, 32, 32, "stage 14 frog's bubble"},
-    {2098, 2108, 32, 32, "battle ship flames and the pilot in the hatch"},
+    {2098, 2103, 32, 32, "battle ship flames"},
+    // The scene puts their top from 8 rows below to 56 rows above the
+    // hatch's frame as the figure rises: tall enough to reach into the hatch
+    // from the highest place.
+    {2104, 2108, 32, 86, "battle ship's pilot in the open hatch"},
     {2109, 2113, 32, 16, "battle ship spray where its jets hit the ground"},
 };
 
