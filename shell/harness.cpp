@@ -115,6 +115,13 @@ void OnPresent() {
   if (R.held) return;
   TapePresent(HashGameState);
   const uint32_t frame = plat::PresentedFrames();
+  plat::Rect notice;
+  if (R.drawLog && plat::NoticeShown(notice)) {
+    char line[64];
+    std::snprintf(line, sizeof line, "notice %d %d %d %d\n", static_cast<int>(notice.left),
+                  static_cast<int>(notice.top), static_cast<int>(notice.right), static_cast<int>(notice.bottom));
+    R.drawnThisFrame += line;
+  }
   WriteDrawLog(frame);
   // Read on every present, traced or not, so the records never change the
   // run they record.
