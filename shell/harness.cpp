@@ -23,7 +23,7 @@
 #include "platform/process_end.h"
 #include "rules/rules.h"
 #include "shell/game_recording.h"
-#include "shell/replay_player.h"
+#include "shell/replay_watching.h"
 #include "shell/state_game_line.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
