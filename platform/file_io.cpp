@@ -111,10 +111,9 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// What the link at path points to, however long: the size lstat told is only a
-// first guess, as the link may change in between.
-bool ReadLink(const std::string& path, size_t guess, std::string& text, std::string& why) {
-  text.resize(guess + 1);
+// What the link at path points to, however long.
+bool ReadLink(const std::string& path, std::string& text, std::string& why) {
+  text.resize(128);
   for (;;) {
     const ssize_t length = readlink(path.c_str(), text.data(), text.size());
     if (length < 0) {
@@ -143,7 +142,7 @@ bool FinalTarget(const std::string& path, std::string& target, bool& exists, str
     exists = true;
     if (!S_ISLNK(info.st_mode)) return true;
     std::string next;
-    if (!ReadLink(target, static_cast<size_t>(info.st_size), next, why)) return false;
+    if (!ReadLink(target, next, why)) return false;
     target = next.front() == '/' ? next : DirectoryOf(target) + "/" + next;
   }
   why = Reason(ELOOP);

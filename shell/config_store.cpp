@@ -1,7 +1,7 @@
 #include "shell/config_store.h"
 
 #include "shell/registry.h"
-#include "shell/replay_player.h"
+#include "shell/replay_watching.h"
 #include "state/game_config.h"
 
 #include <string>

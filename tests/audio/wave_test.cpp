@@ -26,6 +26,7 @@ std::vector<ParseCase> Cases() {
       {"14-byte format", WaveBuilder().Format(1, 22050, 16, 14).Data(4).Image(), true, 4},
       {"format under 14 bytes", WaveBuilder().Format(1, 22050, 16, 12).Data(4).Image(), false, 0},
       {"no data chunk", WaveBuilder().Format(1, 22050, 16).Image(), false, 0},
+      {"an empty data chunk ending the image", WaveBuilder().Format(1, 22050, 16).Data(0).Image(), true, 0},
       {"no format chunk", WaveBuilder().Data(8).Image(), false, 0},
       {"not RIFF", std::vector<uint8_t>{'R', 'I', 'F', 'X', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, false, 0},
       {"not WAVE", badTag, false, 0},

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -78,22 +79,29 @@ TEST_F(NetworkRun, TwoCopiesPlayMirroredFieldsFrameByFrame) {
               60 + frames / 100);
   EXPECT_EQ(run.host, 0) << ReadText(Path("host.err"));
   EXPECT_EQ(run.joiner, 0) << ReadText(Path("joiner.err"));
+  // Each copy tells the session's figures at its end.
+  for (const char* err : {"host.err", "joiner.err"})
+    EXPECT_NE(ReadText(Path(err)).find(" frames played, "), std::string::npos) << ReadText(Path(err));
   const size_t compared = ExpectMirrored(Path("host.state"), Path("joiner.state"));
   EXPECT_GT(compared, static_cast<size_t>(frames) * 9 / 10);
   // Through a lobby the joining copy is the parent: its table and its
   // player's field lead, and the state file's game line says which.
   for (const auto& [copy, role] : {std::pair{"host", "child"}, std::pair{"joiner", "parent"}}) {
     int rounds = 0;
-    std::set<std::string> roles, folders;
+    std::set<std::string> roles, folders, rules;
     for (const e2e::GameLine& game : e2e::ReadGameLines(Path(std::string(copy) + ".state"))) {
       if (game.screen != "netvs") continue;
       ++rounds;
       roles.insert(game.words.at("network").at(0));
       folders.insert(game.words.at("map").at(0));
+      rules.insert("course " + game.words.at("course").at(0) + " level " + game.words.at("level").at(0) +
+                   " matchpoint " + game.words.at("matchpoint").at(0));
     }
     EXPECT_GT(rounds, frames / 2) << copy;
     EXPECT_EQ(roles, std::set<std::string>{role}) << copy;
     EXPECT_EQ(folders, std::set<std::string>{"VS"}) << copy;
+    // Both copies play network matches by the same fixed rules.
+    EXPECT_EQ(rules, std::set<std::string>{"course 2 level 2 matchpoint 2"}) << copy;
   }
   for (const char* copy : {"host", "joiner"}) {
     const std::string err = ReadText(Path(std::string(copy) + ".err"));
@@ -163,6 +171,13 @@ TEST_F(NetworkRun, APauseOnOneSidePausesBothAndOneKeyEndsIt) {
     const std::vector<uint32_t> joiner = MusicRestarts(Path("joiner.sounds"));
     ASSERT_EQ(joiner.size(), 1u) << ReadText(Path("joiner.sounds"));
     ASSERT_EQ(host.size(), 1u) << ReadText(Path("host.sounds"));
+    // Each copy waited for the other to its own piece first.
+    for (const char* log : {"host.sounds", "joiner.sounds"}) {
+      const std::vector<e2e::SoundLine> sounds = e2e::ReadSounds(Path(log));
+      EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const e2e::SoundLine& l) {
+        return l.kind == "music" && l.number == 19;
+      })) << log;
+    }
     EXPECT_NEAR(static_cast<int>(host[0]), static_cast<int>(joiner[0]), 5);
     EXPECT_GT(ExpectMirrored(Path("host.state"), Path("joiner.state")), 1400u);
   }

@@ -516,6 +516,44 @@ TEST_F(Encounter, WalkAndSceneMusic) {
 const fs::path GoldenFile = fs::path(TIDEPOP_TEST_DATA_DIR) / "scenes" / "encounter_frames.txt";
 
 // Fire at the step ends the scene with that step's frame on the work surface.
+// Every step of every scene, as the tables make it: one hash per scene over
+// each step's drawn items (picture, place, centring, the text shown) and
+// effects, kept in the golden file. The pictures are given one size, so that
+// the scenes' own arithmetic is what the hashes hold, not the art's.
+TEST_F(Encounter, EveryStepOfEveryScene) {
+  const auto sameSize = [](int16_t, int16_t& width, int16_t& height) { width = height = 32; };
+  for (int16_t stage = 1; stage <= 15; ++stage) {
+    const encounter::Script* script = encounter::ScriptFor(stage);
+    if (script == nullptr) continue;
+    std::srand(1);  // stage 9's pieces jitter
+    encounter::Stepper stepper(*script, sameSize);
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    const auto mix = [&hash](int64_t value) {
+      for (int byte = 0; byte < 8; ++byte) hash = (hash ^ static_cast<uint8_t>(value >> (8 * byte))) * 1099511628211ull;
+    };
+    for (int16_t t = 0; t <= script->lastStep; ++t) {
+      const encounter::StepResult result = stepper.Step(t);
+      mix(t);
+      for (const DrawnItem& d : result.items) {
+        mix(d.picture);
+        mix(d.x);
+        mix(d.y);
+        mix(d.centred);
+        for (int16_t i = 0; d.text != nullptr && i < d.length; ++i) mix(d.text[i]);
+      }
+      for (const int16_t effect : result.effects) mix(-effect);
+    }
+    const std::string name = "scene_steps_" + std::to_string(stage);
+    if (golden::Writing()) {
+      golden::Write(GoldenFile, name, hash);
+      continue;
+    }
+    const auto values = golden::Read(GoldenFile);
+    ASSERT_EQ(values.count(name), 1u) << name << " is not in " << GoldenFile;
+    EXPECT_EQ(values.at(name), hash) << name << ": a scene's steps changed (TIDEPOP_GOLDEN_WRITE=1 rewrites it)";
+  }
+}
+
 TEST_F(Encounter, GoldenFrameOfEachScene) {
   struct Case {
     int16_t stage, step;

@@ -12,6 +12,7 @@
 
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "modes/endings.h"
 #include "modes/modes.h"
@@ -84,6 +85,15 @@ TEST(StaffRoll, ScoreLineHasTenPlacesThenTheTrailingZero) {
   EXPECT_STREQ(line, "         00 PTS.");
   FormatEndingScore(26214, line);
   EXPECT_STREQ(line, "     262140 PTS.");
+}
+
+// The texts drawn, in order.
+std::vector<std::string>& Texts() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+void NoteText(const gfx::DrawnItem& item) {
+  if (item.isText) Texts().push_back(item.text);
 }
 
 class EndingRun : public NumberedRun {
@@ -178,8 +188,15 @@ TEST_F(EndingRun, PuzzleEndingShowsItsPictureThenRollsOverEveryGroupsBackground)
     WatchAt(160, 160);
     std::copy(std::begin(backgrounds), std::end(backgrounds), PuzzleProgress.RouteBackgrounds);
     PlayerState[0].Score = 1234;
+    PlayerState[1].Score = 99;
     RoundNumber = 30;
+    Texts().clear();
+    gfx::SetDrawObserver(NoteText);
     PuzzleEnding(c.node);
+    gfx::SetDrawObserver(nullptr);
+    // The player's own score, under its heading.
+    EXPECT_EQ(std::count(Texts().begin(), Texts().end(), "YOUR SCORE IS"), 1) << c.node;
+    EXPECT_EQ(std::count(Texts().begin(), Texts().end(), "      12340 PTS."), 1) << c.node;
     for (const auto& s : c.shown) {
       EXPECT_TRUE(Showed(s.first.first, s.first.second, s.second)) << c.node << " " << s.second;
     }

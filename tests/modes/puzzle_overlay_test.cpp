@@ -8,6 +8,7 @@
 #include "audio/audio.h"
 #include "audio/effect_numbers.h"
 #include "modes/modes.h"
+#include "modes/round_overlay_parts.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
 #include "state/game_config.h"
@@ -97,6 +98,30 @@ TEST_F(Overlay, ContinueCountdown) {
       ticks += kind == "effect" && number == std::to_string(Effect::Tick);
     EXPECT_EQ(ticks, c.ticks) << c.fireAt << " " << (c.startAt.empty() ? 0 : c.startAt[0]);
   }
+  fs::remove(log);
+}
+
+// An effect the rules schedule sounds at its frame, once.
+TEST_F(Overlay, AScheduledEffectSoundsAtItsFrameOnce) {
+  const fs::path log = fs::path(::testing::TempDir()) / "scheduled_sounds.txt";
+  PlayerStateRecord& p = PlayerState[0];
+  p.FrameCount = 10;
+  ScheduleSound(0, 5, Effect::Tick);
+  const auto ticks = [&log] {
+    std::ifstream sounds(log);
+    int n = 0;
+    for (std::string frame, kind, number; sounds >> frame >> kind >> number;)
+      n += kind == "effect" && number == std::to_string(Effect::Tick);
+    return n;
+  };
+  ASSERT_TRUE(SetSoundLogFile(log.string().c_str()));
+  for (int32_t f = 10; f < 15; ++f) PlayDelayedSound(p, f);
+  SetSoundLogFile(nullptr);
+  EXPECT_EQ(ticks(), 0);
+  ASSERT_TRUE(SetSoundLogFile(log.string().c_str()));
+  for (int32_t f = 15; f < 40; ++f) PlayDelayedSound(p, f);
+  SetSoundLogFile(nullptr);
+  EXPECT_EQ(ticks(), 1);
   fs::remove(log);
 }
 

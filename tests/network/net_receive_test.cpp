@@ -15,6 +15,7 @@
 #include "frame/frame_service.h"
 #include "frame/frame_service_hooks.h"
 #include "network/lockstep.h"
+#include "network/mirror_check.h"
 #include "network/net_state.h"
 #include "network/network.h"
 #include "network/peer_wait.h"
@@ -330,6 +331,58 @@ TEST_F(NetReceive, ThePreRollSendsTheLeadsFramesAndTakesTheFirst) {
     frames.push_back(value / 256);
   }
   EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+// A late peer costs this copy time, and the fire cooldown falls with it as
+// in a frame's own wait: once per frame period waited.
+TEST_F(NetReceive, TheFireCooldownFallsWhileTheKeysAreLate) {
+  StartLockstep();
+  Lockstep.lead = 1;
+  PeerSends(Data(1 * 256));
+  ASSERT_TRUE(LockstepPreRoll());
+  PlayerState[0].FrameCount = 1;
+  PlayerState[0].FireCooldown = 10;
+  SendLocalKeys(0);
+  std::thread late([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    PeerSends(Data(2 * 256));
+  });
+  EXPECT_EQ(TakeNextFrameKeys(), KeyWait::Taken);
+  late.join();
+  EXPECT_LE(PlayerState[0].FireCooldown, 8) << "400 ms are five frame periods";
+}
+
+// A round's frames begin again at 1: no key of a new round carries the hash
+// of a frame of the round before.
+TEST_F(NetReceive, ANewRoundForgetsTheLastRoundsMirrorFrame) {
+  NoteOwnMirror(40, 0x1234, 0, 0);
+  ASSERT_EQ(LastMirrorFrame(), 40);
+  StartLockstep();
+  EXPECT_EQ(LastMirrorFrame(), 0);
+}
+
+// The figures of a session are told at its end and start again from
+// nothing for the next.
+TEST(LockstepFigures, EachSessionTellsItsOwn) {
+  Lockstep = LockstepRecord{};
+  Lockstep.framesPlayed = 30;
+  Lockstep.framesWaited = 2;
+  Lockstep.longestWaitMs = 500;
+  testing::internal::CaptureStderr();
+  NoteLockstepFigures();
+  NoteLockstepFigures();  // nothing played since: nothing told
+  Lockstep.framesPlayed = 20;
+  NoteLockstepFigures();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("30 frames played, 2 waited for the peer's keys past a round's start, longest 500 ms\n"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("20 frames played, 0 waited for the peer's keys past a round's start, longest 0 ms\n"),
+            std::string::npos)
+      << told;
+  size_t lines = 0;
+  for (const char c : told) lines += c == '\n';
+  EXPECT_EQ(lines, 2u) << told;
 }
 
 // The lead covers half the round trip and 20 ms more in whole 80 ms frames.

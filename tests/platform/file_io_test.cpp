@@ -71,7 +71,12 @@ TEST(FileIo, AWriteGoesThroughSymbolicLinksToTheirTarget) {
   fs::create_symlink("real/file", dir / "hop");
   fs::create_symlink(dir / "hop", dir / "link");  // two hops, one relative
   fs::create_symlink("real/new", dir / "dangling");
+  std::string longWay;  // a target of several hundred characters
+  for (int i = 0; i < 150; ++i) longWay += "./";
+  fs::create_symlink(longWay + "real/file", dir / "long");
   std::string why;
+  ASSERT_TRUE(plat::WriteWholeFile((dir / "long").string(), "long", why)) << why;
+  EXPECT_EQ(Text(dir / "real" / "file"), "long");
   ASSERT_TRUE(plat::WriteWholeFile((dir / "link").string(), "new", why)) << why;
   EXPECT_TRUE(fs::is_symlink(dir / "link"));
   EXPECT_TRUE(fs::is_symlink(dir / "hop"));
@@ -81,7 +86,7 @@ TEST(FileIo, AWriteGoesThroughSymbolicLinksToTheirTarget) {
   EXPECT_EQ(Text(dir / "real" / "new"), "made");
   // Nothing but the files themselves is left in either folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 2);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
 }
 
 TEST(FileIo, AWriteRefusesATargetThatIsNotARegularFile) {
@@ -159,8 +164,10 @@ TEST(FileIo, ANewFileTakesTheUsualModeAndAReplacedOneKeepsItsOwn) {
   std::string why;
   const mode_t mask = umask(022);
   ASSERT_TRUE(plat::WriteWholeFile((dir / "new").string(), "x", why));
+  { const plat::FileLock lock((dir / "new.lock").string(), 0); }  // another copy opens it read-write too
   umask(mask);
   EXPECT_EQ(fs::status(dir / "new").permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(dir / "new.lock").permissions(), fs::perms(0644));
   std::ofstream(dir / "own") << "y";
   fs::permissions(dir / "own", fs::perms(0600));
   ASSERT_TRUE(plat::WriteWholeFile((dir / "own").string(), "z", why));

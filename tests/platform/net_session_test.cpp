@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,6 +115,66 @@ TEST_P(SessionTest, PeerLeavingIsNoticedWithItsPlayer) {
   EXPECT_EQ(wire::GetWord(left.bytes.data() + 8), p.joinerPlayer);
   const std::vector<uint8_t> ok = Bytes("OK");
   EXPECT_NE(p.host->Send(p.hostPlayer, p.joinerPlayer, ok.data(), ok.size()), SendError::None);
+}
+
+// The descriptors a process has open.
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// Hosting and joining again and again costs no descriptor: a session closes
+// all it opened (its sockets and its wake-up pipe).
+TEST_P(SessionTest, ASessionGoneLeavesNoDescriptorOpen) {
+  const size_t before = OpenDescriptors();
+  for (int i = 0; i < 2; ++i) {
+    Pair p = Connect(GetParam());
+    ASSERT_TRUE(p.joiner);
+    EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A receive given no time looks at what has come and waits for nothing: a
+// message sent half a second later is not what it returns.
+TEST_P(SessionTest, AReceiveGivenNoTimeWaitsForNothing) {
+  Pair p = Connect(GetParam());
+  ASSERT_TRUE(p.joiner);
+  EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
+  const std::vector<uint8_t> late = Bytes("conti");
+  std::thread sender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    p.joiner->Send(p.joinerPlayer, p.hostPlayer, late.data(), late.size());
+  });
+  Received r;
+  EXPECT_FALSE(p.host->Receive(r, 0));
+  sender.join();
+  EXPECT_EQ(Next(*p.host).bytes, late);
+}
+
+// A copy that leaves before it made its player is no player leaving: the
+// other side hears of no departure.
+TEST_P(SessionTest, LeavingBeforeMakingAPlayerTellsNoDeparture) {
+  const Provider& transport = GetParam().Transport();
+  OpenError error = OpenError::None;
+  std::unique_ptr<Session> host = transport.host({GetParam().loopback, 0}, Game, "first", error);
+  ASSERT_NE(host, nullptr);
+  const uint32_t hostPlayer = host->CreatePlayer();
+  bool arrived = false;
+  std::thread wait([&] { arrived = host->WaitForPeer(4000); });
+  std::unique_ptr<Session> joiner = transport.join({GetParam().loopback, ListeningPort(*host)}, Game, error, {});
+  wait.join();
+  ASSERT_NE(joiner, nullptr);
+  ASSERT_TRUE(arrived);
+  joiner->Close();
+  Received r;
+  for (int i = 0; i < 6; ++i) {
+    if (host->Receive(r, 50)) {
+      EXPECT_NE(NoticeType(r), NoticePlayerDestroyed);
+    }
+  }
+  EXPECT_NE(hostPlayer, 0u);
 }
 
 // The mail box drops a flooding peer by closing its own side: the peer must

@@ -86,6 +86,18 @@ TEST_F(RoundState, DangerCheerfulLostAndWonRows) {
   }
 }
 
+// The winner's field bursts column by column at a round's end, each bubble
+// scoring one point as it goes, and once only.
+TEST_F(RoundState, ReleasedBubblesScoreOnceEachColumnByColumn) {
+  BuildField(0, 0, {"1 2 3", " 4 5"}, 1);
+  PlayerState[0].Score = 100;
+  ReleaseFieldBubbles(0);
+  StepSpritesHeadless();
+  EXPECT_EQ(PlayerState[0].Score, 102) << "the first column (two bubbles) at once";
+  for (int step = 0; step < 40; ++step) StepSpritesHeadless();
+  EXPECT_EQ(PlayerState[0].Score, 105);
+}
+
 TEST_F(RoundState, LoweredCeilingMakesRowEightLose) {
   BuildField(0, 0, Rows(9, {{0, "1 2"}, {8, "3"}}));
   PlayerState[0].CeilingDrop = 2;

@@ -3,10 +3,13 @@
 // of their own run as they should.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "modes/modes.h"
 #include "tests/rules/rules_fixture.h"
+#include "tests/sprites/golden_values.h"
 
 namespace {
 
@@ -34,29 +37,69 @@ class CharacterPoses : public RulesTest {
   }
 };
 
-// The timers as the side drawing leaves them: 23..1 in state 3, 15..1 in
-// state 4 (counted down before the pose); PoseFrame counts from 0.
-TEST_F(CharacterPoses, EveryPictureIsOneOfTheCharactersOwn) {
+// Every character in every field state from a few starting frames, 80
+// frames each, with the timers as the side drawing leaves them: 23..1 in
+// state 3, 15..1 in state 4 (counted down before the pose); PoseFrame counts
+// from 0. visit(character, side, figure) sees each frame's figure.
+template <typename Visit>
+void SweepPoses(Visit visit) {
   ShellState.GameMode = 1;
   FieldLayout = 2;
   for (int16_t character = 0; character < 16; ++character) {
     for (int16_t state = 0; state <= 7; ++state) {
       for (const int32_t start : {0, 1, 7, 59, 123, 1000}) {
-        PlayerStateRecord& side = Side(static_cast<int16_t>(character % 2), character, state);
+        CurrentPlayer = static_cast<int16_t>(character % 2);
+        PlayerStateRecord& side = PlayerState[CurrentPlayer];
+        side.LauncherX = CurrentPlayer == 0 ? 88 : 232;
+        side.LauncherY = 192;
+        side.Character = character;
+        side.FieldState = state;
         side.PoseFrame = 0;
         const int16_t timer = state == 3 ? 23 : state == 4 ? 15 : 0;
         for (int32_t f = 0; f < 80; ++f) {
           side.FrameCount = start + f;
           side.FieldStateTimer = static_cast<int16_t>(timer > 0 ? timer - f % timer : 0);
-          const PoseFigure figure = CharacterPose(CurrentPlayer);
-          for (const int16_t picture : Pictures(figure))
-            ASSERT_TRUE(InRange(character, picture))
-                << "character " << character << " state " << state << " frame " << side.FrameCount << " timer "
-                << side.FieldStateTimer << " pose " << side.PoseFrame << ": " << picture;
+          visit(character, side, CharacterPose(CurrentPlayer));
         }
       }
     }
   }
+}
+
+TEST_F(CharacterPoses, EveryPictureIsOneOfTheCharactersOwn) {
+  SweepPoses([](int16_t character, const PlayerStateRecord& side, const PoseFigure& figure) {
+    for (const int16_t picture : Pictures(figure))
+      ASSERT_TRUE(InRange(character, picture))
+          << "character " << character << " state " << side.FieldState << " frame " << side.FrameCount << " timer "
+          << side.FieldStateTimer << " pose " << side.PoseFrame << ": " << picture;
+  });
+}
+
+// The same sweep, every figure kept: one hash over each piece's picture, place
+// and footing, against the golden file, so that no pose of any character in
+// any state moves unseen.
+TEST_F(CharacterPoses, EveryPoseOfEveryCharacterAsKept) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  const auto mix = [&hash](int64_t value) {
+    for (int byte = 0; byte < 8; ++byte) hash = (hash ^ static_cast<uint8_t>(value >> (8 * byte))) * 1099511628211ull;
+  };
+  SweepPoses([&mix](int16_t, const PlayerStateRecord&, const PoseFigure& figure) {
+    mix(figure.count);
+    for (int16_t i = 0; i < figure.count; ++i) {
+      mix(figure.pieces[i].picture);
+      mix(figure.pieces[i].x);
+      mix(figure.pieces[i].y);
+      mix(figure.pieces[i].standing);
+    }
+  });
+  const std::filesystem::path file = std::filesystem::path(TIDEPOP_TEST_DATA_DIR) / "sprites" / "golden_frames.txt";
+  if (golden::Writing()) {
+    golden::Write(file, "every_pose", hash);
+    return;
+  }
+  const auto values = golden::Read(file);
+  ASSERT_EQ(values.count("every_pose"), 1u) << file;
+  EXPECT_EQ(values.at("every_pose"), hash) << "a pose changed (TIDEPOP_GOLDEN_WRITE=1 rewrites it)";
 }
 
 TEST_F(CharacterPoses, PoseStandsBesideTheLauncherOnBothSides) {

@@ -166,16 +166,23 @@ class Copy:
         left_out = [LAYOUT_TESTS] + ([] if self.args.with_serial else [SERIAL_TESTS])
         command += ["-E", "^(" + "|".join(name.replace(".", "\\.") for name in left_out) + ")$"]
         began = time.monotonic()
-        code, output = self.run(command, self.args.suite_timeout)
-        if code not in (0, None):
-            # A test that fails once under the machine's load and passes when
-            # run again alone is no kill: only a failure that repeats counts.
-            rerun = ["ctest", "--test-dir", self.build, "--rerun-failed", "--timeout", str(self.args.test_timeout),
-                     "--output-on-failure"]
-            again, more = self.run(rerun, self.args.suite_timeout)
-            if again == 0:
-                code = 0
+        # A test that fails under the machine's load and passes when run again
+        # alone is no kill: only a failure that repeats counts. The suite
+        # stopped at that failure, so it runs again whole; a second such
+        # failure leaves the mutant undecided ("flaky").
+        rerun = ["ctest", "--test-dir", self.build, "--rerun-failed", "--timeout", str(self.args.test_timeout),
+                 "--output-on-failure"]
+        output = ""
+        for attempt in range(2):
+            code, more = self.run(command, self.args.suite_timeout)
             output += more
+            if code in (0, None):
+                break
+            again, more = self.run(rerun, self.args.suite_timeout)
+            output += more
+            if again != 0:
+                break
+            code = "flaky"
         shutil.rmtree(self.tmp, ignore_errors=True)
         return code, output, time.monotonic() - began
 
@@ -192,6 +199,8 @@ class Copy:
             code, output, took = self.test()
             if code == 0:
                 return "survived", ""
+            if code == "flaky":
+                return "flaky", "a test failed and then passed alone, twice"
             if code is None:
                 return "killed", "the suite ran past its bound"
             return "killed", first_failure(output)
@@ -317,17 +326,18 @@ def main():
     for copy in copies:
         sync_copy(root, files, copy.dir)
 
-    print("\nsurvivors:")
-    for n in sorted(results):
-        site, outcome, _ = results[n]
-        if outcome == "survived":
-            print(f"{n:4d}  {site.path}:{site.line}  {site.describe()}")
-    print("\nper folder or file: killed / built (does not build)")
+    for shown in ("survived", "flaky"):
+        print(f"\n{'survivors' if shown == 'survived' else 'undecided (a test gave way under load)'}:")
+        for n in sorted(results):
+            site, outcome, _ = results[n]
+            if outcome == shown:
+                print(f"{n:4d}  {site.path}:{site.line}  {site.describe()}")
+    print("\nper folder or file: killed / decided (does not build)")
     tally = defaultdict(lambda: [0, 0, 0])
     for site, outcome, _ in results.values():
         row = tally[owner[site.path]]
         row[0] += outcome == "killed"
-        row[1] += outcome != "does not build"
+        row[1] += outcome in ("killed", "survived")
         row[2] += outcome == "does not build"
     for name in args.paths:
         killed, built, broken = tally[name.strip("/")]
