@@ -21,8 +21,11 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  // The first bytes choose the frame in play and how the stream is cut.
-  const int32_t nextFrame = data[0];
+  // The first bytes choose the frame in play and how the stream is cut. The
+  // next key frame is the one after the frame played, as the game has it
+  // (NextKeyFrame), so never 0: the first frame is 1, and frame 0 is what a
+  // fresh key table's entries hold.
+  const int32_t nextFrame = data[0] + 1;
   const size_t piece = data[1] % 13 + 1;
   plat::net::wire::FrameReader reader;
   KeyTablesRecord tables;

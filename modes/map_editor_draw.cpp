@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "modes/map_editor_view.h"
 #include "picture_names.h"
+#include "platform/display.h"
 #include "resources/own_maps.h"
 #include "rules/rules.h"
 
@@ -289,6 +290,9 @@ void DrawEditor(const EditorState& state, int32_t pointerX, int32_t pointerY) {
   DrawField(state, pointerX, pointerY);
   DrawPanel(state);
   DrawStrip(state);
+  // The strip's lines reach the screen's bottom, and the kind list the right
+  // edge: a controller's notice stands at the foot of the field instead.
+  plat::PlaceNoticeIn(plat::Rect{0, 0, PanelLeft, StripTop});
 }
 
 }  // namespace editor

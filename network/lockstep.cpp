@@ -12,8 +12,6 @@
 #include "state/player_state.h"
 #include "state/shell_state.h"
 
-LockstepRecord Lockstep;
-
 namespace {
 
 constexpr int16_t FireCooldownFrames = 10;
@@ -89,20 +87,6 @@ void StartLockstep() {
   PeerNews.continued = false;
   ResetMirrorCheck();
 }
-
-void NoteLockstepFigures() {
-  if (Lockstep.framesPlayed == 0) return;
-  std::fprintf(stderr,
-               "tidepop: network: lead %d frames (round trip %d ms); %d frames played, %d waited for the peer's "
-               "keys past a round's start, longest %u ms\n",
-               static_cast<int>(Lockstep.lead), static_cast<int>(Lockstep.roundTripMs),
-               static_cast<int>(Lockstep.framesPlayed), static_cast<int>(Lockstep.framesWaited),
-               static_cast<unsigned>(Lockstep.longestWaitMs));
-  Lockstep.framesPlayed = Lockstep.framesWaited = 0;
-  Lockstep.longestWaitMs = 0;
-}
-
-void NotePeerPlayed(int32_t frame) { Lockstep.peerPlayed = std::max(Lockstep.peerPlayed, frame); }
 
 bool TakeBothKeys(int32_t frame) {
   Lockstep.keys = TakeFrameKeys(KeyTables, frame);

@@ -6,15 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "network/lockstep.h"
+#include "network/lockstep_record.h"
 #include "network/mirror_check.h"
 #include "network/net_messages.h"
 #include "network/net_state.h"
 #include "platform/net/net_wire.h"
 #include "state/player_state.h"
 #include "state/shell_state.h"
-
-PeerNewsRecord PeerNews;
 
 namespace {
 

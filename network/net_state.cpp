@@ -1,7 +1,7 @@
 #include "network/net_state.h"
 
 #include "frame/input_tape.h"
-#include "network/lockstep.h"
+#include "network/lockstep_record.h"
 #include "network/network.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -9,6 +9,7 @@
 #include "state/shell_state.h"
 
 NetworkSessionRecord NetworkSession;
+PeerNewsRecord PeerNews;
 
 const plat::net::Identity GameIdentity{0x24, 0x48, 0x37, 0x82, 0x48, 0x95, 0xD1, 0x11,
                                        0xBB, 0x91, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00};

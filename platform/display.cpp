@@ -98,6 +98,7 @@ void Present(const Surface& work) {
     display.work.pixels = work.pixels;
     display.presentedMade = false;
     display.shownIsFrame = true;
+    detail::NoticeForFrame();
     if (detail::NoticeUp()) {
       display.shown = PresentedAtDisplaySize();
       detail::DrawNotice(display.shown);

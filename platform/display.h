@@ -54,6 +54,14 @@ void ShowCursor(bool visible);
 // the game's frames and any menu or box, until then or the next notice. The
 // game's own frame (the work surface) stays as it was drawn.
 void ShowNotice(const std::string& text, uint32_t forMs);
+// A screen whose own lines stand along the bottom names, for the frame it
+// presents next, the part of the 320x240 screen along whose bottom the notice
+// goes instead; the frames after it have the notice along the whole bottom
+// again unless they name a part too.
+void PlaceNoticeIn(const Rect& part);
+// Where the notice stands over the game frame presented last, in the 320x240
+// screen's pixels; false when none does.
+bool NoticeShown(Rect& where);
 
 // Desktop full screen or a window. The player switches with Alt+Enter or F11;
 // the observer hears of every such switch (not of SetDisplayFullScreen).

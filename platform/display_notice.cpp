@@ -17,6 +17,7 @@ namespace {
 // The strip at the 320x240 scale; a 640x480 display shows it doubled, so
 // it reads at the size of the game's own texts.
 constexpr int32_t StripHeight = 13;
+constexpr Rect WholeScreen{0, 0, 320, 240};
 
 struct Notice {
   std::string text;
@@ -24,6 +25,12 @@ struct Notice {
   bool up = false;
 };
 Notice notice;
+
+// The part of the screen the next frame asked for, that of the frame shown,
+// and where the notice stands on that frame (empty: nowhere).
+Rect asked = WholeScreen;
+Rect framePart = WholeScreen;
+Rect drawnAt;
 
 void DrawStrip(Surface& strip) {
   const ui::Palette& colours = ui::Colours();
@@ -40,6 +47,19 @@ void ShowNotice(const std::string& text, uint32_t forMs) {
   notice.up = true;
 }
 
+void PlaceNoticeIn(const Rect& part) {
+  // A part too small to hold the strip, or reaching past the screen, is the
+  // whole bottom.
+  const bool fits = part.left >= 0 && part.right <= WholeScreen.right && part.Width() > 0 &&
+                    part.bottom <= WholeScreen.bottom && part.Height() >= StripHeight;
+  asked = fits ? part : WholeScreen;
+}
+
+bool NoticeShown(Rect& where) {
+  where = drawnAt;
+  return drawnAt.Width() > 0;
+}
+
 namespace detail {
 
 // The clock is only read while a notice is up, so that runs without one
@@ -49,21 +69,33 @@ bool NoticeUp() {
   return notice.up;
 }
 
+void NoticeForFrame() {
+  framePart = asked;
+  asked = WholeScreen;
+  drawnAt = Rect{};
+}
+
 void DrawNotice(Surface& display) {
   if (!notice.up || display.width <= 0) return;
   const int32_t scale = std::max(display.width / 320, 1);
-  Surface strip(display.width / scale, StripHeight);
+  Surface strip(framePart.Width(), StripHeight);
   DrawStrip(strip);
-  const int32_t top = display.height - StripHeight * scale;
+  const int32_t left = framePart.left * scale;
+  const int32_t top = display.height - (WholeScreen.bottom - framePart.bottom + StripHeight) * scale;
   for (int32_t y = 0; y < StripHeight * scale; ++y) {
-    if (top + y < 0) continue;
+    if (top + y < 0 || top + y >= display.height) continue;
     const uint16_t* from = strip.Row(y / scale);
     uint16_t* to = display.Row(top + y);
-    for (int32_t x = 0; x < strip.width * scale; ++x) to[x] = from[x / scale];
+    for (int32_t x = 0; x < strip.width * scale && left + x < display.width; ++x) to[left + x] = from[x / scale];
   }
+  drawnAt = Rect{framePart.left, framePart.bottom - StripHeight, framePart.right, framePart.bottom};
 }
 
-void ForgetNotice() { notice = Notice{}; }
+void ForgetNotice() {
+  notice = Notice{};
+  asked = framePart = WholeScreen;
+  drawnAt = Rect{};
+}
 
 }  // namespace detail
 }  // namespace plat

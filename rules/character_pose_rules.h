@@ -3,7 +3,7 @@
 //
 // character_pose_table.cpp: the pose rules.
 // character_pose_sequences.cpp: the sequence tables.
-// character_pose.cpp: evaluating a rule and adding its picture.
+// character_pose_rules.cpp: evaluating a rule and adding its picture.
 // character_pose_named_rules.cpp, character_pose_composite.cpp: the rules of their own.
 #pragma once
 #include <cstdint>

@@ -3,7 +3,6 @@
 // grid_geometry.cpp: the neighbour of a cell.
 // matching.cpp: taking a bubble from the grid.
 // shot_flight.cpp: the shot's sub-step and its reset to the launcher.
-// sprite_animation.cpp: the field's shake.
 // side_drawing_guide.cpp: the aiming guide.
 #pragma once
 #include <cstdint>
@@ -60,10 +59,6 @@ void ResetShotToLauncher();
 void MoveShotSubStep(int32_t& x, int32_t& y, int32_t& velX, int32_t velY, bool sound);
 // At most this many round-win markers and match-point slots show per side.
 constexpr int32_t MaxWinMarks = 8;
-
-// The x offset of the side's grid bubbles this frame: the field shakes in
-// the last two shots before it comes down.
-int16_t ShakeOffset(const PlayerStateRecord& side);
 
 // Step 1 of the side drawing (side_drawing_guide.cpp).
 void DrawAimingGuide(PlayerStateRecord& side);

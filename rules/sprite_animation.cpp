@@ -7,8 +7,6 @@
 #include "rules/rules_internal.h"
 
 namespace {
-const int16_t ShakeTable[4] = {0, -1, 0, 1};
-
 // {one row down, 14-pixel slice, bottom piece}: layout 0, layout 1.
 const int16_t CeilingPictures[2][3] = {
     {Pictures::WideCeilingFirstDrop, Pictures::WideCeilingSlice, Pictures::WideCeilingBottom},
@@ -42,12 +40,6 @@ void DrawLoweredCeiling() {
   DrawPicture(pictures[2], x, static_cast<int16_t>(22 + 14 * last));
 }
 }  // namespace
-
-int16_t ShakeOffset(const PlayerStateRecord& side) {
-  if (side.CeilingCountdown == 2) return ShakeTable[WrapIndex(side.FrameCount / 3, 4)];
-  if (side.CeilingCountdown == 1) return ShakeTable[WrapIndex(side.FrameCount, 4)];
-  return 0;
-}
 
 void AnimateSprites1P() {
   DrawLoweredCeiling();

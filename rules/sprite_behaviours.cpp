@@ -51,7 +51,15 @@ void Blink(Sprite& s, uint16_t chance, int16_t length) {
   if (s.Timer >= length || s.Timer < 0) s.Timer = 0;
 }
 
-int16_t ShakeOf(const Sprite& s) { return ShakeOffset(PlayerState[s.Owner & 1]); }
+// The x offset of the owner's grid bubbles this frame: the field shakes in
+// the last two shots before it comes down.
+const int16_t ShakeTable[4] = {0, -1, 0, 1};
+int16_t ShakeOf(const Sprite& s) {
+  const PlayerStateRecord& side = PlayerState[s.Owner & 1];
+  if (side.CeilingCountdown == 2) return ShakeTable[WrapIndex(side.FrameCount / 3, 4)];
+  if (side.CeilingCountdown == 1) return ShakeTable[WrapIndex(side.FrameCount, 4)];
+  return 0;
+}
 
 // The end of a burst: a fragment is thrown off and falls from the screen,
 // while a small remnant rises for 10 frames in the bubble's place.

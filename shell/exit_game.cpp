@@ -15,7 +15,7 @@
 #include "shell/config_store.h"
 #include "shell/game_recording.h"
 #include "shell/harness.h"
-#include "shell/replay_player.h"
+#include "shell/replay_watching.h"
 #include "state/shell_state.h"
 
 void ExitGame() {

@@ -23,7 +23,7 @@
 #include "platform/process_end.h"
 #include "rules/rules.h"
 #include "shell/game_recording.h"
-#include "shell/replay_player.h"
+#include "shell/replay_watching.h"
 #include "shell/state_game_line.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
@@ -115,6 +115,13 @@ void OnPresent() {
   if (R.held) return;
   TapePresent(HashGameState);
   const uint32_t frame = plat::PresentedFrames();
+  plat::Rect notice;
+  if (R.drawLog && plat::NoticeShown(notice)) {
+    char line[64];
+    std::snprintf(line, sizeof line, "notice %d %d %d %d\n", static_cast<int>(notice.left),
+                  static_cast<int>(notice.top), static_cast<int>(notice.right), static_cast<int>(notice.bottom));
+    R.drawnThisFrame += line;
+  }
   WriteDrawLog(frame);
   // Read on every present, traced or not, so the records never change the
   // run they record.

@@ -191,6 +191,8 @@ std::string HarnessUsage() {
          "                      <frame> text <left> <top> <right> <bottom> <text>\n"
          "                      <frame> picture <n> <left> <top> <right> <bottom> <placed>\n"
          "                      <frame> cover <left> <top> <right> <bottom> (painted over)\n"
+         "                      <frame> notice <left> <top> <right> <bottom> (the line of\n"
+         "                      a controller coming or going, over the frame)\n"
          "  --autoplay          the computer plays player 1's side in every mode\n"
          "  --autoplay=SIDES    the sides it plays: 1, 2 or 1,2 (player 2's side in the\n"
          "                      two-player game; 1,2 lets it play a match alone)\n"

@@ -118,3 +118,28 @@ bool SaveKeptReplay(const KeptReplay& replay, std::string& why) {
 }
 
 bool DeleteKeptReplay(const KeptReplay& replay, std::string& why) { return plat::RemoveFile(replay.path, why); }
+
+std::string DescribeReplay(const ReplayInfo& info) {
+  std::string text = info.network != 0    ? "network match"
+                     : info.gameMode == 0 ? "puzzle game"
+                     : info.gameMode == 1 ? "VS CPU game"
+                     : info.gameMode == 2 ? "two-player match"
+                                          : "game";
+  text += " of ";
+  text += ReplayDate(info.startedAt, "%Y-%m-%d %H:%M");
+  text += ", ";
+  text += std::to_string(int64_t{info.scores[0]} * 10);
+  if (info.gameMode == 2 || info.network != 0) {
+    text += " to ";
+    text += std::to_string(int64_t{info.scores[1]} * 10);
+  }
+  text += " points";
+  if (info.ranking.table != 0) {
+    text += info.ranking.table == PuzzleTable ? ", puzzle ranking " : ", VS CPU ranking ";
+    text += std::to_string(info.ranking.row + 1);
+    text += " ";
+    text += info.ranking.name;
+  }
+  if (!info.finished) text += ", cut off";
+  return text;
+}

@@ -23,6 +23,9 @@ std::string ReplayStem(int64_t startedAt);
 std::string FinishedReplayPath(const std::string& startedPath, const ReplayInfo& info);
 // The mode as a word ("puzzle", "vscpu", "versus", "network").
 std::string ReplayModeName(const ReplayInfo& info);
+// What the title and the list say a replay holds: the mode, the date, the
+// score, the ranking row.
+std::string DescribeReplay(const ReplayInfo& info);
 
 struct KeptReplay {
   std::string path;

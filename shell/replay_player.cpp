@@ -119,34 +119,31 @@ bool ApplyOptions(const ReplayInfo& info) {
   EndRun(1);
 }
 
+// At every presented frame: the recorded pace and the keys.
+void PaceReplayFrame() {
+  if (!Watch.paced || !TapePlaying()) return;
+  // Each frame waits as long as it took when recorded, a quarter of it
+  // while fast-forwarding; a frame late to the screen is not made up.
+  const uint32_t ticks = TapeClockTicks();
+  const uint32_t elapsed = ticks >= Watch.lastTicks ? (ticks - Watch.lastTicks) * MsPerTick : 0;
+  Watch.lastTicks = ticks;
+  for (;;) {
+    ReadControls();
+    const uint64_t now = plat::ClockMs();
+    const uint64_t due = Watch.lastShownMs + elapsed / (Watch.fast ? FastForward : 1);
+    if (!Watch.paused && now >= due) {
+      Watch.lastShownMs = now;
+      return;
+    }
+    const uint64_t wake = Watch.paused ? now + 50 : std::min(due, now + 50);
+    plat::WaitForInput(static_cast<uint32_t>(wake));
+    if (Watch.paused) Watch.lastShownMs = plat::ClockMs();
+  }
+}
+
 }  // namespace
 
 const ReplayInfo& LoadedReplayInfo() { return Watch.replay.info; }
-
-std::string DescribeReplay(const ReplayInfo& info) {
-  std::string text = info.network != 0    ? "network match"
-                     : info.gameMode == 0 ? "puzzle game"
-                     : info.gameMode == 1 ? "VS CPU game"
-                     : info.gameMode == 2 ? "two-player match"
-                                          : "game";
-  text += " of ";
-  text += ReplayDate(info.startedAt, "%Y-%m-%d %H:%M");
-  text += ", ";
-  text += std::to_string(int64_t{info.scores[0]} * 10);
-  if (info.gameMode == 2 || info.network != 0) {
-    text += " to ";
-    text += std::to_string(int64_t{info.scores[1]} * 10);
-  }
-  text += " points";
-  if (info.ranking.table != 0) {
-    text += info.ranking.table == PuzzleTable ? ", puzzle ranking " : ", VS CPU ranking ";
-    text += std::to_string(info.ranking.row + 1);
-    text += " ";
-    text += info.ranking.name;
-  }
-  if (!info.finished) text += ", cut off";
-  return text;
-}
 
 bool LoadReplay(const std::string& path, std::string& message) {
   Watch.path = path;
@@ -177,7 +174,7 @@ bool LoadReplay(const std::string& path, std::string& message) {
 }
 
 void WatchLoadedReplay() {
-  BeginWatchingReplay();
+  BeginWatchingReplay({PaceReplayFrame, EndOfReplay});
   SetRecordingOff(true);
   const ReplayInfo& info = Watch.replay.info;
   InstallShellHooks();
@@ -216,26 +213,3 @@ void WatchLoadedReplay() {
   if (!TapePlayedToEnd()) OnTapeStop(TapeStop::OutOfStep, "the game ended before the recorded one did");
   EndOfReplay();
 }
-
-void ReplayFramePresented() {
-  if (!Watch.paced || !TapePlaying()) return;
-  // Each frame waits as long as it took when recorded, a quarter of it
-  // while fast-forwarding; a frame late to the screen is not made up.
-  const uint32_t ticks = TapeClockTicks();
-  const uint32_t elapsed = ticks >= Watch.lastTicks ? (ticks - Watch.lastTicks) * MsPerTick : 0;
-  Watch.lastTicks = ticks;
-  for (;;) {
-    ReadControls();
-    const uint64_t now = plat::ClockMs();
-    const uint64_t due = Watch.lastShownMs + elapsed / (Watch.fast ? FastForward : 1);
-    if (!Watch.paused && now >= due) {
-      Watch.lastShownMs = now;
-      return;
-    }
-    const uint64_t wake = Watch.paused ? now + 50 : std::min(due, now + 50);
-    plat::WaitForInput(static_cast<uint32_t>(wake));
-    if (Watch.paused) Watch.lastShownMs = plat::ClockMs();
-  }
-}
-
-void EndReplayAtRecordedExit() { EndOfReplay(); }

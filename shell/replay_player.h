@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/replay_file.h"
+#include "shell/replay_keeping.h"
 #include "shell/replay_watching.h"
 
 // Reads FILE and checks that this game can play it: the format, the game's
@@ -16,11 +17,3 @@ bool LoadReplay(const std::string& path, std::string& message);
 const ReplayInfo& LoadedReplayInfo();
 // Plays the loaded recording; never returns (the run ends with it).
 [[noreturn]] void WatchLoadedReplay();
-
-// What the title says is being watched: the mode, the date, the score, the
-// ranking row.
-std::string DescribeReplay(const ReplayInfo& info);
-// Called by the harness at every presented frame: the pace and the keys.
-void ReplayFramePresented();
-// The recorded game was ended by an exit (its window closed): so is the replay.
-[[noreturn]] void EndReplayAtRecordedExit();

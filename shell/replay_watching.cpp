@@ -2,8 +2,20 @@
 
 namespace {
 bool Watching = false;
+ReplayWatchSteps Steps;
 }  // namespace
 
 bool WatchingReplay() { return Watching; }
 
-void BeginWatchingReplay() { Watching = true; }
+void BeginWatchingReplay(const ReplayWatchSteps& steps) {
+  Watching = true;
+  Steps = steps;
+}
+
+void ReplayFramePresented() {
+  if (Steps.framePresented) Steps.framePresented();
+}
+
+void EndReplayAtRecordedExit() {
+  if (Steps.recordedExit) Steps.recordedExit();
+}

@@ -9,7 +9,7 @@
 #include "resources/menu_ids.h"
 #include "resources/menu_resource.h"
 #include "shell/game_recording.h"
-#include "shell/replay_player.h"
+#include "shell/replay_keeping.h"
 #include "state/shell_state.h"
 
 namespace {

@@ -7,7 +7,10 @@ namespace plat::detail {
 
 // Whether a notice is up now; it goes once its time has passed.
 bool NoticeUp();
-// Draws the notice along the bottom of a display-sized picture.
+// A game frame is presented: the notice goes where that frame asked for it.
+void NoticeForFrame();
+// Draws the notice on a display-sized picture, along the bottom of the part of
+// the screen the frame under it named.
 void DrawNotice(Surface& display);
 // No notice (the display is reset).
 void ForgetNotice();

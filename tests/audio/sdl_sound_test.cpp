@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "audio/track_files.h"
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/music.h"
 #include "platform/sound.h"
 #include "state/game_config.h"
@@ -92,7 +94,35 @@ TEST_F(SdlSound, WithoutADeviceTheGameRunsSilentlyAndSaysSoOnce) {
 }
 
 // The repeat of a track of a millisecond, and of one without samples, on the
-// mixer in real time: frames of 80 ms for about a second.
+// mixer in real time, for about a second of frames of 80 ms, each waited as
+// the game waits its frames: messages are served the moment they come. Once,
+// the window is slow to answer while the track starts, so that the track has
+// ended on the audio thread before its start is over and its end notice
+// comes inside the start's own pump.
+struct StartLook {
+  int32_t device = 0;
+  std::vector<Uint64> playedAtMs;  // when each play began, as its start's last pump saw it
+  bool slowDone = false;
+};
+StartLook Starts;
+void NotePlayAndSlowOnce() {
+  if (MusicState.deviceId == 0 || MusicState.deviceId == Starts.device) return;
+  Starts.device = MusicState.deviceId;
+  Starts.playedAtMs.push_back(SDL_GetTicks64());
+  if (Starts.slowDone) return;
+  Starts.slowDone = true;
+  SDL_Delay(200);
+}
+
+constexpr Uint64 FrameMs = 80;
+void WaitAFrameServingMessages() {
+  const uint32_t until = plat::ClockMs() + FrameMs;
+  while (static_cast<int32_t>(plat::ClockMs() - until) < 0) {
+    while (audio_test::DispatchOne() != 0) {}
+    plat::WaitForInput(until);
+  }
+}
+
 TEST_F(SdlSound, AVeryShortTrackRepeatsAtMostOnceAFrameAndNeverInsideItsStart) {
   Open("dummy");
   if (!plat::SoundOutputAudible()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
@@ -103,13 +133,29 @@ TEST_F(SdlSound, AVeryShortTrackRepeatsAtMostOnceAFrameAndNeverInsideItsStart) {
   for (const uint32_t dataBytes : {8u, 0u}) {
     ResetAudioState();
     audio_test::WriteWaveTrack(root, 9, dataBytes);
+    Starts = StartLook{};
+    audio_test::BeforeStartPump = NotePlayAndSlowOnce;
     testing::internal::CaptureStderr();
-    const audio_test::ShortTrackResult run = audio_test::PlayShortTrack(Frames, [] { SDL_Delay(80); });
+    const audio_test::ShortTrackResult run = audio_test::PlayShortTrack(Frames, WaitAFrameServingMessages);
     const std::string told = testing::internal::GetCapturedStderr();
+    audio_test::BeforeStartPump = nullptr;
     EXPECT_EQ(run.deepestPump, 1) << dataBytes;
-    EXPECT_LE(run.starts, Frames + 1) << dataBytes;
+    EXPECT_EQ(static_cast<int>(Starts.playedAtMs.size()), run.starts) << dataBytes;
+    // A play lasts a frame before it is told over: the next begins no sooner
+    // (each seen a moment after it began, so one seen late on a busy machine
+    // may look sooner).
+    int sooner = 0;
+    std::string gaps;
+    for (size_t i = 1; i < Starts.playedAtMs.size(); ++i) {
+      const Uint64 gap = Starts.playedAtMs[i] - Starts.playedAtMs[i - 1];
+      sooner += gap + 1 < FrameMs;
+      gaps.push_back(' ');
+      gaps.append(std::to_string(gap));
+    }
+    EXPECT_LE(sooner, 1) << "ms between plays:" << gaps;
     if (dataBytes != 0) {
-      EXPECT_GE(run.starts, 2) << "the repeat never came";
+      EXPECT_TRUE(Starts.slowDone);
+      EXPECT_GE(run.starts, Frames / 2) << "the repeat stopped";
     }
     EXPECT_LE(std::count(told.begin(), told.end(), '\n'), 1) << told;
   }

@@ -27,6 +27,8 @@ struct ShortTrackResult {
 };
 
 inline int PumpDepth = 0, DeepestPump = 0;
+// Run by each start's pump before it looks at the queue (a slow window, say).
+inline void (*BeforeStartPump)() = nullptr;
 
 inline int32_t DispatchOne() {
   plat::Message message;
@@ -41,6 +43,7 @@ inline int32_t DispatchOne() {
 inline int32_t StartPump() {
   ++PumpDepth;
   DeepestPump = std::max(DeepestPump, PumpDepth);
+  if (BeforeStartPump) BeforeStartPump();
   const int32_t got = PumpDepth < 3 ? DispatchOne() : 0;
   --PumpDepth;
   return got;

@@ -30,6 +30,7 @@ struct Drawn {
   int picture = 0;
   int left = 0, top = 0, right = 0, bottom = 0;
   std::string text;
+  bool notice = false;  // the display's one-line notice over the frame, not drawn by the game
 };
 
 using Frames = std::map<uint32_t, std::vector<Drawn>>;
@@ -44,8 +45,9 @@ Frames ReadDrawLog(const fs::path& path) {
     std::string kind;
     Drawn d;
     words >> frame >> kind;
-    if (kind == "cover") {
-      d.covers = true;
+    if (kind == "cover" || kind == "notice") {
+      d.covers = kind == "cover";
+      d.notice = kind == "notice";
       words >> d.left >> d.top >> d.right >> d.bottom;
     } else if (kind == "text") {
       d.isText = true;
@@ -83,6 +85,8 @@ std::string Describe(uint32_t frame, const Drawn& d) {
   out << "frame " << frame << ": ";
   if (d.isText) {
     out << '"' << d.text << '"';
+  } else if (d.notice) {
+    out << "the notice";
   } else {
     out << "picture " << d.picture;
   }
@@ -219,7 +223,12 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
   const Drawn screen{false, false, false, 0, 0, 0, 320, 240, ""};
   std::vector<Drawn> shown;
   for (const auto& [frame, drawn] : frames) {
+    std::vector<const Drawn*> notices;
     for (const Drawn& d : drawn) {
+      if (d.notice) {
+        notices.push_back(&d);
+        continue;
+      }
       if (d.covers || (!d.isText && !d.centred && ink.Opaque(d.picture))) {
         const bool whole = d.left <= 0 && d.top <= 0 && d.right >= 320 && d.bottom >= 240;
         std::erase_if(shown, [&d, whole](const Drawn& old) { return whole || Intersect(old, d); });
@@ -261,6 +270,13 @@ std::vector<std::string> CheckFrames(const Frames& frames, Ink& ink) {
         if (ink.InkInside(d, word) > 0)
           report("covers " + std::to_string(d.picture) + word.text,
                  Describe(frame, d) + " covers the lettering of " + Describe(frame, word));
+      }
+    }
+    // The notice stands where the screen keeps no text.
+    for (const Drawn* n : notices) {
+      for (const Drawn* t : texts) {
+        if (Intersect(*n, *t))
+          report("notice " + t->text, Describe(frame, *n) + " (notice) covers " + Describe(frame, *t));
       }
     }
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -497,7 +513,7 @@ std::vector<std::string> Placed(const Frames& frames) {
       blockStart = frame;
     }
     for (const Drawn& d : items) {
-      if (d.isText) continue;
+      if (d.isText || d.notice) continue;
       std::string item;
       if (d.covers) {
         item = "cover " + std::to_string(d.left) + " " + std::to_string(d.top) + " " + std::to_string(d.right) + " " +
@@ -754,6 +770,32 @@ TEST_F(ScreenTexts, MapEditorWithItsChecksTheQuestionAndATrial) {
   EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("editor.trace")), 6),
             (std::vector<std::string>{"loading", "editor", "puzzle", "editor", "logo", "title"}));
   EXPECT_FALSE(fs::exists(Path("home") / "maps"));
+}
+
+// Controllers plugged in and pulled out while the editor is up: each notice
+// stands at the foot of the field, clear of the strip's lines (its command
+// line along the screen's bottom) and of the kind list.
+TEST_F(ScreenTexts, AControllersNoticeInTheMapEditorCoversNoText) {
+  MakeHome("home", 2, false);
+  WriteScript("pads.txt", "5 plug pad1\n40 unplug pad1\n70 plug pad2\n");
+  const fs::path log = Path("pads.draw");
+  ASSERT_EQ(
+      Run("home", "--edit MAP/200 --frames 100 --draw-log " + log.string() + " --script " + Path("pads.txt").string()),
+      0)
+      << ReadText(Path("run.err"));
+  const Frames frames = ReadDrawLog(log);
+  std::set<uint32_t> withNotice;
+  for (const auto& [frame, items] : frames) {
+    for (const Drawn& d : items) {
+      if (d.notice) withNotice.insert(frame);
+    }
+  }
+  // Three notices of two seconds each, 25 frames of the game apiece.
+  EXPECT_GE(withNotice.size(), 3u * 24u);
+  Ink ink;
+  ASSERT_TRUE(ink.Open());
+  const std::vector<std::string> problems = CheckFrames(frames, ink);
+  EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
 }  // namespace

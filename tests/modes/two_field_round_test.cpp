@@ -28,19 +28,27 @@ class TwoFieldRound : public ::testing::Test {
     GameConfig.musicOn = 0;
     ShellState.DataRoot = std::string(TIDEPOP_BINARY_DIR) + "/test_maps";
   }
-  void TearDown() override { ResetConfig(); }
+  void TearDown() override {
+    HoldFrameTicks(false);
+    ResetConfig();
+  }
 };
 
 int LossCalls = 0;
 int32_t WinnerActiveAtHook = -1;
 
 TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
+  // The clock stands still through the loss, wherever earlier runs left it:
+  // each side's time is then exactly the ticks since its own start.
+  HoldFrameTicks(true);
+  const int32_t now = static_cast<int32_t>(FrameTicks());
+  const int32_t startedAgo[2] = {7, 3};
   for (int16_t loser = 0; loser < 2; ++loser) {
     ResetRulesState();
-    for (PlayerStateRecord& side : PlayerState) {
-      side.FrameCount = 200;
-      side.Active = 1;
-      side.StartTick = static_cast<int32_t>(FrameTicks());
+    for (int i = 0; i < 2; ++i) {
+      PlayerState[i].FrameCount = 200;
+      PlayerState[i].Active = 1;
+      PlayerState[i].StartTick = now - startedAgo[i];
     }
     WinnerActiveAtHook = -1;
     TwoFieldLoss(loser, 60, 100, [](int16_t winner) {
@@ -56,10 +64,12 @@ TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
     EXPECT_EQ(won.ClearFrame, 300);
     EXPECT_EQ(lost.ClearFrame, 0);
     EXPECT_EQ(won.LoseFrame, 0);
-    EXPECT_EQ(lost.StartTick, 0);  // no tick passed since the start
+    EXPECT_EQ(lost.StartTick, startedAgo[loser]);
+    EXPECT_EQ(won.StartTick, startedAgo[1 - loser]);
     EXPECT_EQ(CurrentPlayer, loser);
     EXPECT_EQ(RoundResult, 1);
   }
+  HoldFrameTicks(false);
 }
 
 TEST_F(TwoFieldRound, ARoundHasOneLossWhileItsFieldsRunOn) {

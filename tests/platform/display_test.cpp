@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,64 @@ TEST_F(PlatDisplay, ADisplaySurfaceIsShownButNotCountedAsAFrame) {
   plat::Surface frozen;
   plat::GetPresentedDisplay(frozen);
   EXPECT_EQ(frozen.pixels, work_.pixels);
+}
+
+// The notice goes along the bottom of the part of the screen the frame
+// named, for that frame only; a part that cannot hold it is the whole bottom.
+TEST_F(PlatDisplay, TheNoticeStandsAlongTheBottomOfThePartTheFrameNames) {
+  ASSERT_TRUE(plat::OpenDisplay(640, 480, "Orbtide"));
+  std::vector<uint8_t> plain;
+  int32_t w = 0, h = 0;
+  plat::Present(work_);
+  plat::CaptureDisplay(plain, w, h);
+  plat::Rect where;
+  EXPECT_FALSE(plat::NoticeShown(where));
+  struct Case {
+    const char* name;
+    bool named;
+    plat::Rect part, expected;
+  };
+  constexpr plat::Rect Bottom{0, 227, 320, 240};
+  const Case cases[] = {
+      {"nothing named", false, {}, Bottom},
+      {"the foot of a field", true, {0, 0, 284, 184}, {0, 171, 284, 184}},
+      {"just tall enough", true, {10, 100, 200, 113}, {10, 100, 200, 113}},
+      {"too low for the strip", true, {0, 0, 320, 12}, Bottom},
+      {"wider than the screen", true, {0, 0, 400, 240}, Bottom},
+      {"below the screen", true, {0, 0, 320, 250}, Bottom},
+  };
+  plat::ShowNotice("CONTROLLER 1 CONNECTED", 60000);
+  for (const Case& c : cases) {
+    for (int frame = 0; frame < 2; ++frame) {
+      if (c.named && frame == 0) plat::PlaceNoticeIn(c.part);
+      plat::Present(work_);
+      // The frame after the one that named a part has the whole bottom again.
+      const plat::Rect expected = frame == 0 ? c.expected : Bottom;
+      ASSERT_TRUE(plat::NoticeShown(where)) << c.name;
+      EXPECT_EQ(where.left, expected.left) << c.name << " " << frame;
+      EXPECT_EQ(where.top, expected.top) << c.name << " " << frame;
+      EXPECT_EQ(where.right, expected.right) << c.name << " " << frame;
+      EXPECT_EQ(where.bottom, expected.bottom) << c.name << " " << frame;
+      // On the picture shown: the frame outside the strip, the strip (mostly
+      // its plate) inside it.
+      std::vector<uint8_t> shown;
+      plat::CaptureDisplay(shown, w, h);
+      ASSERT_EQ(shown.size(), plain.size());
+      int outsideChanged = 0, inside = 0, insideChanged = 0;
+      for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 0; x < 640; ++x) {
+          const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
+          const bool changed = !std::equal(shown.begin() + at, shown.begin() + at + 3, plain.begin() + at);
+          const bool in =
+              x / 2 >= expected.left && x / 2 < expected.right && y / 2 >= expected.top && y / 2 < expected.bottom;
+          inside += in;
+          (in ? insideChanged : outsideChanged) += changed;
+        }
+      }
+      EXPECT_EQ(outsideChanged, 0) << c.name << " " << frame;
+      EXPECT_GT(insideChanged, inside * 9 / 10) << c.name << " " << frame;
+    }
+  }
 }
 
 TEST_F(PlatDisplay, AnOddlySizedSurfaceIsShownSafely) {
