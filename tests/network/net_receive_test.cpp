@@ -20,10 +20,12 @@
 #include "network/network.h"
 #include "network/peer_wait.h"
 #include "platform/backend.h"
+#include "platform/paths.h"
 #include "state/command_codes.h"
 #include "state/player_state.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/platform/test_dir.h"
 
 namespace {
 
@@ -350,6 +352,22 @@ TEST_F(NetReceive, TheFireCooldownFallsWhileTheKeysAreLate) {
   EXPECT_EQ(TakeNextFrameKeys(), KeyWait::Taken);
   late.join();
   EXPECT_LE(PlayerState[0].FireCooldown, 8) << "400 ms are five frame periods";
+}
+
+// The two copies' hashes of a frame meet whichever comes first: the peer's
+// before this copy's own, or after it.
+TEST(MirrorCheck, AMismatchShowsWhicheverHashComesFirst) {
+  plat::SetHomeOverride(plat_test::FreshTestDir().string());  // where the report goes
+  for (const bool peerFirst : {true, false}) {
+    ResetMirrorCheck();
+    if (peerFirst) NotePeerMirror(5, 0x1111);
+    NoteOwnMirror(5, 0x2222, 0, 0);
+    if (!peerFirst) NotePeerMirror(5, 0x1111);
+    EXPECT_TRUE(MirrorMismatchSeen()) << peerFirst;
+    EXPECT_EQ(MirrorMismatchFrame(), 5) << peerFirst;
+  }
+  ResetMirrorCheck();
+  plat::SetHomeOverride("");
 }
 
 // A round's frames begin again at 1: no key of a new round carries the hash

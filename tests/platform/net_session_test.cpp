@@ -429,6 +429,8 @@ TEST(NetAddress, TextsParse) {
       {"::1", true, "::1", DefaultPort},
       {"gamehost", true, "gamehost", DefaultPort},
       {"host:0", false, "", 0},
+      {"host:1", true, "host", 1},
+      {"host:65535", true, "host", 65535},
       {"host:65536", false, "", 0},
       {"host:12a", false, "", 0},
       {"[::1", false, "", 0},

@@ -154,6 +154,7 @@ TEST(SearchDatagrams, AnAnswerIsNeverLongerThanItsQuery) {
       {wire::QuerySize - 1, wire::MaxSessionName - 1},
       {wire::QuerySize, wire::MaxSessionName},
       {wire::QuerySize + 50, wire::MaxSessionName},  // the name's own limit
+      {147, 127},                                    // the sizes every copy of the game sends and answers
   };
   for (const Case& c : cases) {
     const auto answer = wire::AnswerDatagram(Game, longName, c.querySize);

@@ -70,9 +70,10 @@ def pick(root, owner, seed, count):
             key = hashlib.sha256(f"{seed}\0{path}\0{identity}\0{seen[identity]}".encode()).hexdigest()
             keyed.append((key, site))
     keyed.sort(key=lambda k: k[0])
-    # One number per mutant, in the order of their keys; runs go file by file
-    # so that a copy recompiles few files between two mutants.
-    return len(keyed), [(n, site) for n, (_, site) in enumerate(keyed[:count], 1)]
+    # A mutant is named by the start of its key, which stays its own when
+    # other sites come and go (a rank would not); runs go file by file so that
+    # a copy recompiles few files between two mutants.
+    return len(keyed), [(key[:6], site) for key, site in keyed[:count]]
 
 
 def sync_copy(root, files, copy):
@@ -254,7 +255,7 @@ def main():
     parser.add_argument("--with-serial", action="store_true", help=f"run {SERIAL_TESTS} too")
     parser.add_argument("--work", help="where the copies live (default: build-mutation/ of the tree)")
     parser.add_argument("--list", action="store_true", help="print the sample and run nothing")
-    parser.add_argument("--only", type=int, nargs="*", help="run only these mutants of the sample")
+    parser.add_argument("--only", nargs="*", help="run only the mutants of the sample with these names")
     args = parser.parse_args()
     # Stopped from a terminal or by kill, each copy still puts its file back.
     for stop in (signal.SIGINT, signal.SIGTERM):
@@ -271,7 +272,7 @@ def main():
     print(f"{len(sample)} mutants of {total} sites in {len(owner)} files, seed {args.seed}")
     if args.list:
         for n, site in sample:
-            print(f"{n:4d}  {site.path}:{site.line}  {site.describe()}")
+            print(f"{n}  {site.path}:{site.line}  {site.describe()}")
         return 0
 
     work = os.path.abspath(args.work or os.path.join(root, "build-mutation"))
@@ -315,7 +316,7 @@ def main():
                 return
             with lock:
                 results[n] = (site, outcome, detail)
-                print(f"{n:4d}  {outcome:14s} {site.path}:{site.line}  {site.describe()}  "
+                print(f"{n}  {outcome:14s} {site.path}:{site.line}  {site.describe()}  "
                       f"({time.monotonic() - began:.0f} s{', ' + detail if detail else ''})", flush=True)
 
     if not run_all([threading.Thread(target=work_through, args=(c, q)) for c, q in zip(copies, queues)], copies):
@@ -331,7 +332,7 @@ def main():
         for n in sorted(results):
             site, outcome, _ = results[n]
             if outcome == shown:
-                print(f"{n:4d}  {site.path}:{site.line}  {site.describe()}")
+                print(f"{n}  {site.path}:{site.line}  {site.describe()}")
     print("\nper folder or file: killed / decided (does not build)")
     tally = defaultdict(lambda: [0, 0, 0])
     for site, outcome, _ in results.values():
