@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "audio/audio.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -108,12 +110,17 @@ TEST_F(SoundEffects, IsEffectPlayingLastsTheEffectsLengthInVirtualTime) {
   EXPECT_FALSE(IsEffectPlaying());
 }
 
+// An unloaded effect gives back every voice it took, so loading it again
+// takes the very same voices: none is lost on the way.
 TEST_F(SoundEffects, UnloadedEffectLoadsAgainOnItsNextPlay) {
   LoadSoundEffect(13);
+  ASSERT_NE(SoundEffectTable[12], nullptr);
+  const std::vector<plat::VoiceId> first = SoundEffectTable[12]->buffers;
   UnloadSoundEffect(13);
   EXPECT_EQ(SoundEffectTable[12], nullptr);
   PlaySoundEffect(13);
-  EXPECT_NE(SoundEffectTable[12], nullptr);
+  ASSERT_NE(SoundEffectTable[12], nullptr);
+  EXPECT_EQ(SoundEffectTable[12]->buffers, first);
   EXPECT_TRUE(IsEffectPlaying());
 }
 

@@ -56,6 +56,7 @@ TEST(ParseWave, AcceptsOnlyImagesWhoseChunksFit) {
     } else {
       EXPECT_EQ(data, nullptr) << c.what;
       EXPECT_EQ(format, nullptr) << c.what;
+      EXPECT_EQ(formatSize, 0u) << c.what;
     }
   }
 }

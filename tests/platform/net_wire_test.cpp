@@ -155,6 +155,7 @@ TEST(SearchDatagrams, AnAnswerIsNeverLongerThanItsQuery) {
       {wire::QuerySize, wire::MaxSessionName},
       {wire::QuerySize + 50, wire::MaxSessionName},  // the name's own limit
       {147, 127},                                    // the sizes every copy of the game sends and answers
+      {148, 127},  // a longer query: a longer name would be refused by every other copy
   };
   for (const Case& c : cases) {
     const auto answer = wire::AnswerDatagram(Game, longName, c.querySize);
