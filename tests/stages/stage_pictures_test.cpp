@@ -19,6 +19,7 @@
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/graphics/test_archive.h"
 #include "tests/stages/puzzle_map_numbers.h"
 
 namespace {
@@ -47,6 +48,41 @@ TEST(StagePictures, EveryBubbleHasAPictureItsScreenLoaded) {
     EXPECT_GT(bubbles, 0) << map;
     EXPECT_EQ(FieldLayout == 2, map == 136 || map == 137) << map;
   }
+}
+
+// The how-to-play rounds play on the left of the screen; the panel with the
+// captions, the stick, the button and the keys covers the right.
+TEST(StagePictures, HowToPlayPanelCoversTheRightOfTheScreen) {
+  constexpr int PanelLeft = 152, PanelTop = 8, PanelRight = 312, PanelBottom = 232;
+  gfxtest::ResetGraphicsWithWorkSurface();
+  ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+  ASSERT_TRUE(OpenPictureArchive());
+  LoadPictureRange(2339, 2354);  // the panel's pictures, as the ranking display loads them
+  plat::Surface& work = DisplayState.WorkSurface;
+  for (int32_t map : {136, 137}) {
+    StartMap(map);
+    std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});
+    LoadPuzzleMap(map);
+    const std::vector<uint16_t> shown = work.pixels;
+    // The same stage without the panel: its backgrounds alone.
+    std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});
+    for (const int16_t n : {MapImage.Background, MapImage.Background2}) {
+      if (n < 0 || n > LastPictureNumber) continue;
+      LoadPicture(n);
+      DrawPicture(n, 0, 0);
+      FreePicture(n);
+    }
+    int covered = 0;
+    for (int y = PanelTop; y < PanelBottom; ++y) {
+      for (int x = PanelLeft; x < PanelRight; ++x)
+        covered += shown[static_cast<size_t>(y) * work.width + x] != work.Row(y)[x];
+    }
+    const int area = (PanelRight - PanelLeft) * (PanelBottom - PanelTop);
+    EXPECT_GT(covered, area * 3 / 4) << "map " << map << ": " << covered << " of " << area << " pixels";
+  }
+  FreePictureRange(2339, 2354);
+  ClosePictureArchive();
+  ResetGraphicsState();
 }
 
 TEST(StagePictures, DrawsChosenMapsWhenAsked) {
