@@ -306,5 +306,27 @@ TEST_F(MapEditorRun, TheChosenKindAloneIsFramedByAOnePixelLine) {
   EXPECT_NE(at(304, 40), frame);
 }
 
+TEST_F(MapEditorRun, AMapOfTheDataPackWithAnUnknownLayoutOpensAsTheFullField) {
+  const struct {
+    int16_t layout;
+    const char* shown;
+  } rows[] = {{2, "LAYOUT 2"}, {3, "LAYOUT 0"}, {-1, "LAYOUT 0"}};
+  for (const auto& r : rows) {
+    MapImageRecord image;
+    image.Layout = r.layout;
+    image.Background = 247;
+    image.Background2 = 259;
+    for (int k = 0; k < 4; ++k) image.AllowedColours[k] = 1;
+    image.Bubbles[0] = {1, 0, 0};
+    uint8_t bytes[MapFileSize];
+    EncodeMapImage(image, bytes);
+    std::ofstream(Path("pack") / "MAP" / "050.map", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    ASSERT_EQ(Run("home", "--edit MAP/050 --frames 3 --draw-log " + Path("layout.draw").string()), 0)
+        << ReadText(Path("run.err"));
+    EXPECT_TRUE(DrawnText(ReadText(Path("layout.draw")), r.shown)) << "layout " << r.layout;
+  }
+}
+
 }  // namespace
 }  // namespace e2e
