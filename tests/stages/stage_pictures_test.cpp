@@ -57,30 +57,29 @@ TEST(StagePictures, HowToPlayPanelCoversTheRightOfTheScreen) {
   gfxtest::ResetGraphicsWithWorkSurface();
   ShellState.DataRoot = TIDEPOP_BINARY_DIR;
   ASSERT_TRUE(OpenPictureArchive());
-  LoadPictureRange(2339, 2354);  // the panel's pictures, as the ranking display loads them
   plat::Surface& work = DisplayState.WorkSurface;
-  for (int32_t map : {136, 137}) {
+  // The stage as drawn with the panel's pictures loaded (as the ranking
+  // display loads them) or without them.
+  const auto stage = [&work](int32_t map, bool panel) {
+    if (panel) LoadPictureRange(2339, 2354);
     StartMap(map);
     std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});
     LoadPuzzleMap(map);
-    const std::vector<uint16_t> shown = work.pixels;
-    // The same stage without the panel: its backgrounds alone.
-    std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});
-    for (const int16_t n : {MapImage.Background, MapImage.Background2}) {
-      if (n < 0 || n > LastPictureNumber) continue;
-      LoadPicture(n);
-      DrawPicture(n, 0, 0);
-      FreePicture(n);
-    }
+    if (panel) FreePictureRange(2339, 2354);
+    return work.pixels;
+  };
+  for (int32_t map : {136, 137}) {
+    const std::vector<uint16_t> shown = stage(map, true), bare = stage(map, false);
     int covered = 0;
     for (int y = PanelTop; y < PanelBottom; ++y) {
-      for (int x = PanelLeft; x < PanelRight; ++x)
-        covered += shown[static_cast<size_t>(y) * work.width + x] != work.Row(y)[x];
+      for (int x = PanelLeft; x < PanelRight; ++x) {
+        const size_t at = static_cast<size_t>(y) * work.width + x;
+        covered += shown[at] != bare[at];
+      }
     }
     const int area = (PanelRight - PanelLeft) * (PanelBottom - PanelTop);
     EXPECT_GT(covered, area * 3 / 4) << "map " << map << ": " << covered << " of " << area << " pixels";
   }
-  FreePictureRange(2339, 2354);
   ClosePictureArchive();
   ResetGraphicsState();
 }
