@@ -130,6 +130,18 @@ TEST_F(NetworkRun, UnreadableLobbySettingsFallBackToTheAbortMessage) {
   EXPECT_NE(err.find("Abort Network Play Initialize"), std::string::npos) << err;
 }
 
+// Leaving the session list without a session is no network game: the game
+// says network play was given up and goes on to its title, as after any
+// other failed set-up.
+TEST_F(NetworkRun, CancellingTheSessionListAbortsNetworkPlay) {
+  WriteScript("cancel.txt", "@200 down enter\n@202 up enter\n@210 type :" + std::to_string(e2e::FreeLoopbackPort()) +
+                                "\n@215 down enter\n@217 up enter\n"
+                                "@450 down escape\n@452 up escape\n");
+  EXPECT_EQ(RunCopy("copy", "", "--frames 150 --script " + Path("cancel.txt").string(), 30), 0);
+  const std::string err = ReadText(Path("copy.err"));
+  EXPECT_NE(err.find("Abort Network Play Initialize"), std::string::npos) << err;
+}
+
 // Without lobby settings the dialogs find the session: one copy creates it
 // (refusing an empty name first), the other lists it and joins. The session
 // list has nothing to show before its first refresh after 3 seconds.
