@@ -527,13 +527,16 @@ bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&)) {
 void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
   if (Tape.mode == Mode::Playing && PlayKeys(snapshot, extra)) return;
   if (!Recording()) return;
-  // The usual reading, the keys as they were: one comparison of the
-  // snapshot and one of the words beside it.
-  uint64_t nowExtra = 0, lastExtra = 0;
-  static_assert(TapeKeyExtraBytes <= sizeof nowExtra);
-  std::memcpy(&nowExtra, extra, TapeKeyExtraBytes);
-  std::memcpy(&lastExtra, Tape.keys + 256, TapeKeyExtraBytes);
-  if (nowExtra == lastExtra && std::memcmp(snapshot, Tape.keys, 256) == 0) {
+  // The usual reading, the keys as they were: the words beside the snapshot
+  // compared byte by byte (the caller has just stored them so, and a wider
+  // load of them would wait for those stores), then the snapshot at once.
+  for (size_t i = 0; i < TapeKeyExtraBytes; ++i) {
+    if (extra[i] != Tape.keys[256 + i]) {
+      RecordKeys(snapshot, extra);
+      return;
+    }
+  }
+  if (std::memcmp(snapshot, Tape.keys, 256) == 0) {
     ++Tape.unchanged;
     return;
   }
