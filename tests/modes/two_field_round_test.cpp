@@ -35,6 +35,7 @@ class TwoFieldRound : public ::testing::Test {
 };
 
 int LossCalls = 0;
+void (*OwnLoss)(int16_t loser) = nullptr;
 int32_t WinnerActiveAtHook = -1;
 
 TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
@@ -75,10 +76,12 @@ TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
 TEST_F(TwoFieldRound, ARoundHasOneLossWhileItsFieldsRunOn) {
   StartVsRound("\\COM\\", 1);
   LossCalls = 0;
+  // The computer round's own loss, counted.
   TwoFieldRoundPlan plan = vsround::Plan();
+  OwnLoss = plan.loss;
   plan.loss = [](int16_t loser) {
     ++LossCalls;
-    TwoFieldLoss(loser, 100, 100);
+    OwnLoss(loser);
   };
   int32_t lossFrame = 0;
   for (int32_t frame = 1; frame <= 20000 && (lossFrame == 0 || frame < lossFrame + 150); ++frame) {
