@@ -54,9 +54,9 @@ struct MixShared {
     } else if constexpr (std::is_array_v<T>) {
       for (const auto& element : value) Value(element);
     } else if constexpr (std::is_same_v<T, ForcedEntry>) {
-      ForEachForcedEntryField([this](const char*, const auto& field) { Value(field); }, value);
+      ForEachForcedEntryField([&](const char*, const auto& field) { Value(field); }, value);
     } else if constexpr (std::is_same_v<T, RisingEntry>) {
-      ForEachRisingEntryField([this](const char*, const auto& field) { Value(field); }, value);
+      ForEachRisingEntryField([&](const char*, const auto& field) { Value(field); }, value);
     } else {
       static_assert(std::is_array_v<T>, "the mirror hash has no rule for this field");
     }

@@ -3,7 +3,9 @@
 // the bytes the editor showed; the saved map is the one the next puzzle game
 // starts on; a damaged own map is told and ours is played.
 #include <array>
+#include <cstdlib>
 
+#include "platform/core/png_read.h"
 #include "resources/map_source.h"
 #include "tests/e2e/e2e_run.h"
 
@@ -211,6 +213,111 @@ TEST_F(MapEditorRun, ADamagedOwnMapOpensOursInTheEditorAndTheBoxTellsWhy) {
   const std::string drawn = ReadText(Path("editor.draw"));
   EXPECT_TRUE(DrawnText(drawn, "YOUR maps/MAP/200.map CANNOT BE READ;")) << drawn;
   EXPECT_TRUE(DrawnText(drawn, "THIS IS OURS"));
+}
+
+// Side 0's score in the state block of `frame`.
+int ScoreAt(const std::string& state, uint32_t frame) {
+  const std::string head = "frame " + std::to_string(frame) + " ";
+  const size_t at = state.find("\n" + head);
+  if (at == std::string::npos) return -1;
+  const size_t side = state.find("\nside 0 score ", at);
+  return side == std::string::npos ? -1 : std::atoi(state.c_str() + side + 14);
+}
+
+// A small own map the computer clears with its first shot: one colour, two
+// bubbles side by side under the ceiling, and a piece of music of its own.
+constexpr const char* QuickOwnMap = "layout 0\nbackground 247\noverlay 259\nmusic 5\ncolours 1\nfield\n1 1\n";
+
+TEST_F(MapEditorRun, AnOwnMapOpensWithItsMusicAndEveryTryIsAWholeRoundFromNoScore) {
+  MakeHome("home", 2, true);
+  fs::create_directories(Path("home") / "maps" / "MAP");
+  std::ofstream(OwnMap("home", "MAP/200.map")) << QuickOwnMap;
+  WriteScript("tries.txt", "10 down f5\n10 up f5\n400 down f5\n400 up f5\n");
+  ASSERT_EQ(Run("home", "--autoplay --edit MAP/200 --frames 800 --draw-log " + Path("tries.draw").string() +
+                            " --script " + Path("tries.txt").string() + Records("tries")),
+            0)
+      << ReadText(Path("run.err"));
+  EXPECT_TRUE(DrawnText(ReadText(Path("tries.draw")), "YOUR MAP maps/MAP/200.map"));
+  const std::vector<TraceLine> trace = ReadTrace(Path("tries.trace"));
+  EXPECT_EQ(FirstScreenRuns(trace, 6),
+            (std::vector<std::string>{"loading", "editor", "puzzle", "editor", "puzzle", "editor"}));
+  std::istringstream sounds(ReadText(Path("tries.sounds")));
+  uint32_t frame = 0;
+  std::string kind;
+  int music = -1;
+  ASSERT_TRUE(sounds >> frame >> kind >> music);
+  EXPECT_EQ(kind + " " + std::to_string(music), "music 5");
+  EXPECT_LT(frame, FirstFrameOf(trace, "puzzle"));
+  // The computer scores in the first try; the second starts from nothing.
+  const std::string state = ReadText(Path("tries.state"));
+  for (size_t i = 1; i < trace.size(); ++i) {
+    if (trace[i].screen == "puzzle" && trace[i - 1].screen != "puzzle") {
+      EXPECT_EQ(ScoreAt(state, trace[i].frame), 0) << "the try from frame " << trace[i].frame;
+    }
+  }
+}
+
+TEST_F(MapEditorRun, AHeldArrowRepeatsAfterAWaitAndTheStripIsWalkedLineByLine) {
+  // Right held from frame 5 to 12: one step, a wait, two repeats; colour 1
+  // put down where the cursor stopped; down through the rows to the strip's layout line, on down to
+  // the colours and the forced line, whose ADD takes colour 1; down to the
+  // bottom line and up again, ADD once more; F2.
+  WriteScript("walk.txt",
+              "5 down right\n12 up right\n14 down space\n14 up space\n"
+              "16 down down\n16 up down\n18 down down\n18 up down\n20 down down\n20 up down\n22 down down\n22 up "
+              "down\n24 down down\n24 up down\n26 down down\n26 up down\n28 down down\n28 up down\n30 down down\n30 up "
+              "down\n32 down down\n32 up down\n34 down down\n34 up down\n36 down down\n36 up down\n"
+              "42 down down\n42 up down\n44 down down\n44 up down\n46 down space\n46 up space\n"
+              "48 down down\n48 up down\n50 down up\n50 up up\n52 down space\n52 up space\n"
+              "54 down f2\n54 up f2\n");
+  ASSERT_EQ(Run("home", "--edit MAP/007 --frames 58 --script " + Path("walk.txt").string()), 0)
+      << ReadText(Path("run.err"));
+  const std::string saved = ReadText(OwnMap("home", "MAP/007.map"));
+  EXPECT_TRUE(saved.ends_with("\ncolours 1 2 3 4\nforced 1@1 1@2\nfield\n. . . 1\n")) << saved;
+}
+
+TEST_F(MapEditorRun, TheChosenKindAloneIsFramedByAOnePixelLine) {
+  ASSERT_EQ(Run("home", "--edit MAP/007 --frames 4 --shot 3:" + Path("kinds.png").string()), 0)
+      << ReadText(Path("run.err"));
+  std::vector<uint8_t> rgba;
+  int32_t width = 0, height = 0;
+  ASSERT_TRUE(plat::ReadPngRgba(Path("kinds.png").string(), 2048, rgba, width, height));
+  ASSERT_EQ(width % 320, 0);
+  const int scale = width / 320;
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4];
+    return std::array<uint8_t, 3>{p[0], p[1], p[2]};
+  };
+  // The first kind (chosen) spans 284..301 x 27..40, the second 302..319.
+  const auto frame = at(286, 27);
+  EXPECT_NE(frame, at(286, 26));
+  EXPECT_EQ(at(286, 40), frame);
+  EXPECT_NE(at(286, 39), frame);
+  EXPECT_NE(at(286, 41), frame);
+  EXPECT_NE(at(304, 27), frame);
+  EXPECT_NE(at(304, 40), frame);
+}
+
+TEST_F(MapEditorRun, AMapOfTheDataPackWithAnUnknownLayoutOpensAsTheFullField) {
+  const struct {
+    int16_t layout;
+    const char* shown;
+  } rows[] = {{2, "LAYOUT 2"}, {3, "LAYOUT 0"}, {-1, "LAYOUT 0"}};
+  for (const auto& r : rows) {
+    MapImageRecord image;
+    image.Layout = r.layout;
+    image.Background = 247;
+    image.Background2 = 259;
+    for (int k = 0; k < 4; ++k) image.AllowedColours[k] = 1;
+    image.Bubbles[0] = {1, 0, 0};
+    uint8_t bytes[MapFileSize];
+    EncodeMapImage(image, bytes);
+    std::ofstream(Path("pack") / "MAP" / "050.map", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    ASSERT_EQ(Run("home", "--edit MAP/050 --frames 3 --draw-log " + Path("layout.draw").string()), 0)
+        << ReadText(Path("run.err"));
+    EXPECT_TRUE(DrawnText(ReadText(Path("layout.draw")), r.shown)) << "layout " << r.layout;
+  }
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/music_numbers.h"
 #include "graphics/pictures.h"
 #include "modes/map_checks.h"
 #include "modes/map_editor.h"
+#include "modes/map_editor_view.h"
 #include "modes/map_sketch.h"
 #include "rules/rules.h"
 #include "state/game_config.h"
@@ -189,6 +191,35 @@ TEST(MapSketch, ForcedNextBubblesFollowTheLastDrawAndTheFolder) {
   EXPECT_EQ(ForcedCount(sketch), ForcedEntryCount);
   EXPECT_TRUE(RemoveLastForced(sketch));
   EXPECT_EQ(ForcedCount(sketch), ForcedEntryCount - 1);
+}
+
+// The strip's forced line: what fits its room, then how many are left out.
+TEST(MapEditorStrip, TheForcedLineListsWhatFitsAndCountsTheRest) {
+  const struct {
+    int count;
+    const char* shown;
+  } rows[] = {
+      {0, "NONE"},
+      {5, "1@0 2@1 3@2 4@3 1@4"},
+      {6, "1@0 2@1 3@2 4@3 1@4 2@5"},  // exactly the room
+      {7, "1@0 2@1 3@2 4@3 1@4 +2"},
+      {ForcedEntryCount, "1@0 2@1 3@2 4@3 1@4 +5"},
+  };
+  for (const auto& r : rows) {
+    editor::EditorState state;
+    state.sketch = NewSketch("MAP", 0);
+    for (int i = 0; i < r.count; ++i)
+      state.sketch.header.ForcedKinds[i] = {static_cast<int16_t>(i % 4 + 1), static_cast<int16_t>(i)};
+    std::vector<std::string> forced;
+    for (const editor::StripEntry& e : editor::StripEntries(state))
+      if (e.line == 2) forced.push_back(e.text);
+    ASSERT_GE(forced.size(), 2u);
+    EXPECT_EQ(forced[1], r.shown) << r.count << " forced";
+  }
+}
+
+TEST(MapSketch, ANewTwoFieldMapPlaysTheTwoPlayerRoundsPiece) {
+  EXPECT_EQ(NewSketch("VS", 0).header.Music, Music::TwoPlayerRound);
 }
 
 TEST(MapSketch, NarrowingTheLayoutKeepsItsFrameAndWhatLiesOutside) {

@@ -142,14 +142,18 @@ TEST_P(SessionTest, AReceiveGivenNoTimeWaitsForNothing) {
   Pair p = Connect(GetParam());
   ASSERT_TRUE(p.joiner);
   EXPECT_EQ(NoticeType(Next(*p.host)), NoticePlayerCreated);
+  // The joiner can send to the host's player once it has heard of it.
+  EXPECT_EQ(NoticeType(Next(*p.joiner)), NoticePlayerCreated);
   const std::vector<uint8_t> late = Bytes("conti");
+  SendError sent = SendError::NotConnected;
   std::thread sender([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    p.joiner->Send(p.joinerPlayer, p.hostPlayer, late.data(), late.size());
+    sent = p.joiner->Send(p.joinerPlayer, p.hostPlayer, late.data(), late.size());
   });
   Received r;
   EXPECT_FALSE(p.host->Receive(r, 0));
   sender.join();
+  ASSERT_EQ(sent, SendError::None);
   EXPECT_EQ(Next(*p.host).bytes, late);
 }
 

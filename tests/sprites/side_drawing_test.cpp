@@ -264,7 +264,7 @@ TEST_F(SideDrawing, LostFieldGreysOneRowPerFrameFromTheBottom) {
   BuildField(2, 0, {"1 1 2 2", " 3 3 4", "5 5"}, 1);
   PlayerStateRecord& side = PlayerState[0];
   side.FieldState = 5;
-  const auto rowEmpty = [&side](int r) {
+  const auto rowEmpty = [&](int r) {
     for (int c = 0; c < 8; ++c)
       if (side.Grid[c][r] != 0) return false;
     return true;
