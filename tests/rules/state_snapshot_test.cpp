@@ -75,6 +75,7 @@ TEST_F(RulesSnapshot, TheFirstDifferenceIsNamedByRecordAndField) {
       {[] { RandomTable[255] = 2; }, "RandomTable[255]: 0, then 2"},
       {[] { PlayerState[1].OccupiedArea.Add(10, 10); }, "PlayerState[1].OccupiedArea.count: 0, then 1"},
       {[] { BodyY = 3; }, "BodyY: 0, then 3"},
+      {[] { StageBackground = 2; }, "StageBackground: 0, then 2"},
       {[] { StageMapInPlay.folder = "COM"; }, "StageMapInPlay.folder: \"\", then \"COM\""},
       {[] { CpuState[0].Phase = 1; }, "CpuState[0] byte 0: 0, then 1"},
   };

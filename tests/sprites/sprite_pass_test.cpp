@@ -2,6 +2,7 @@
 // life, the field shake, and the lowered ceiling of the one-player pass.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,28 @@ TEST_F(SpritePass, FieldShakesInTheLastTwoShotsBeforeItComesDown) {
   PlayerState[0].CeilingCountdown = 9;
   SpriteTable[0] = S(11, 2, 278, 0).Owner(0);
   EXPECT_EQ(StepSprite(0, true).x, 100);
+}
+
+// The map pieces' art (456..478) lies end to end, kind after kind: a piece
+// placed by a stage map idles through every frame of its own and shows none
+// of another kind's.
+TEST_F(SpritePass, EachMapPieceIdlesThroughItsOwnFramesOnly) {
+  constexpr int16_t FirstPieceKind = 15, FirstPieceFrame = 456, LastPieceFrame = 478;
+  std::map<int16_t, int16_t> kindShowing;  // picture -> the kind that showed it
+  for (int16_t kind = FirstPieceKind; kind <= LastKind; ++kind) {
+    ResetRulesState();
+    PlaceStageBubble1P(kind, 4, 0);
+    const int16_t slot = PlayerState[0].GridSprite[4][0];
+    for (int frame = 0; frame < 12; ++frame) {
+      const int16_t picture = StepSprite(slot, false).picture;
+      const auto [at, added] = kindShowing.emplace(picture, kind);
+      EXPECT_EQ(at->second, kind) << "picture " << picture << " shown by kinds " << at->second << " and " << kind;
+    }
+  }
+  ASSERT_FALSE(kindShowing.empty());
+  EXPECT_EQ(kindShowing.begin()->first, FirstPieceFrame);
+  EXPECT_EQ(kindShowing.rbegin()->first, LastPieceFrame);
+  EXPECT_EQ(kindShowing.size(), static_cast<size_t>(LastPieceFrame - FirstPieceFrame + 1));
 }
 
 // The ceiling pieces are solid blocks of their own colours; the test reads

@@ -19,6 +19,7 @@
 #include "rules/rules.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
+#include "tests/graphics/test_archive.h"
 #include "tests/stages/puzzle_map_numbers.h"
 
 namespace {
@@ -47,6 +48,40 @@ TEST(StagePictures, EveryBubbleHasAPictureItsScreenLoaded) {
     EXPECT_GT(bubbles, 0) << map;
     EXPECT_EQ(FieldLayout == 2, map == 136 || map == 137) << map;
   }
+}
+
+// The how-to-play rounds play on the left of the screen; the panel with the
+// captions, the stick, the button and the keys covers the right.
+TEST(StagePictures, HowToPlayPanelCoversTheRightOfTheScreen) {
+  constexpr int PanelLeft = 152, PanelTop = 8, PanelRight = 312, PanelBottom = 232;
+  gfxtest::ResetGraphicsWithWorkSurface();
+  ShellState.DataRoot = TIDEPOP_BINARY_DIR;
+  ASSERT_TRUE(OpenPictureArchive());
+  plat::Surface& work = DisplayState.WorkSurface;
+  // The stage as drawn with the panel's pictures loaded (as the ranking
+  // display loads them) or without them.
+  const auto stage = [&work](int32_t map, bool panel) {
+    if (panel) LoadPictureRange(2339, 2354);
+    StartMap(map);
+    std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});
+    LoadPuzzleMap(map);
+    if (panel) FreePictureRange(2339, 2354);
+    return work.pixels;
+  };
+  for (int32_t map : {136, 137}) {
+    const std::vector<uint16_t> shown = stage(map, true), bare = stage(map, false);
+    int covered = 0;
+    for (int y = PanelTop; y < PanelBottom; ++y) {
+      for (int x = PanelLeft; x < PanelRight; ++x) {
+        const size_t at = static_cast<size_t>(y) * work.width + x;
+        covered += shown[at] != bare[at];
+      }
+    }
+    const int area = (PanelRight - PanelLeft) * (PanelBottom - PanelTop);
+    EXPECT_GT(covered, area * 3 / 4) << "map " << map << ": " << covered << " of " << area << " pixels";
+  }
+  ClosePictureArchive();
+  ResetGraphicsState();
 }
 
 TEST(StagePictures, DrawsChosenMapsWhenAsked) {
