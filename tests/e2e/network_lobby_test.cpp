@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -112,14 +114,30 @@ TEST_F(NetworkRun, EscapeEndsTheLobbysWait) {
                                    "join 127.0.0.1:" + std::to_string(mute.Port())}) {
     SCOPED_TRACE(lobby);
     const auto begun = std::chrono::steady_clock::now();
-    EXPECT_EQ(
-        RunCopy("copy", lobby,
-                "--frames 40 --script " + Path("escape.txt").string() + " --trace " + Path("copy.trace").string(), 30),
-        0);
+    EXPECT_EQ(RunCopy("copy", lobby,
+                      "--frames 40 --script " + Path("escape.txt").string() + " --trace " +
+                          Path("copy.trace").string() + " --draw-log " + Path("copy.draw").string(),
+                      30),
+              0);
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
     EXPECT_LT(took.count(), 4000);
     EXPECT_NE(ReadText(Path("copy.err")).find("Abort Network Play Initialize"), std::string::npos);
     EXPECT_EQ(LobbyWaitFrames(e2e::ReadTrace(Path("copy.trace"))), 2u);
+    // The wait's lines, the address under its caption, stand centred on the screen.
+    const std::string address = lobby.substr(lobby.find(' ') + 1);
+    int centred = 0;
+    std::istringstream drawn(ReadText(Path("copy.draw")));
+    for (std::string line; std::getline(drawn, line);) {
+      std::istringstream words(line);
+      std::string frame, kind, text;
+      int left = 0, top = 0, right = 0, bottom = 0;
+      words >> frame >> kind >> left >> top >> right >> bottom;
+      std::getline(words >> std::ws, text);
+      if (kind != "text" || (text != address && text != "WAITING FOR THE OTHER PLAYER")) continue;
+      ++centred;
+      EXPECT_EQ(left + right, 320) << line;
+    }
+    EXPECT_EQ(centred, 4) << ReadText(Path("copy.draw"));
   }
 }
 
@@ -127,6 +145,18 @@ TEST_F(NetworkRun, UnreadableLobbySettingsFallBackToTheAbortMessage) {
   EXPECT_EQ(RunCopy("odd", "visit 127.0.0.1:1", "--frames 150", 30), 0);
   const std::string err = ReadText(Path("odd.err"));
   EXPECT_NE(err.find("TIDEPOP_LOBBY"), std::string::npos) << err;
+  EXPECT_NE(err.find("Abort Network Play Initialize"), std::string::npos) << err;
+}
+
+// Leaving the session list without a session is no network game: the game
+// says network play was given up and goes on to its title, as after any
+// other failed set-up.
+TEST_F(NetworkRun, CancellingTheSessionListAbortsNetworkPlay) {
+  WriteScript("cancel.txt", "@200 down enter\n@202 up enter\n@210 type :" + std::to_string(e2e::FreeLoopbackPort()) +
+                                "\n@215 down enter\n@217 up enter\n"
+                                "@450 down escape\n@452 up escape\n");
+  EXPECT_EQ(RunCopy("copy", "", "--frames 150 --script " + Path("cancel.txt").string(), 30), 0);
+  const std::string err = ReadText(Path("copy.err"));
   EXPECT_NE(err.find("Abort Network Play Initialize"), std::string::npos) << err;
 }
 
