@@ -395,87 +395,72 @@ void StopTape() {
 void SuspendTape(bool suspended) { Tape.suspended = suspended; }
 bool TapeSuspended() { return Tape.suspended; }
 
-uint32_t TapeTicks(uint32_t (*readMs)()) {
-  if (Tape.mode == Mode::Playing) {
-    EntryValues v;
-    const int64_t delta = PlayedEntry(Entry::Clock, v) ? v.delta : 0;
-    if (Tape.mode == Mode::Playing) {
-      const uint32_t now = static_cast<uint32_t>(ExpectedClock() + delta);
-      if (Tape.clock == TapeClock::Virtual) ExpectedStep() = now - Tape.lastClock;
-      Tape.pumps = 0;
-      Tape.presented = false;
-      Tape.lastClock = now;
-      return Tape.clock == TapeClock::Virtual ? now >> 4 : now;
-    }
-  }
-  const uint32_t ms = readMs();
-  Tape.lastMs = ms;
-  if (!Recording()) return ms >> 4;
-  const uint32_t now = Tape.clock == TapeClock::Virtual ? ms : ms >> 4;
-  const uint32_t expected = ExpectedClock();
+namespace {
+
+// The three readings the game takes most (a frame's wait reads the clock,
+// the pump and the keys over and over) keep what playing needs, and the
+// entries they seldom write, out of line: the usual reading, the same as
+// expected, is then a count and nothing more.
+
+// Playing: the clock as the tape has it; false when playing stopped here
+// (the machine is read instead).
+[[gnu::noinline]] bool PlayTicks(uint32_t& ticks) {
+  EntryValues v;
+  const int64_t delta = PlayedEntry(Entry::Clock, v) ? v.delta : 0;
+  if (Tape.mode != Mode::Playing) return false;
+  const uint32_t now = static_cast<uint32_t>(ExpectedClock() + delta);
   if (Tape.clock == TapeClock::Virtual) ExpectedStep() = now - Tape.lastClock;
   Tape.pumps = 0;
   Tape.presented = false;
-  if (now != expected) {
-    const int64_t delta = static_cast<int64_t>(now) - static_cast<int64_t>(expected);
-    PutVarint(Tape.stream, Tape.unchanged);
-    Tape.unchanged = 0;
-    if (delta >= ShortClockLeast && delta <= ShortClockMost) {
-      Tape.stream.push_back(static_cast<uint8_t>(ShortClock + (delta - ShortClockLeast)));
-    } else {
-      Tape.stream.push_back(static_cast<uint8_t>(Entry::Clock));
-      PutSigned(Tape.stream, delta);
-    }
-  } else {
-    ++Tape.unchanged;
-  }
   Tape.lastClock = now;
-  return ms >> 4;
+  ticks = Tape.clock == TapeClock::Virtual ? now >> 4 : now;
+  return true;
 }
 
-bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&)) {
-  if (Tape.mode == Mode::Playing || Recording()) ++Tape.pumps;
-  if (Tape.mode == Mode::Playing) {
-    EntryValues v;
-    if (PlayedEntry(Entry::Message, v)) {
-      message = v.message;
-      return true;
-    }
-    if (Tape.mode == Mode::Playing) return false;
+[[gnu::noinline]] void RecordClock(int64_t delta) {
+  PutVarint(Tape.stream, Tape.unchanged);
+  Tape.unchanged = 0;
+  if (delta >= ShortClockLeast && delta <= ShortClockMost) {
+    Tape.stream.push_back(static_cast<uint8_t>(ShortClock + (delta - ShortClockLeast)));
+  } else {
+    Tape.stream.push_back(static_cast<uint8_t>(Entry::Clock));
+    PutSigned(Tape.stream, delta);
   }
-  const bool got = poll(message);
-  if (!Recording()) return got;
-  if (!got) {
-    ++Tape.unchanged;
-    return false;
+}
+
+// Playing: the tape's message, if this reading holds one; `played` false
+// when playing stopped here.
+[[gnu::noinline]] bool PlayMessage(plat::Message& message, bool& played) {
+  EntryValues v;
+  if (PlayedEntry(Entry::Message, v)) {
+    message = v.message;
+    played = true;
+    return true;
   }
+  played = Tape.mode == Mode::Playing;
+  return false;
+}
+
+[[gnu::noinline]] void RecordMessage(const plat::Message& message) {
   BeginEntry(Entry::Message);
   Tape.stream.push_back(static_cast<uint8_t>(message.type));
   PutSigned(Tape.stream, message.a);
   PutSigned(Tape.stream, message.b);
+}
+
+// Playing: the keys as the tape has them; false when playing stopped here.
+[[gnu::noinline]] bool PlayKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
+  EntryValues v;
+  if (PlayedEntry(Entry::Keys, v)) {
+    for (const auto& [index, value] : v.keyChanges) Tape.keys[index] = value;
+  }
+  if (Tape.mode != Mode::Playing) return false;
+  std::memcpy(snapshot, Tape.keys, 256);
+  std::memcpy(extra, Tape.keys + 256, TapeKeyExtraBytes);
   return true;
 }
 
-void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
-  uint8_t* const last = Tape.keys;
-  uint8_t* const lastExtra = Tape.keys + 256;
-  if (Tape.mode == Mode::Playing) {
-    EntryValues v;
-    if (PlayedEntry(Entry::Keys, v)) {
-      for (const auto& [index, value] : v.keyChanges) Tape.keys[index] = value;
-    }
-    if (Tape.mode == Mode::Playing) {
-      std::memcpy(snapshot, last, 256);
-      std::memcpy(extra, lastExtra, TapeKeyExtraBytes);
-      return;
-    }
-  }
-  if (!Recording()) return;
-  // The common reading, the keys as they were: two comparisons.
-  if (std::memcmp(snapshot, last, 256) == 0 && std::memcmp(extra, lastExtra, TapeKeyExtraBytes) == 0) {
-    ++Tape.unchanged;
-    return;
-  }
+[[gnu::noinline]] void RecordKeys(const uint8_t snapshot[256], const uint8_t extra[TapeKeyExtraBytes]) {
   const auto now = [&](size_t i) { return i < 256 ? snapshot[i] : extra[i - 256]; };
   uint64_t count = 0;
   size_t changed = 0;
@@ -498,6 +483,64 @@ void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
     Tape.stream.push_back(now(i));
     Tape.keys[i] = now(i);
   }
+}
+
+}  // namespace
+
+uint32_t TapeTicks(uint32_t (*readMs)()) {
+  uint32_t played = 0;
+  if (Tape.mode == Mode::Playing && PlayTicks(played)) return played;
+  const uint32_t ms = readMs();
+  Tape.lastMs = ms;
+  if (!Recording()) return ms >> 4;
+  const uint32_t now = Tape.clock == TapeClock::Virtual ? ms : ms >> 4;
+  const uint32_t expected = ExpectedClock();
+  if (Tape.clock == TapeClock::Virtual) ExpectedStep() = now - Tape.lastClock;
+  Tape.pumps = 0;
+  Tape.presented = false;
+  if (now != expected) {
+    RecordClock(static_cast<int64_t>(now) - static_cast<int64_t>(expected));
+  } else {
+    ++Tape.unchanged;
+  }
+  Tape.lastClock = now;
+  return ms >> 4;
+}
+
+bool TapeMessage(plat::Message& message, bool (*poll)(plat::Message&)) {
+  if (Tape.mode == Mode::Playing || Recording()) ++Tape.pumps;
+  if (Tape.mode == Mode::Playing) {
+    bool played = false;
+    const bool got = PlayMessage(message, played);
+    if (played) return got;
+  }
+  const bool got = poll(message);
+  if (!Recording()) return got;
+  if (!got) {
+    ++Tape.unchanged;
+    return false;
+  }
+  RecordMessage(message);
+  return true;
+}
+
+void TapeKeys(uint8_t snapshot[256], uint8_t extra[TapeKeyExtraBytes]) {
+  if (Tape.mode == Mode::Playing && PlayKeys(snapshot, extra)) return;
+  if (!Recording()) return;
+  // The usual reading, the keys as they were: the words beside the snapshot
+  // compared byte by byte (the caller has just stored them so, and a wider
+  // load of them would wait for those stores), then the snapshot at once.
+  for (size_t i = 0; i < TapeKeyExtraBytes; ++i) {
+    if (extra[i] != Tape.keys[256 + i]) {
+      RecordKeys(snapshot, extra);
+      return;
+    }
+  }
+  if (std::memcmp(snapshot, Tape.keys, 256) == 0) {
+    ++Tape.unchanged;
+    return;
+  }
+  RecordKeys(snapshot, extra);
 }
 
 void TapePointer(int32_t& x, int32_t& y, bool& leftHeld) {

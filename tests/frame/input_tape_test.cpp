@@ -97,13 +97,14 @@ std::vector<Taken> TakeAll(const std::vector<Reading>& readings) {
 }
 
 // A wait of a frame as the headless game makes it: the clock a millisecond
-// on per reading, the keys and the pump between.
-std::vector<Reading> Frames(int frames, uint32_t& ms, int keyFrom, int keyTo) {
+// on per reading, the keys and the pump between; `key` (a byte of the
+// snapshot, or from 256 on a word beside it) held from keyFrom to keyTo.
+std::vector<Reading> Frames(int frames, uint32_t& ms, int keyFrom, int keyTo, int key = 32) {
   std::vector<Reading> readings;
   for (int f = 0; f < frames; ++f) {
     for (int i = 0; i < 80; ++i) {
       readings.push_back({'m'});
-      readings.push_back({'k', 0, {}, false, f >= keyFrom && f < keyTo ? 32 : -1});
+      readings.push_back({'k', 0, {}, false, f >= keyFrom && f < keyTo ? key : -1});
       readings.push_back({'t', ++ms});
     }
     readings.push_back({'f'});
@@ -159,6 +160,21 @@ TEST_F(Tape, WhatWasReadComesBackReadingForReading) {
     const std::vector<Taken> played = RecordAndPlay(clock, 4990, readings, recorded);
     ASSERT_EQ(played.size(), recorded.size());
     for (size_t i = 0; i < played.size(); ++i) EXPECT_TRUE(played[i] == recorded[i]) << "reading " << i;
+    EXPECT_EQ(Stops, 0) << StoppedDetail;
+  }
+}
+
+// Every byte the keys' reading holds is kept when it alone changes: the
+// snapshot's first and last, and each word beside it (a stick's command, its
+// pause request, a pause key's tap, a pad's pause press).
+TEST_F(Tape, AChangeOfAnyByteOfTheKeysIsKept) {
+  for (const int key : {0, 32, 255, 256, 257, 258, 259, 260, 261, 262}) {
+    uint32_t ms = 100;
+    std::vector<Taken> recorded;
+    const std::vector<Taken> played = RecordAndPlay(TapeClock::Virtual, 99, Frames(4, ms, 1, 3, key), recorded);
+    ASSERT_EQ(played.size(), recorded.size()) << "byte " << key;
+    for (size_t i = 0; i < played.size(); ++i)
+      ASSERT_TRUE(played[i] == recorded[i]) << "byte " << key << ", reading " << i;
     EXPECT_EQ(Stops, 0) << StoppedDetail;
   }
 }
