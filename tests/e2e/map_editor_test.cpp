@@ -276,26 +276,42 @@ TEST_F(MapEditorRun, AHeldArrowRepeatsAfterAWaitAndTheStripIsWalkedLineByLine) {
   EXPECT_TRUE(saved.ends_with("\ncolours 1 2 3 4\nforced 1@1 1@2\nfield\n. . . 1\n")) << saved;
 }
 
-TEST_F(MapEditorRun, TheChosenKindAloneIsFramedByAOnePixelLine) {
-  ASSERT_EQ(Run("home", "--edit MAP/007 --frames 4 --shot 3:" + Path("kinds.png").string()), 0)
+TEST_F(MapEditorRun, TheChosenKindIsFramedByAOnePixelLineAndTheCursorFramesItsKindAlone) {
+  // Shot 3: the field has the focus. Then right along the first row into
+  // the kind list and on to its second kind; shot 45 shows the cursor.
+  std::string script;
+  for (int f = 5; f < 5 + 2 * 18; f += 2)
+    script += std::to_string(f) + " down right\n" + std::to_string(f) + " up right\n";
+  WriteScript("kinds.txt", script);
+  ASSERT_EQ(Run("home", "--edit MAP/007 --frames 46 --script " + Path("kinds.txt").string() +
+                            " --shot 3:" + Path("chosen.png").string() + " --shot 45:" + Path("cursor.png").string()),
+            0)
       << ReadText(Path("run.err"));
-  std::vector<uint8_t> rgba;
-  int32_t width = 0, height = 0;
-  ASSERT_TRUE(plat::ReadPngRgba(Path("kinds.png").string(), 2048, rgba, width, height));
-  ASSERT_EQ(width % 320, 0);
-  const int scale = width / 320;
-  auto at = [&](int x, int y) {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4];
-    return std::array<uint8_t, 3>{p[0], p[1], p[2]};
+  using Pixel = std::array<uint8_t, 3>;
+  auto readShot = [](const fs::path& path) {
+    std::vector<uint8_t> rgba;
+    int32_t width = 0, height = 0;
+    EXPECT_TRUE(plat::ReadPngRgba(path.string(), 2048, rgba, width, height)) << path;
+    const int scale = width / 320;
+    return [rgba = std::move(rgba), width, scale](int x, int y) {
+      const size_t i = (static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4;
+      return i + 2 < rgba.size() ? Pixel{rgba[i], rgba[i + 1], rgba[i + 2]} : Pixel{};
+    };
   };
-  // The first kind (chosen) spans 284..301 x 27..40, the second 302..319.
-  const auto frame = at(286, 27);
-  EXPECT_NE(frame, at(286, 26));
-  EXPECT_EQ(at(286, 40), frame);
-  EXPECT_NE(at(286, 39), frame);
-  EXPECT_NE(at(286, 41), frame);
-  EXPECT_NE(at(304, 27), frame);
-  EXPECT_NE(at(304, 40), frame);
+  // The first kind (chosen) spans 284..301 x 27..40, the second 302..319;
+  // the cursor's frame stands one pixel outside a kind's box.
+  const auto chosen = readShot(Path("chosen.png"));
+  const Pixel frame = chosen(286, 27);
+  EXPECT_NE(frame, chosen(286, 26));
+  EXPECT_EQ(chosen(286, 40), frame);
+  EXPECT_NE(chosen(286, 39), frame);
+  EXPECT_NE(chosen(286, 41), frame);
+  EXPECT_NE(chosen(304, 27), frame);
+  EXPECT_NE(chosen(304, 40), frame);
+  const auto cursor = readShot(Path("cursor.png"));
+  EXPECT_NE(cursor(304, 26), cursor(304, 25));
+  EXPECT_EQ(cursor(286, 26), cursor(286, 25));
+  EXPECT_EQ(cursor(286, 27), frame);
 }
 
 TEST_F(MapEditorRun, AMapOfTheDataPackWithAnUnknownLayoutOpensAsTheFullField) {
