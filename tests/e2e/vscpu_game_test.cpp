@@ -282,8 +282,24 @@ TEST_F(VsCpuRun, ReturnToDemonstrationLeavesTheRoundWithoutRanking) {
   ASSERT_EQ(Play("leave", leave, 700), 0);
   const std::vector<std::string> expected = {"loading", "logo",      "title", "select",
                                              "walk",    "encounter", "vscpu", "logo"};
-  EXPECT_EQ(FirstScreenRuns(ReadTrace(Path("leave.trace")), expected.size()), expected);
+  const std::vector<TraceLine> left = ReadTrace(Path("leave.trace"));
+  EXPECT_EQ(FirstScreenRuns(left, expected.size()), expected);
   EXPECT_EQ(FirstVsCpuRow(OptionFile("home")).score, 0);
+  // The player's own figure stays loaded for the whole session: the attract
+  // cycle's demonstration after the game still shows it beside the field.
+  const uint32_t demo = FirstFrameOf(left, "demo");
+  ASSERT_GT(demo, 0u);
+  constexpr int FigureFirst = 1017, FigureLast = 1055;
+  std::istringstream draw(ReadText(Path("leave.draw")));
+  int figures = 0;
+  uint32_t frame = 0;
+  int picture = 0;
+  for (std::string line, kind; std::getline(draw, line);) {
+    std::istringstream words(line);
+    if (words >> frame >> kind >> picture && frame >= demo && kind == "picture")
+      figures += picture >= FigureFirst && picture <= FigureLast;
+  }
+  EXPECT_GT(figures, 0) << "the demonstration from frame " << demo << " drew no player's figure";
 }
 
 TEST_F(VsCpuRun, AutoplayFinishesTheLongCourseWithTheEndingAndRecordsAll) {

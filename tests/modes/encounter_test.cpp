@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "audio/effect_numbers.h"
+#include "audio/sound_effects.h"
 #include "frame/frame_service_hooks.h"
 #include "graphics/pictures.h"
 #include "modes/encounter_script.h"
@@ -41,6 +43,8 @@ constexpr int Space = 32;
 int FireFromStep = -1;
 uint32_t FirstFrame = 0;
 std::vector<std::set<int16_t>> LoadedPerStep;
+// Whether the ship's siren was ready to sound at the first frame.
+bool SirenLoadedAtStart = false;
 
 int Presented() { return static_cast<int>(plat::PresentedFrames() - FirstFrame); }
 
@@ -59,8 +63,12 @@ std::set<int16_t> LoadedPictures() {
   return loaded;
 }
 
+bool SirenLoaded() { return SoundEffectTable[Effect::ShipSiren - 1] != nullptr; }
+
 void Observe() {
-  if (Presented() == 1) LoadedPerStep.push_back(LoadedPictures());
+  if (Presented() != 1) return;
+  LoadedPerStep.push_back(LoadedPictures());
+  SirenLoadedAtStart = SirenLoaded();
 }
 
 void ArchiveSize(int16_t picture, int16_t& width, int16_t& height) {
@@ -346,6 +354,9 @@ TEST_F(Encounter, EachSceneLoadsDrawsAndFreesItsOwnPictures) {
       }
     }
     EXPECT_EQ(LoadedPictures(), before) << "stage " << stage << " left pictures loaded";
+    // The siren is decoded before the ship comes down, not on its first call.
+    EXPECT_EQ(SirenLoadedAtStart, script->battleShip) << stage;
+    EXPECT_FALSE(SirenLoaded()) << "stage " << stage << " left its siren loaded";
     EXPECT_FALSE(SceneExists());
     EXPECT_EQ(PlayerState[1].Character, script->opponent);
   }

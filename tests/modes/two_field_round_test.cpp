@@ -13,6 +13,7 @@
 #include "rules/rules.h"
 #include "shell/config_store.h"
 #include "state/game_config.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 #include "tests/rules/vs_round.h"
@@ -35,6 +36,8 @@ class TwoFieldRound : public ::testing::Test {
 };
 
 int LossCalls = 0;
+void (*OwnLoss)(int16_t loser) = nullptr;
+int16_t LastLoser = -1;
 int32_t WinnerActiveAtHook = -1;
 
 TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
@@ -75,10 +78,14 @@ TEST_F(TwoFieldRound, LossStopsBothSidesAndTimesThemFromTheirStart) {
 TEST_F(TwoFieldRound, ARoundHasOneLossWhileItsFieldsRunOn) {
   StartVsRound("\\COM\\", 1);
   LossCalls = 0;
+  RoundResult = RoundEnd::PlayOn;
+  // The computer round's own loss, counted.
   TwoFieldRoundPlan plan = vsround::Plan();
+  OwnLoss = plan.loss;
   plan.loss = [](int16_t loser) {
     ++LossCalls;
-    TwoFieldLoss(loser, 100, 100);
+    LastLoser = loser;
+    OwnLoss(loser);
   };
   int32_t lossFrame = 0;
   for (int32_t frame = 1; frame <= 20000 && (lossFrame == 0 || frame < lossFrame + 150); ++frame) {
@@ -91,6 +98,14 @@ TEST_F(TwoFieldRound, ARoundHasOneLossWhileItsFieldsRunOn) {
   EXPECT_EQ(PlayerState[0].FrameCount, PlayerState[1].FrameCount);
   // The commands come last in the frame: a stopped field is given none to act on.
   for (const PlayerStateRecord& side : PlayerState) EXPECT_EQ(side.Active, 0);
+  // The loss decides the round, and the winner's bubbles have left its field.
+  EXPECT_EQ(RoundResult, RoundEnd::Decided);
+  ASSERT_TRUE(LastLoser == 0 || LastLoser == 1);
+  const PlayerStateRecord& winner = PlayerState[1 - LastLoser];
+  int32_t left = 0;
+  for (const auto& column : winner.Grid)
+    for (const int16_t kind : column) left += kind != 0;
+  EXPECT_EQ(left, 0);
 }
 
 constexpr int Space = 32, Pad0 = 96;

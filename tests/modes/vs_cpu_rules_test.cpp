@@ -4,14 +4,18 @@
 
 #include <vector>
 
+#include "audio/audio.h"
 #include "modes/modes.h"
 #include "modes/two_field_round.h"
 #include "modes/vs_cpu.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
 #include "rules/rules.h"
 #include "shell/config_store.h"
 #include "state/command_codes.h"
 #include "state/field_state_codes.h"
 #include "state/game_config.h"
+#include "state/round_end_codes.h"
 #include "state/round_words.h"
 #include "state/shell_state.h"
 
@@ -110,6 +114,33 @@ TEST_F(VsCpuRules, PlayersWinShowsLettersAndBonusAndEndsEightySixFramesLater) {
   EXPECT_EQ(PlayerState[0].FrameCount, W + 86);
   EXPECT_EQ(RoundResult, 1);
   EXPECT_EQ(PlayerState[1].ContinueEnd, 0);
+}
+
+// The course's last win holds the round until the congratulations have
+// played out, then ends it as any win does.
+TEST_F(VsCpuRules, FinalWinWaitsForTheCongratulationsToEnd) {
+  if (!plat::IsHeadless()) {
+    ASSERT_TRUE(plat::Start({plat::Backend::Headless, ""}));
+  }
+  ShellState.DataRoot = TIDEPOP_BINARY_DIR;  // the shipped music
+  GameConfig.musicOn = 1;
+  RoundNumber = 12;
+  ASSERT_TRUE(VsFinalWin());
+  constexpr int32_t W = 300;
+  LoseAt(1, W);
+  RunTo(W + 150, [](int32_t) {});
+  EXPECT_TRUE(IsMusicPlaying());
+  EXPECT_EQ(RoundOver, 0);
+  EXPECT_EQ(PlayerState[0].FrameCount, W + 150);
+  EXPECT_EQ(PlayerState[0].RoundEndFrame, 0);
+  // The music ends (its track is under ten seconds): the round ends as a
+  // win, 11 frames after the next.
+  plat::AdvanceVirtualClockTo(plat::ClockMs() + 10000);
+  RunTo(W + 400, [](int32_t) {});
+  EXPECT_EQ(PlayerState[0].FrameCount, W + 150 + 1 + 11);
+  EXPECT_EQ(RoundResult, RoundEnd::Decided);
+  StopMusic();
+  ResetAudioState();
 }
 
 TEST_F(VsCpuRules, ComputersWinOffersTheContinueFiftyFramesLater) {

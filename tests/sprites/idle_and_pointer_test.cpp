@@ -56,6 +56,18 @@ TEST_F(IdleAnimationTest, ANewRoundStartsOverFromTheJuggle) {
   EXPECT_EQ(Run(1, 3), (std::vector<int16_t>{989, 989, 999}));
 }
 
+// A recorded game starts from the record as it lay in memory, so the running
+// sequence may be any number: one outside the six shows the sway, from its
+// first picture, instead of reading past the table.
+TEST_F(IdleAnimationTest, ASequenceNumberOutsideTheSixShowsTheSway) {
+  for (const int sequence : {-1, 6, 32767}) {
+    Run(1, 1);
+    IdleAnimation.Sequence = static_cast<int16_t>(sequence);
+    IdleAnimation.SequenceStart = 10;
+    EXPECT_EQ(Run(10, 15), (std::vector<int16_t>{989, 989, 990, 990, 991, 991})) << sequence;
+  }
+}
+
 class PointerAim : public RulesTest {
  protected:
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include <cstddef>  // before the display headers, which use size_t
 #include <vector>
 
+#include "graphics/draw_log.h"
 #include "graphics/pictures.h"
 #include "rules/rules.h"
 #include "stage_play.h"
@@ -20,7 +21,18 @@ struct RoundTrace {
   int16_t result = 0;
   int32_t changedLooks = 0;  // looks at the screen that found it changed
   int32_t looks = 0;
+  int32_t aimShown = 0;  // frames that drew the launcher's arrow at its angle
 };
+
+// The launcher's arrow: one picture per angle from 926, centred on the launcher.
+constexpr int16_t FirstArrow = 926;
+bool ArrowDrawn = false;
+void NoteArrow(const gfx::DrawnItem& item) {
+  const PlayerStateRecord& side = PlayerState[0];
+  ArrowDrawn =
+      ArrowDrawn || (item.centred && item.picture == FirstArrow + side.Angle &&
+                     (item.left + item.right) / 2 == side.LauncherX && (item.top + item.bottom) / 2 == side.LauncherY);
+}
 
 constexpr int32_t ScreenLookEvery = 7;
 
@@ -37,8 +49,11 @@ RoundTrace Play(int32_t map, int16_t round, bool drawn, int32_t frames) {
   StartStageRound(map, round);
   RoundTrace trace;
   uint64_t screen = spritetest::FrameHash();
+  gfx::SetDrawObserver(NoteArrow);
   for (int32_t frame = 0; frame < frames && trace.result == 0; ++frame) {
+    ArrowDrawn = false;
     trace.result = PlayComputerPuzzleFrame();
+    trace.aimShown += ArrowDrawn;
     trace.states.push_back(HashGameState());
     trace.seeds.push_back(RandomState.Seed);
     if (frame % ScreenLookEvery != 0) continue;
@@ -47,6 +62,7 @@ RoundTrace Play(int32_t map, int16_t round, bool drawn, int32_t frames) {
     ++trace.looks;
     screen = now;
   }
+  gfx::SetDrawObserver(nullptr);
   ResetGraphicsState();
   return trace;
 }
@@ -62,6 +78,9 @@ TEST_P(DrawnRound, PlaysExactlyAsTheUndrawnRound) {
   EXPECT_EQ(undrawn.changedLooks, 0);
   // Blinks, bursts and the turning launcher change the picture all the time.
   EXPECT_GT(drawn.changedLooks, drawn.looks / 2);
+  // The side itself is drawn on every frame: the launcher turning with the aim.
+  EXPECT_EQ(undrawn.aimShown, 0);
+  EXPECT_EQ(drawn.aimShown, static_cast<int32_t>(drawn.states.size()));
   ASSERT_NE(undrawn.result, 0) << "the round did not end";
   EXPECT_EQ(drawn.result, undrawn.result);
   ASSERT_EQ(drawn.states.size(), undrawn.states.size());
