@@ -9,6 +9,7 @@
 #include "modes/modes.h"
 #include "modes/puzzle_round.h"
 #include "modes/ranking_roll.h"
+#include "modes/round_overlay_parts.h"
 #include "rules/rules.h"
 #include "state/command_codes.h"
 #include "state/round_words.h"
@@ -82,10 +83,7 @@ bool FirstRound() {
     RestoreBackground();
     DrawPlayerSide(0);
     AnimateSprites1P();
-    if (p.DelayedSoundFrame != 0 && f == p.DelayedSoundFrame) {
-      PlaySoundEffect(p.DelayedSound);
-      p.DelayedSoundFrame = 0;
-    }
+    PlayDelayedSound(p, f);
     if (FinishFrame(round, f, next)) return true;
     if (f == Round1Verdict) {
       UpdateRoundState(0);

@@ -60,7 +60,7 @@ TEST(StagePictures, HowToPlayPanelCoversTheRightOfTheScreen) {
   plat::Surface& work = DisplayState.WorkSurface;
   // The stage as drawn with the panel's pictures loaded (as the ranking
   // display loads them) or without them.
-  const auto stage = [&work](int32_t map, bool panel) {
+  const auto stage = [&](int32_t map, bool panel) {
     if (panel) LoadPictureRange(2339, 2354);
     StartMap(map);
     std::fill(work.pixels.begin(), work.pixels.end(), uint16_t{0});

@@ -255,7 +255,10 @@ def main():
     parser.add_argument("--with-serial", action="store_true", help=f"run {SERIAL_TESTS} too")
     parser.add_argument("--work", help="where the copies live (default: build-mutation/ of the tree)")
     parser.add_argument("--list", action="store_true", help="print the sample and run nothing")
-    parser.add_argument("--only", nargs="*", help="run only the mutants of the sample with these names")
+    # One name a flag or names joined by commas, so that --only never takes the
+    # folders and files after it for names.
+    parser.add_argument("--only", action="append", metavar="KEY[,KEY...]",
+                        help="run only the mutants of the sample with these names (may be given again)")
     args = parser.parse_args()
     # Stopped from a terminal or by kill, each copy still puts its file back.
     for stop in (signal.SIGINT, signal.SIGTERM):
@@ -268,7 +271,8 @@ def main():
     owner = targets(root, args.paths, files)
     total, sample = pick(root, owner, args.seed, args.count)
     if args.only:
-        sample = [(n, site) for n, site in sample if n in args.only]
+        wanted = {name for names in args.only for name in names.split(",") if name}
+        sample = [(n, site) for n, site in sample if n in wanted]
     print(f"{len(sample)} mutants of {total} sites in {len(owner)} files, seed {args.seed}")
     if args.list:
         for n, site in sample:
