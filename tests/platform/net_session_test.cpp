@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -319,6 +320,34 @@ TEST(TcpSession, AJoinAsksItsWatchAndStopsWhenItSaysSo) {
   EXPECT_EQ(asked, 10);
   EXPECT_LT(took, std::chrono::milliseconds(1500));
   close(mute);
+}
+
+// A copy started with its standard input closed joins on descriptor 0: its
+// player is told to the host like any other.
+TEST(TcpSession, AJoinerOnDescriptorZeroTellsItsPlayer) {
+  OpenError error = OpenError::None;
+  std::unique_ptr<Session> host = Tcp().host({"127.0.0.1", 0}, Game, "first", error);
+  ASSERT_NE(host, nullptr);
+  host->CreatePlayer();
+  bool arrived = false;
+  std::thread wait([&] { arrived = host->WaitForPeer(4000); });
+  const int input = dup(STDIN_FILENO);
+  close(STDIN_FILENO);
+  std::unique_ptr<Session> joiner = Tcp().join({"127.0.0.1", ListeningPort(*host)}, Game, error, {});
+  struct stat zero {};
+  const bool joinedOnZero = fstat(STDIN_FILENO, &zero) == 0 && S_ISSOCK(zero.st_mode);
+  const uint32_t joinerPlayer = joiner ? joiner->CreatePlayer() : 0;
+  wait.join();
+  const Received told = Next(*host);
+  joiner.reset();
+  if (input >= 0) {
+    dup2(input, STDIN_FILENO);
+    close(input);
+  }
+  ASSERT_TRUE(arrived);
+  ASSERT_TRUE(joinedOnZero);
+  ASSERT_EQ(NoticeType(told), NoticePlayerCreated);
+  EXPECT_EQ(wire::GetWord(told.bytes.data() + 8), joinerPlayer);
 }
 
 TEST(TcpSession, OversizedFrameIsSkippedAndTheStreamStaysInStep) {
