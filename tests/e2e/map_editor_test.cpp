@@ -4,6 +4,7 @@
 // starts on; a damaged own map is told and ours is played.
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/core/png_read.h"
 #include "resources/map_source.h"
@@ -276,6 +277,20 @@ TEST_F(MapEditorRun, AHeldArrowRepeatsAfterAWaitAndTheStripIsWalkedLineByLine) {
   EXPECT_TRUE(saved.ends_with("\ncolours 1 2 3 4\nforced 1@1 1@2\nfield\n. . . 1\n")) << saved;
 }
 
+using Pixel = std::array<uint8_t, 3>;
+
+// A shot read back as the game's 320x240 pixels.
+std::function<Pixel(int, int)> ReadShot(const fs::path& path) {
+  std::vector<uint8_t> rgba;
+  int32_t width = 0, height = 0;
+  EXPECT_TRUE(plat::ReadPngRgba(path.string(), 2048, rgba, width, height)) << path;
+  const int scale = width / 320;
+  return [rgba = std::move(rgba), width, scale](int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4;
+    return i + 2 < rgba.size() ? Pixel{rgba[i], rgba[i + 1], rgba[i + 2]} : Pixel{};
+  };
+}
+
 TEST_F(MapEditorRun, TheChosenKindIsFramedByAOnePixelLineAndTheCursorFramesItsKindAlone) {
   // Shot 3: the field has the focus. Then right along the first row into
   // the kind list and on to its second kind; shot 45 shows the cursor.
@@ -287,20 +302,9 @@ TEST_F(MapEditorRun, TheChosenKindIsFramedByAOnePixelLineAndTheCursorFramesItsKi
                             " --shot 3:" + Path("chosen.png").string() + " --shot 45:" + Path("cursor.png").string()),
             0)
       << ReadText(Path("run.err"));
-  using Pixel = std::array<uint8_t, 3>;
-  auto readShot = [](const fs::path& path) {
-    std::vector<uint8_t> rgba;
-    int32_t width = 0, height = 0;
-    EXPECT_TRUE(plat::ReadPngRgba(path.string(), 2048, rgba, width, height)) << path;
-    const int scale = width / 320;
-    return [rgba = std::move(rgba), width, scale](int x, int y) {
-      const size_t i = (static_cast<size_t>(y) * scale * width + static_cast<size_t>(x) * scale) * 4;
-      return i + 2 < rgba.size() ? Pixel{rgba[i], rgba[i + 1], rgba[i + 2]} : Pixel{};
-    };
-  };
   // The first kind (chosen) spans 284..301 x 27..40, the second 302..319;
   // the cursor's frame stands one pixel outside a kind's box.
-  const auto chosen = readShot(Path("chosen.png"));
+  const auto chosen = ReadShot(Path("chosen.png"));
   const Pixel frame = chosen(286, 27);
   EXPECT_NE(frame, chosen(286, 26));
   EXPECT_EQ(chosen(286, 40), frame);
@@ -308,7 +312,7 @@ TEST_F(MapEditorRun, TheChosenKindIsFramedByAOnePixelLineAndTheCursorFramesItsKi
   EXPECT_NE(chosen(286, 41), frame);
   EXPECT_NE(chosen(304, 27), frame);
   EXPECT_NE(chosen(304, 40), frame);
-  const auto cursor = readShot(Path("cursor.png"));
+  const auto cursor = ReadShot(Path("cursor.png"));
   EXPECT_NE(cursor(304, 26), cursor(304, 25));
   EXPECT_EQ(cursor(286, 26), cursor(286, 25));
   EXPECT_EQ(cursor(286, 27), frame);
@@ -334,6 +338,40 @@ TEST_F(MapEditorRun, AMapOfTheDataPackWithAnUnknownLayoutOpensAsTheFullField) {
         << ReadText(Path("run.err"));
     EXPECT_TRUE(DrawnText(ReadText(Path("layout.draw")), r.shown)) << "layout " << r.layout;
   }
+}
+
+// Down from the field onto the strip: the blinking cursor frames
+// the one entry it stands on, and no entry of the lines below.
+TEST_F(MapEditorRun, TheStripsCursorFramesItsEntryAlone) {
+  std::string script;
+  for (int f = 5; f < 5 + 2 * 12; f += 2)
+    script += std::to_string(f) + " down down\n" + std::to_string(f) + " up down\n";
+  WriteScript("strip.txt", script);
+  std::string shots = " --shot 3:" + Path("field.png").string();
+  for (int f = 40; f < 46; ++f)
+    shots += " --shot " + std::to_string(f) + ":" + Path("strip" + std::to_string(f) + ".png").string();
+  ASSERT_EQ(Run("home", "--edit MAP/007 --frames 46 --script " + Path("strip.txt").string() + shots), 0)
+      << ReadText(Path("run.err"));
+  // The strip's first three lines: twelve steps down from the first row
+  // bring the cursor onto the colours line.
+  constexpr int Top = 185, Bottom = 214;
+  const auto before = ReadShot(Path("field.png"));
+  int framedShots = 0;
+  for (int f = 40; f < 46; ++f) {
+    const auto now = ReadShot(Path("strip" + std::to_string(f) + ".png"));
+    int lowest = Top - 1, highest = Bottom;
+    for (int y = Top; y < Bottom; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (now(x, y) != before(x, y)) {
+          highest = std::min(highest, y);
+          lowest = std::max(lowest, y);
+        }
+    if (lowest < Top) continue;
+    ++framedShots;
+    EXPECT_LE(lowest - highest + 1, 11) << "frame " << f << ": the strip changed from row " << highest << " to "
+                                        << lowest;
+  }
+  EXPECT_GT(framedShots, 0);
 }
 
 }  // namespace
