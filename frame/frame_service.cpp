@@ -30,6 +30,8 @@ void (*TickWatcher)(uint32_t) = nullptr;
 bool ShuttingDown = false;
 bool TicksHeld = false;
 uint32_t HeldTicks = 0;
+bool RealTimeHeld = false;
+uint32_t HeldRealMs = 0;
 
 // A quick tap must count: a key that goes down during a frame's wait reads as
 // held from the look that first sees it until the screen finishes its next
@@ -271,7 +273,17 @@ void ReadPointer(int32_t& x, int32_t& y, bool& leftHeld) {
 }
 
 uint32_t MachineClockMs() { return TapeMachineWord(TapeWord::ClockMs, plat::ClockMs); }
-uint32_t MachineRealMs() { return TapeMachineWord(TapeWord::RealMs, plat::RealTimeMs); }
+uint32_t MachineRealMs() {
+  if (RealTimeHeld) return HeldRealMs;
+  return TapeMachineWord(TapeWord::RealMs, plat::RealTimeMs);
+}
+
+void HoldMachineRealTime(bool held) {
+  if (held && !RealTimeHeld) HeldRealMs = MachineRealMs();
+  RealTimeHeld = held;
+}
+
+void MoveHeldRealTime(uint32_t ms) { HeldRealMs += ms; }
 
 bool MusicStillPlaying() {
   const bool playing = !TapePlaying() && IsMusicPlaying();

@@ -49,6 +49,11 @@ bool MusicStillPlaying();
 // reads them (plat::ClockMs, plat::RealTimeMs), taken the same way.
 uint32_t MachineClockMs();
 uint32_t MachineRealMs();
+// While held, MachineRealMs gives the time it gave when the hold began, moved
+// on only by MoveHeldRealTime: the waits that count real time are then timed
+// to the millisecond.
+void HoldMachineRealTime(bool held);
+void MoveHeldRealTime(uint32_t ms);
 
 // What the screens ask of the shell above them, through the hooks it installs
 // (frame/frame_service_hooks.h): the File menu's enable states after the

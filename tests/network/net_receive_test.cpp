@@ -68,6 +68,7 @@ class NetReceive : public ::testing::Test {
     EXPECT_EQ(NetworkSession.peerPlayer, peerId);
   }
   void TearDown() override {
+    HoldMachineRealTime(false);
     ResetNetworkState();
     ResetFrameServiceHooks();
   }
@@ -216,6 +217,27 @@ TEST_F(NetReceive, KeysBeyondTheTableDropThePeer) {
   EXPECT_EQ(LastPeerWaitEnd(), PeerWaitEnd::SessionOver);
   EXPECT_EQ(Exits, 1);
   EXPECT_FALSE(NetworkSession.directPlay);
+}
+
+// A silent peer: the notice comes at one second of waiting and not before,
+// and the wait ends with its box at twenty seconds and not before.
+TEST_F(NetReceive, ASilentPeersNoticeAndEndComeAtTheirSecond) {
+  const struct {
+    uint32_t waitedMs;
+    bool notice, ended;
+  } rows[] = {{999, false, false}, {1000, true, false}, {19999, true, false}, {20000, false, true}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.waitedMs);
+    HoldMachineRealTime(true);
+    PeerWait wait;
+    MoveHeldRealTime(r.waitedMs);
+    const bool goesOn = wait.Pass();
+    EXPECT_EQ(goesOn, !r.ended);
+    EXPECT_EQ(ShellState.EscapeLeavesWait != 0, r.notice);
+    EXPECT_EQ(Exits, r.ended ? 1 : 0);
+    HoldMachineRealTime(false);
+    if (r.ended) break;
+  }
 }
 
 // Whatever a wait was waiting for, a peer that left ends it at once with
