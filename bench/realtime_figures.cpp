@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/figures_common.h"
 #include "frame/frame_service.h"
 #include "graphics/pictures.h"
 #include "platform/backend.h"
@@ -33,12 +34,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-constexpr double RealFramesPerSecond = 12.5;
-const std::string Binary = std::string(TIDEPOP_BINARY_DIR) + "/tidepop";
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using figures::Clock;
+using figures::RealFramesPerSecond;
+using figures::Seconds;
+const std::string& Binary = figures::GameBinary();
 
 struct ChildRun {
   bool ok = false;
@@ -272,5 +271,8 @@ int main(int argc, char** argv) {
   HeadlessPuzzleGame();
   HeadlessVsRound();
   Window(seconds > 0 ? seconds : 6.0);
+  // The runs' home folders go with the figures.
+  std::error_code error;
+  fs::remove_all(fs::temp_directory_path() / "tidepop_realtime", error);
   return 0;
 }

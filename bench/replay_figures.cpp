@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figures_common.h"
 #include "frame/frame_service.h"
 #include "frame/input_tape.h"
 #include "graphics/pictures.h"
@@ -38,12 +39,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-constexpr double RealFramesPerSecond = 12.5;
-const std::string Binary = std::string(TIDEPOP_BINARY_DIR) + "/tidepop";
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using figures::Clock;
+using figures::RealFramesPerSecond;
+using figures::Seconds;
+const std::string& Binary = figures::GameBinary();
 
 // What a recording may cost and weigh at most, and what this run measured
 // (not a number: not measured, the run failed before).
