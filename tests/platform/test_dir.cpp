@@ -1,8 +1,11 @@
 // Removes the running test's folders when it ends; keeps those of a failed
-// test, so that its pictures and files can be looked at, and says where.
+// test when the run asks, so that its pictures and files can be looked at,
+// and says where.
 #include "tests/platform/test_dir.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace plat_test {
@@ -12,9 +15,9 @@ std::vector<std::filesystem::path>& FoldersOfTheRunningTest() {
   return folders;
 }
 
-void EndTestFolders(bool failed) {
+void EndTestFolders(bool failed, bool keepFailed) {
   for (const std::filesystem::path& folder : FoldersOfTheRunningTest()) {
-    if (failed) {
+    if (failed && keepFailed) {
       std::printf("kept for a look: %s\n", folder.c_str());
       continue;
     }
@@ -27,7 +30,10 @@ void EndTestFolders(bool failed) {
 namespace {
 
 class TestFolderCleanUp : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo& info) override { EndTestFolders(info.result()->Failed()); }
+  void OnTestEnd(const testing::TestInfo& info) override {
+    const char* keep = std::getenv("TIDEPOP_KEEP_FAILED_TESTS");
+    EndTestFolders(info.result()->Failed(), keep != nullptr && std::string(keep) == "1");
+  }
 };
 
 [[maybe_unused]] const bool Installed = [] {

@@ -1,7 +1,8 @@
 // Folders of the running test in the temporary folder. Each is made for one
 // test of one process (CTest runs tests in parallel processes, and two runs of
-// the suite may share the folder) and removed when the test ends; a failed
-// test's folder is kept for a look and named in the output (test_dir.cpp).
+// the suite may share the folder) and removed when the test ends, failed or
+// not; with TIDEPOP_KEEP_FAILED_TESTS=1 in the environment a failed test's
+// folder is kept for a look and named in the output (test_dir.cpp).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,8 +17,8 @@ namespace plat_test {
 // The folders the running test made, for the clean-up when it ends.
 std::vector<std::filesystem::path>& FoldersOfTheRunningTest();
 // The clean-up at the end of a test: removes its folders, or keeps them (and
-// says where) when it failed. Each test calls it as it ends.
-void EndTestFolders(bool failed);
+// says where) when it failed and failed tests' folders are to be kept.
+void EndTestFolders(bool failed, bool keepFailed);
 
 // The running test's folder, made on its first use in the test.
 inline std::filesystem::path TestDir() {
